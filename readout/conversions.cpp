@@ -1,0 +1,107 @@
+#include "conversions.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+bool isSkipped(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n';
+}
+
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+} // namespace
+
+std::string DecimalText(std::int16_t value)
+{
+    return std::to_string(value);
+}
+
+std::string DecimalText(std::int32_t value)
+{
+    return std::to_string(value);
+}
+
+std::string HexText(std::int32_t value, HexWidth width)
+{
+    static constexpr char kDigits[] = "0123456789ABCDEF";
+    std::uint32_t bits = static_cast<std::uint32_t>(value);
+    if (width == HexWidth::Bits16) {
+        bits &= 0xFFFFu;
+    }
+    std::string reversed;
+    do {
+        reversed.push_back(kDigits[bits & 0xFu]);
+        bits >>= 4;
+    } while (bits != 0);
+    return {reversed.rbegin(), reversed.rend()};
+}
+
+double LeadingNumber(std::string_view text)
+{
+    // Gather the number's own characters ("-", digits, ".") and let from_chars, which
+    // ignores the locale, turn them into the nearest double.
+    std::string number;
+    bool signSeen = false;
+    bool stopSeen = false;
+    bool digitSeen = false;
+    for (const char c : text) {
+        if (isSkipped(c)) {
+            continue;
+        }
+        if ((c == '+' || c == '-') && !signSeen && !stopSeen && !digitSeen) {
+            signSeen = true;
+            if (c == '-') {
+                number.push_back(c);
+            }
+        } else if (c == '.' && !stopSeen) {
+            stopSeen = true;
+            number.push_back(c);
+        } else if (isDigit(c)) {
+            digitSeen = true;
+            number.push_back(c);
+        } else {
+            break;
+        }
+        signSeen = true;  // a sign may only lead
+    }
+    if (!digitSeen) {
+        return 0.0;
+    }
+    const bool negative = !number.empty() && number.front() == '-';
+    double value = 0.0;
+    const std::from_chars_result read = std::from_chars(
+        number.data(), number.data() + number.size(), value, std::chars_format::fixed);
+    if (read.ec == std::errc::result_out_of_range) {
+        // Past double's range: huge when the integer part has a non-zero digit, else tiny.
+        const std::string_view integerPart = std::string_view(number).substr(0, number.find('.'));
+        const bool huge = integerPart.find_first_not_of("-0") != std::string_view::npos;
+        const double magnitude = huge ? std::numeric_limits<double>::infinity() : 0.0;
+        return negative ? -magnitude : magnitude;
+    }
+    return value;
+}
+
+std::optional<std::int32_t> RoundToInt32(double value)
+{
+    if (std::isnan(value)) {
+        return std::nullopt;
+    }
+    const double below = std::floor(value);
+    const double fraction = value - below;
+    double nearest = below;
+    if (fraction > 0.5 || (fraction == 0.5 && std::fmod(below, 2.0) != 0.0)) {
+        nearest = below + 1.0;
+    }
+    if (nearest < static_cast<double>(std::numeric_limits<std::int32_t>::min()) ||
+        nearest > static_cast<double>(std::numeric_limits<std::int32_t>::max())) {
+        return std::nullopt;
+    }
+    return static_cast<std::int32_t>(nearest);
+}
