@@ -1,0 +1,242 @@
+#include "board_surface.h"
+
+#include <cmath>
+
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+
+#include "colours.h"
+#include "icon.h"
+
+
+namespace {
+
+QRect toPixels(const TwipRect& rect)
+{
+    return {px(rect.left), px(rect.top), px(rect.width), px(rect.height)};
+}
+
+int topPixels(float twips)
+{
+    return static_cast<int>(std::lround(twips / static_cast<float>(kTwipsPerPixel)));
+}
+
+// A line of odd or even width, centred on its pixel, with square ends.
+QRect lineRect(const LineGeometry& line)
+{
+    const int w = line.widthPixels;
+    const int x1 = px(line.x1) - w / 2;
+    const int y1 = px(line.y1) - w / 2;
+    return {x1, y1, px(line.x2) - px(line.x1) + w, px(line.y2) - px(line.y1) + w};
+}
+
+} // namespace
+
+BoardSurface::BoardSurface(QWidget* parent)
+    : QWidget(parent), m_icon(korvinelIcon())
+{
+    for (int i = 0; i < kUpperBeadCount; ++i) {
+        m_upperTops[static_cast<std::size_t>(i)] = restingTop(BeadArray::Shape1, i);
+    }
+    for (int i = 0; i < kLowerBeadCount; ++i) {
+        m_lowerTops[static_cast<std::size_t>(i)] = restingTop(BeadArray::Shape2, i);
+    }
+    m_captions.fill(QStringLiteral("0"));
+    m_labelsVisible.fill(true);
+    // Everything is painted here, opaque, from the background up.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+QSize BoardSurface::sizeHint() const
+{
+    return {px(kClientWidth), px(kClientHeight)};
+}
+
+void BoardSurface::setBeadTop(BeadArray array, int index, float top)
+{
+    float& stored = array == BeadArray::Shape1 ? m_upperTops.at(static_cast<std::size_t>(index))
+                                               : m_lowerTops.at(static_cast<std::size_t>(index));
+    if (stored == top) {
+        return;
+    }
+    const Element bead{array == BeadArray::Shape1 ? ElementKind::Shape1 : ElementKind::Shape2, index};
+    update(elementRect(bead));
+    stored = top;
+    update(elementRect(bead));
+}
+
+void BoardSurface::setLabelCaption(int rod, const QString& caption)
+{
+    QString& stored = m_captions.at(static_cast<std::size_t>(rod));
+    if (stored == caption) {
+        return;
+    }
+    stored = caption;
+    if (m_labelsVisible[static_cast<std::size_t>(rod)]) {
+        update(elementRect({ElementKind::Label1, rod}));
+    }
+}
+
+void BoardSurface::setLabelVisible(int rod, bool visible)
+{
+    bool& stored = m_labelsVisible.at(static_cast<std::size_t>(rod));
+    if (stored != visible) {
+        stored = visible;
+        update(elementRect({ElementKind::Label1, rod}));
+    }
+}
+
+void BoardSurface::setLabBaseVisible(bool visible)
+{
+    if (m_labBaseVisible != visible) {
+        m_labBaseVisible = visible;
+        update(elementRect({ElementKind::LabBase, 0}));
+    }
+}
+
+void BoardSurface::setLabHexVisible(bool visible)
+{
+    if (m_labHexVisible != visible) {
+        m_labHexVisible = visible;
+        update(elementRect({ElementKind::LabHex, 0}));
+    }
+}
+
+float BoardSurface::beadTop(BeadArray array, int index) const
+{
+    return array == BeadArray::Shape1 ? m_upperTops.at(static_cast<std::size_t>(index))
+                                      : m_lowerTops.at(static_cast<std::size_t>(index));
+}
+
+QString BoardSurface::labelCaption(int rod) const
+{
+    return m_captions.at(static_cast<std::size_t>(rod));
+}
+
+bool BoardSurface::isLabelVisible(int rod) const
+{
+    return m_labelsVisible.at(static_cast<std::size_t>(rod));
+}
+
+QRect BoardSurface::elementRect(Element element) const
+{
+    switch (element.kind) {
+    case ElementKind::Shape1:
+    case ElementKind::Shape2: {
+        const BeadArray array = element.kind == ElementKind::Shape1 ? BeadArray::Shape1 : BeadArray::Shape2;
+        return {px(beadLeft(element.index % kRodCount)), topPixels(beadTop(array, element.index)),
+                px(kBeadWidth), px(kBeadHeight)};
+    }
+    case ElementKind::Line:
+        return lineRect(lineGeometry(element.index));
+    case ElementKind::Label1:
+        return toPixels(rodLabelRect(element.index));
+    case ElementKind::LabBase:
+        return toPixels(kLabBaseRect);
+    case ElementKind::LabHex:
+        return toPixels(kLabHexRect);
+    }
+    return {};
+}
+
+bool BoardSurface::isShown(Element element) const
+{
+    switch (element.kind) {
+    case ElementKind::Label1:
+        return m_labelsVisible[static_cast<std::size_t>(element.index)];
+    case ElementKind::LabBase:
+        return m_labBaseVisible;
+    case ElementKind::LabHex:
+        return m_labHexVisible;
+    default:
+        return true;
+    }
+}
+
+void BoardSurface::paintEvent(QPaintEvent* event)
+{
+    QPainter painter(this);
+    const QRegion& region = event->region();
+    painter.setClipRegion(region);
+    for (const QRect& rect : region) {
+        painter.fillRect(rect, toQColor(kBackground, palette()));
+    }
+    const QRect iconRect(0, 0, m_icon.width(), m_icon.height());
+    if (region.intersects(iconRect)) {
+        painter.drawPixmap(iconRect, m_icon);
+    }
+    for (auto element = kPaintOrder.rbegin(); element != kPaintOrder.rend(); ++element) {
+        if (isShown(*element) && region.intersects(elementRect(*element))) {
+            paintElement(painter, *element);
+        }
+    }
+}
+
+void BoardSurface::paintElement(QPainter& painter, Element element) const
+{
+    const QRect rect = elementRect(element);
+    const QPalette& pal = palette();
+    switch (element.kind) {
+    case ElementKind::Shape1:
+    case ElementKind::Shape2: {
+        const Colour fill = element.kind == ElementKind::Shape1 ? kUpperBeadFill : kLowerBeadFill;
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        painter.setBrush(toQColor(fill, pal));
+        painter.setPen(QPen(toQColor(kWindowText, pal), 1.0));
+        // The 1-pixel outline runs along the inside of the bead's rectangle.
+        painter.drawEllipse(QRectF(rect).adjusted(0.5, 0.5, -0.5, -0.5));
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        return;
+    }
+    case ElementKind::Line:
+        painter.fillRect(rect, toQColor(lineGeometry(element.index).colour, pal));
+        return;
+    case ElementKind::Label1:
+        painter.fillRect(rect, toQColor(kWindowBackground, pal));
+        painter.setFont(toQFont(kRodLabelFont));
+        painter.setPen(toQColor(kWindowText, pal));
+        painter.drawText(rect, Qt::AlignLeft | Qt::AlignTop, m_captions[static_cast<std::size_t>(element.index)]);
+        return;
+    case ElementKind::LabBase:
+    case ElementKind::LabHex: {
+        const std::string_view caption = element.kind == ElementKind::LabBase ? kLabBaseCaption : kLabHexCaption;
+        painter.fillRect(rect, toQColor(kBackground, pal));
+        painter.setFont(toQFont(kModeCaptionFont));
+        painter.setPen(toQColor(kButtonText, pal));
+        painter.drawText(rect, Qt::AlignLeft | Qt::AlignTop,
+                         QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())));
+        return;
+    }
+    }
+}
+
+const Element* BoardSurface::clickableAt(QPoint pos) const
+{
+    for (const Element& element : kPaintOrder) {
+        if (isShown(element) && elementRect(element).contains(pos)) {
+            const bool clickable = element.kind == ElementKind::Label1 || element.kind == ElementKind::LabBase;
+            return clickable ? &element : nullptr;
+        }
+    }
+    return nullptr;
+}
+
+void BoardSurface::mousePressEvent(QMouseEvent* event)
+{
+    m_pressed = event->button() == Qt::LeftButton ? clickableAt(event->position().toPoint()) : nullptr;
+}
+
+void BoardSurface::mouseReleaseEvent(QMouseEvent* event)
+{
+    const Element* pressed = std::exchange(m_pressed, nullptr);
+    if (event->button() != Qt::LeftButton || pressed == nullptr ||
+        clickableAt(event->position().toPoint()) != pressed) {
+        return;
+    }
+    if (pressed->kind == ElementKind::Label1) {
+        emit labelClicked(pressed->index);
+    } else {
+        emit labBaseClicked();
+    }
+}

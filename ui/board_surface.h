@@ -1,0 +1,63 @@
+#pragma once
+
+#include <array>
+
+#include <QPixmap>
+#include <QString>
+#include <QWidget>
+
+#include "board.h"
+#include "layout.h"
+#include "paint_order.h"
+
+class QPainter;
+
+// The client area's painted elements: background, icon, bars, rods, beads, rod labels
+// and mode captions, in the fixed paint order. Each change repaints only the area it
+// touched (the element's old and new rectangles), and only when something changed.
+class BoardSurface : public QWidget {
+    Q_OBJECT
+public:
+    explicit BoardSurface(QWidget* parent = nullptr);
+
+    void setBeadTop(BeadArray array, int index, float top);
+    void setLabelCaption(int rod, const QString& caption);
+    void setLabelVisible(int rod, bool visible);
+    void setLabBaseVisible(bool visible);
+    void setLabHexVisible(bool visible);
+
+    float beadTop(BeadArray array, int index) const;
+    QString labelCaption(int rod) const;
+    bool isLabelVisible(int rod) const;
+    bool isLabBaseVisible() const { return m_labBaseVisible; }
+    bool isLabHexVisible() const { return m_labHexVisible; }
+
+    // The element's rectangle in logical pixels, as painted now (outline included).
+    QRect elementRect(Element element) const;
+
+    QSize sizeHint() const override;
+
+signals:
+    void labelClicked(int rod);
+    void labBaseClicked();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    bool isShown(Element element) const;
+    void paintElement(QPainter& painter, Element element) const;
+    // The front-most shown clickable label under pos, if any.
+    const Element* clickableAt(QPoint pos) const;
+
+    QPixmap m_icon;
+    std::array<float, kUpperBeadCount> m_upperTops{};
+    std::array<float, kLowerBeadCount> m_lowerTops{};
+    std::array<QString, kRodCount> m_captions;
+    std::array<bool, kRodCount> m_labelsVisible{};
+    bool m_labBaseVisible = true;
+    bool m_labHexVisible = false;
+    const Element* m_pressed = nullptr;
+};

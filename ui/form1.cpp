@@ -1,0 +1,213 @@
+#include "form1.h"
+
+#include <cmath>
+
+#include <QActionGroup>
+#include <QApplication>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+
+#include "board_surface.h"
+#include "centring.h"
+#include "colours.h"
+#include "icon.h"
+#include "opaque.h"
+#include "readouts.h"
+
+namespace {
+
+QString toQString(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QRect toPixels(const TwipRect& rect)
+{
+    return {px(rect.left), px(rect.top), px(rect.width), px(rect.height)};
+}
+
+// A menu item with a check mark that choosing it never takes away.
+QAction* addCheckedItem(QMenu* menu, const char* name, Qt::Key shortcut)
+{
+    QAction* action = menu->addAction(QString::fromLatin1(name));
+    action->setObjectName(QString::fromLatin1(name));
+    action->setShortcut(QKeySequence(shortcut));
+    action->setShortcutContext(Qt::WindowShortcut);
+    action->setCheckable(true);
+    action->setChecked(true);
+    // An exclusive group always keeps one action checked, so triggering its only one cannot uncheck it.
+    (new QActionGroup(menu))->addAction(action);
+    return action;
+}
+
+} // namespace
+
+Form1::Form1(QWidget* parent)
+    : QMainWindow(parent)
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(toQString(kWindowCaption));
+    setWindowIcon(QIcon(korvinelIcon()));
+
+    m_surface = new BoardSurface(this);
+    m_surface->setFont(toQFont(kDialogFont));
+    setCentralWidget(m_surface);
+    buildMenu();
+    buildControls();
+    setKeyboardOrder();
+
+    resize(px(kClientWidth), px(kClientHeight) + menuBar()->sizeHint().height());
+    m_sideButtons[static_cast<std::size_t>(SideButton::ComView)]->setFocus();
+}
+
+void Form1::buildMenu()
+{
+    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+    file->setObjectName(QStringLiteral("File"));
+    connect(file, &QMenu::aboutToShow, this, [this] { File_Click(1); });
+    connect(addCheckedItem(file, "New", Qt::Key_F1), &QAction::triggered, this, [this] { New_Click(2); });
+    connect(addCheckedItem(file, "Exit", Qt::Key_F2), &QAction::triggered, this, [this] { Exit_Click(2); });
+}
+
+void Form1::buildControls()
+{
+    for (int command = 1; command <= 2 * kRodCount; ++command) {
+        const bool upper = command <= kRodCount;
+        const int rod = upper ? command - 1 : command - 1 - kRodCount;
+        auto* button = new OpaqueOverSurface<QPushButton>(m_surface);
+        button->setObjectName(QStringLiteral("Command%1").arg(command));
+        button->setGeometry(px(rodButtonLeft(rod)), px(upper ? kUpperButtonTop : kLowerButtonTop),
+                            px(kBeadButtonWidth), px(kBeadButtonHeight));
+        connect(button, &QPushButton::clicked, this, [this, command] { CommandClick(m_state, *this, command); });
+        m_commands[static_cast<std::size_t>(command - 1)] = button;
+    }
+
+    for (const SideButtonLayout& layout : kSideButtons) {
+        auto* button = new OpaqueOverSurface<QPushButton>(toQString(layout.caption), m_surface);
+        button->setObjectName(toQString(layout.name));
+        button->setGeometry(toPixels(layout.rect));
+        button->setVisible(layout.shownAtFirst);
+        m_sideButtons[static_cast<std::size_t>(layout.id)] = button;
+    }
+    const auto side = [this](SideButton id) { return m_sideButtons[static_cast<std::size_t>(id)]; };
+    connect(side(SideButton::ComHide), &QPushButton::clicked, this, [this] { ComHide_Click(*this); });
+    connect(side(SideButton::ComView), &QPushButton::clicked, this, [this] { ComView_Click(*this); });
+    connect(side(SideButton::ComHex), &QPushButton::clicked, this, [this] { ComHex_Click(m_state, *this); });
+    connect(side(SideButton::ComBase), &QPushButton::clicked, this, [this] { ComBase_Click(m_state, *this); });
+    connect(side(SideButton::ComReset), &QPushButton::clicked, this, &Form1::ComReset_Click);
+    connect(side(SideButton::ComExit), &QPushButton::clicked, this, &Form1::ComExit_Click);
+
+    m_textBin = new OpaqueOverSurface<QLineEdit>(m_surface);
+    m_textBin->setObjectName(QStringLiteral("TextBin"));
+    m_textBin->setGeometry(toPixels(kTextBinRect));
+    m_textBin->setFont(toQFont(kTextBinFont));
+    m_textBin->setMaxLength(kTextBinMaxLength);
+    connect(m_textBin, &QLineEdit::textChanged, this, [] { TextBin_Change(); });
+
+    connect(m_surface, &BoardSurface::labelClicked, this,
+            [](int rod) { Label1_Click(static_cast<std::int16_t>(rod)); });
+    connect(m_surface, &BoardSurface::labBaseClicked, this, [] { LabBase_Click(); });
+}
+
+void Form1::setKeyboardOrder()
+{
+    std::vector<QWidget*> order;
+    for (const std::string_view name : kTabOrder) {
+        if (name == "Command") {
+            order.insert(order.end(), m_commands.begin(), m_commands.end());
+        } else {
+            order.push_back(m_surface->findChild<QWidget*>(toQString(name), Qt::FindDirectChildrenOnly));
+        }
+    }
+    for (std::size_t i = 0; i + 1 < order.size(); ++i) {
+        setTabOrder(order[i], order[i + 1]);
+    }
+}
+
+void Form1::Form_Load()
+{
+    // The outer size includes the frame and title bar as far as the platform knows them
+    // before the window is first shown, and the menu bar.
+    winId();
+    const QRect outer = frameGeometry();
+    const QRect screen = this->screen()->geometry();
+    const auto twips = [](int pixels) { return static_cast<float>(pixels * kTwipsPerPixel); };
+    const auto pixels = [](float twips) {
+        return static_cast<int>(std::lround(twips / static_cast<float>(kTwipsPerPixel)));
+    };
+    const float top = centreOffset(twips(screen.height()), twips(outer.height()));
+    const float left = centreOffset(twips(screen.width()), twips(outer.width()));
+    move(screen.x() + pixels(left), screen.y() + pixels(top));
+}
+
+void Form1::setBeadTop(BeadArray array, int index, float top)
+{
+    m_surface->setBeadTop(array, index, top);
+}
+
+void Form1::setLabelCaption(int rod, const std::string& caption)
+{
+    m_surface->setLabelCaption(rod, QString::fromStdString(caption));
+}
+
+std::string Form1::textBinText() const
+{
+    return m_textBin->text().toStdString();
+}
+
+void Form1::setTextBinText(const std::string& text)
+{
+    m_textBin->setText(QString::fromStdString(text));
+}
+
+void Form1::setModeControlVisible(ModeControl control, bool visible)
+{
+    switch (control) {
+    case ModeControl::LabBase:
+        m_surface->setLabBaseVisible(visible);
+        return;
+    case ModeControl::LabHex:
+        m_surface->setLabHexVisible(visible);
+        return;
+    case ModeControl::ComBase:
+        m_sideButtons[static_cast<std::size_t>(SideButton::ComBase)]->setVisible(visible);
+        return;
+    case ModeControl::ComHex:
+        m_sideButtons[static_cast<std::size_t>(SideButton::ComHex)]->setVisible(visible);
+        return;
+    }
+}
+
+void Form1::setLabelVisible(int rod, bool visible)
+{
+    m_surface->setLabelVisible(rod, visible);
+}
+
+void Form1::beep()
+{
+    QApplication::beep();
+}
+
+void Form1::ComReset_Click()
+{
+    emit resetRequested(this);
+}
+
+void Form1::ComExit_Click()
+{
+    emit exitRequested(this);
+}
+
+void Form1::File_Click(std::int16_t /*index*/) {}
+
+void Form1::New_Click(std::int16_t /*index*/)
+{
+    ComReset_Click();
+}
+
+void Form1::Exit_Click(std::int16_t /*index*/)
+{
+    ComExit_Click();
+}

@@ -1,0 +1,64 @@
+#include "shell.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+#include "form1.h"
+#include "layout.h"
+
+namespace {
+
+QString toQString(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+} // namespace
+
+Shell::~Shell()
+{
+    delete m_window;
+    // Windows closed by a Reset wait for deletion in the event loop, which has ended.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+Form1* Shell::window() const
+{
+    return m_window;
+}
+
+void Shell::start()
+{
+    showNewWindow();
+}
+
+Form1* Shell::showNewWindow()
+{
+    auto* window = new Form1;
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    connect(window, &Form1::resetRequested, this, &Shell::replace);
+    connect(window, &Form1::exitRequested, this, &Shell::farewell);
+    window->Form_Load();
+    window->show();
+    m_window = window;
+    return window;
+}
+
+void Shell::replace(Form1* from)
+{
+    // Closing the only window would otherwise end the program before the new one shows.
+    const bool quitOnLastWindowClosed = QGuiApplication::quitOnLastWindowClosed();
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+    from->close();  // deleted later, once the event loop is back
+    showNewWindow();
+    QGuiApplication::setQuitOnLastWindowClosed(quitOnLastWindowClosed);
+}
+
+void Shell::farewell(Form1* from)
+{
+    QMessageBox box(QMessageBox::Warning, toQString(kApplicationTitle), toQString(kFarewell),
+                    QMessageBox::Ok, from);
+    box.setObjectName(QStringLiteral("Farewell"));
+    box.exec();
+    QCoreApplication::exit(0);
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+
+class Form1;
+
+// The application shell: owns the one window, replaces it on Reset and File > New, and
+// ends the program after the farewell on Exit and File > Exit.
+class Shell : public QObject {
+    Q_OBJECT
+public:
+    Shell() = default;
+    ~Shell() override;
+
+    // Creates, loads (centres) and shows the first window.
+    void start();
+
+    // The open window; null after it was closed through its frame.
+    Form1* window() const;
+
+private:
+    Form1* showNewWindow();
+    // Closes `from`, then shows a fresh window. The program keeps running in between;
+    // `from` stays valid until the handler that asked for this has returned.
+    void replace(Form1* from);
+    // "Good Bye!" in a modal box, then the program ends whichever way the box is dismissed.
+    void farewell(Form1* from);
+
+    QPointer<Form1> m_window;
+};
