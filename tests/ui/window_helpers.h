@@ -1,0 +1,99 @@
+#pragma once
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+
+#include "board_surface.h"
+#include "form1.h"
+
+// Small helpers for driving a real Form1 the way a learner does.
+
+inline QPushButton* buttonOf(const Form1& window, const QString& name)
+{
+    auto* button = window.findChild<QPushButton*>(name);
+    if (button == nullptr) {
+        qFatal("no button %s", qPrintable(name));
+    }
+    return button;
+}
+
+inline QPushButton* commandOf(const Form1& window, int command)
+{
+    return buttonOf(window, QStringLiteral("Command%1").arg(command));
+}
+
+inline QLineEdit* textBinOf(const Form1& window)
+{
+    return window.findChild<QLineEdit*>(QStringLiteral("TextBin"));
+}
+
+// A real click: through the window system at the centre of the child, or at a point of the surface.
+inline void clickAt(Form1& window, QPoint surfacePoint)
+{
+    QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {},
+                      window.surface()->mapTo(&window, surfacePoint));
+}
+
+inline void click(Form1& window, QWidget* child)
+{
+    QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {},
+                      child->mapTo(&window, child->rect().center()));
+}
+
+inline void pressKey(Form1& window, Qt::Key key, Qt::KeyboardModifiers modifiers = {})
+{
+    QTest::keyClick(window.windowHandle(), key, modifiers);
+}
+
+// Everything a learner can see change, to compare before and after an event.
+struct VisibleState {
+    std::vector<float> upperTops, lowerTops;
+    QStringList captions;
+    QList<bool> labelsVisible;
+    bool labBase = false, labHex = false, comHex = false, comBase = false;
+    QString text;
+    friend bool operator==(const VisibleState&, const VisibleState&) = default;
+};
+
+inline VisibleState visibleState(const Form1& window)
+{
+    VisibleState state;
+    const BoardSurface* surface = window.surface();
+    for (int i = 0; i < kUpperBeadCount; ++i) {
+        state.upperTops.push_back(surface->beadTop(BeadArray::Shape1, i));
+    }
+    for (int i = 0; i < kLowerBeadCount; ++i) {
+        state.lowerTops.push_back(surface->beadTop(BeadArray::Shape2, i));
+    }
+    for (int rod = 0; rod < kRodCount; ++rod) {
+        state.captions.push_back(surface->labelCaption(rod));
+        state.labelsVisible.push_back(surface->isLabelVisible(rod));
+    }
+    state.labBase = surface->isLabBaseVisible();
+    state.labHex = surface->isLabHexVisible();
+    state.comHex = buttonOf(window, QStringLiteral("ComHex"))->isVisible();
+    state.comBase = buttonOf(window, QStringLiteral("ComBase"))->isVisible();
+    state.text = textBinOf(window)->text();
+    return state;
+}
+
+// The window as it is at rest: every bead home, labels "0" and shown, decimal mode, box empty.
+inline bool isAtRest(const Form1& window)
+{
+    const VisibleState state = visibleState(window);
+    for (int i = 0; i < kUpperBeadCount; ++i) {
+        if (state.upperTops[static_cast<std::size_t>(i)] != restingTop(BeadArray::Shape1, i)) {
+            return false;
+        }
+    }
+    for (int i = 0; i < kLowerBeadCount; ++i) {
+        if (state.lowerTops[static_cast<std::size_t>(i)] != restingTop(BeadArray::Shape2, i)) {
+            return false;
+        }
+    }
+    const bool labels = std::all_of(state.captions.begin(), state.captions.end(),
+                                    [](const QString& c) { return c == QStringLiteral("0"); }) &&
+                        !state.labelsVisible.contains(false);
+    return labels && state.labBase && !state.labHex && state.comHex && !state.comBase && state.text.isEmpty();
+}
