@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include <QEvent>
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -17,10 +18,19 @@ public:
     template <class... Args>
     explicit OpaqueOverSurface(Args&&... args) : Base(std::forward<Args>(args)...)
     {
-        this->setAttribute(Qt::WA_OpaquePaintEvent);
     }
 
 protected:
+    bool event(QEvent* event) override
+    {
+        const bool handled = Base::event(event);
+        if (event->type() == QEvent::Polish) {
+            // The style's polish marks buttons and boxes as see-through; this one is not.
+            this->setAttribute(Qt::WA_OpaquePaintEvent);
+        }
+        return handled;
+    }
+
     void paintEvent(QPaintEvent* event) override
     {
         {
