@@ -1,0 +1,342 @@
+#include <QMessageBox>
+#include <QPointer>
+#include <QTimer>
+
+#include <functional>
+#include <utility>
+#include <memory>
+
+#include "offscreen_main.h"
+#include "shell.h"
+#include "window_helpers.h"
+
+namespace {
+
+// Runs `steps` inside the application's own event loop, as the program runs, and returns
+// what exec() returned; -1 when a watchdog had to stop a loop that did not end.
+int runProgram(const std::function<void()>& steps)
+{
+    QTimer::singleShot(0, steps);
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, [] { QCoreApplication::exit(-1); });
+    watchdog.start(30000);
+    return QApplication::exec();
+}
+
+QList<Form1*> openWindows()
+{
+    QList<Form1*> windows;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (auto* window = qobject_cast<Form1*>(widget); window != nullptr && window->isVisible()) {
+            windows << window;
+        }
+    }
+    return windows;
+}
+
+int existingWindows()
+{
+    int count = 0;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        count += qobject_cast<Form1*>(widget) != nullptr ? 1 : 0;
+    }
+    return count;
+}
+
+bool stateIsZero(const BoardState& state)
+{
+    for (const RodState& rod : state.rods) {
+        if (rod.UpperClicks != 0 || rod.LowerClicks != 0 || rod.UpperValue != 0 || rod.LowerValue != 0 ||
+            rod.RodValue != 0) {
+            return false;
+        }
+    }
+    return state.Total == 0;
+}
+
+// Windows that did not become active when asked; checked after every test.
+int g_notActivated = 0;
+
+void makeActive(Form1* window)
+{
+    const bool exposed = QTest::qWaitForWindowExposed(window);
+    window->activateWindow();
+    const bool active = QTest::qWaitForWindowActive(window);
+    g_notActivated += exposed && active ? 0 : 1;
+}
+
+// Counts farewell boxes shown anywhere in the application.
+class BoxWatcher : public QObject {
+public:
+    BoxWatcher() { qApp->installEventFilter(this); }
+    ~BoxWatcher() override { qApp->removeEventFilter(this); }
+    int shown = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        shown += event->type() == QEvent::Show && qobject_cast<QMessageBox*>(watched) != nullptr ? 1 : 0;
+        return false;
+    }
+};
+
+enum class ResetBy { Button, AccessKey, MenuItem, F1 };
+enum class ExitBy { Button, AccessKey, MenuItem, F2 };
+enum class Dismiss { OkButton, Enter, Escape, CloseBox };
+
+void requestReset(Form1* window, ResetBy by)
+{
+    switch (by) {
+    case ResetBy::Button:
+        click(*window, buttonOf(*window, QStringLiteral("ComReset")));
+        return;
+    case ResetBy::AccessKey:
+        pressKey(*window, Qt::Key_R, Qt::AltModifier);
+        QTest::qWait(300);  // the access key's animated click
+        return;
+    case ResetBy::MenuItem:
+        window->findChild<QAction*>(QStringLiteral("New"))->trigger();
+        return;
+    case ResetBy::F1:
+        pressKey(*window, Qt::Key_F1);
+        return;
+    }
+}
+
+void requestExit(Form1* window, ExitBy by)
+{
+    switch (by) {
+    case ExitBy::Button:
+        click(*window, buttonOf(*window, QStringLiteral("ComExit")));
+        return;
+    case ExitBy::AccessKey:
+        pressKey(*window, Qt::Key_E, Qt::AltModifier);
+        QTest::qWait(300);
+        return;
+    case ExitBy::MenuItem:
+        window->findChild<QAction*>(QStringLiteral("Exit"))->trigger();
+        return;
+    case ExitBy::F2:
+        pressKey(*window, Qt::Key_F2);
+        return;
+    }
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(ResetBy)
+Q_DECLARE_METATYPE(ExitBy)
+Q_DECLARE_METATYPE(Dismiss)
+
+class ShellTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { dropOffscreenNotices(); }
+    void cleanup() { QCOMPARE(std::exchange(g_notActivated, 0), 0); }
+
+    void startShowsOneCentredWindowAtRest();
+    void resetFromAnyStateGivesOneFreshWindow_data();
+    void resetFromAnyStateGivesOneFreshWindow();
+    void manyResetsLeaveExactlyOneWindow();
+    void exitSaysGoodByeThenEnds_data();
+    void exitSaysGoodByeThenEnds();
+    void frameCloseEndsWithoutFarewell();
+};
+
+void ShellTest::startShowsOneCentredWindowAtRest()
+{
+    auto shell = std::make_unique<Shell>();
+    QRect frame;
+    QRect screen;
+    bool atRest = false;
+    QString focus;
+    const int result = runProgram([&] {
+        shell->start();
+        Form1* window = shell->window();
+        makeActive(window);
+        frame = window->frameGeometry();
+        screen = window->screen()->geometry();
+        atRest = isAtRest(*window) && stateIsZero(window->boardState());
+        focus = QApplication::focusWidget()->objectName();
+        window->close();
+    });
+    QCOMPARE(result, 0);
+    QVERIFY(atRest);
+    QCOMPARE(focus, QStringLiteral("ComView"));
+    QVERIFY(qAbs(frame.center().x() - screen.center().x()) <= 1);
+    QVERIFY(qAbs(frame.center().y() - screen.center().y()) <= 1);
+}
+
+void ShellTest::resetFromAnyStateGivesOneFreshWindow_data()
+{
+    QTest::addColumn<ResetBy>("by");
+    QTest::newRow("Reset button") << ResetBy::Button;
+    QTest::newRow("Alt+R") << ResetBy::AccessKey;
+    QTest::newRow("File > New") << ResetBy::MenuItem;
+    QTest::newRow("F1") << ResetBy::F1;
+}
+
+void ShellTest::resetFromAnyStateGivesOneFreshWindow()
+{
+    QFETCH(ResetBy, by);
+    auto shell = std::make_unique<Shell>();
+    bool oldWindowGone = false;
+    bool freshWindow = false;
+    bool centredAgain = false;
+    QSize clientSize;
+    int windows = 0;
+    float topAfterClick = 0;
+    bool aliveAfterLoop = false;
+
+    const int result = runProgram([&] {
+        shell->start();
+        QPointer<Form1> first = shell->window();
+        makeActive(first);
+        const QPoint startPosition = first->pos();
+        // Every kind of state: beads mid-cycle, hexadecimal mode, answers hidden, a typed
+        // number, the window moved and resized.
+        click(*first, commandOf(*first, 1));
+        for (int i = 0; i < 3; ++i) {
+            click(*first, commandOf(*first, 20));
+        }
+        click(*first, buttonOf(*first, QStringLiteral("ComHex")));
+        click(*first, buttonOf(*first, QStringLiteral("ComHide")));
+        textBinOf(*first)->setText(QStringLiteral("42"));
+        first->move(startPosition + QPoint(40, 30));
+        first->resize(900, 700);
+
+        requestReset(first, by);
+        QTest::qWait(50);  // the event loop runs: the old window is deleted, the program goes on
+
+        Form1* fresh = shell->window();
+        oldWindowGone = first.isNull();
+        windows = int(openWindows().size());
+        freshWindow = fresh != nullptr && isAtRest(*fresh) && stateIsZero(fresh->boardState());
+        clientSize = fresh->surface()->size();
+        centredAgain = fresh->pos() == startPosition;
+        makeActive(fresh);
+        click(*fresh, commandOf(*fresh, 1));  // every counter at 0: the cycle starts again
+        topAfterClick = fresh->surface()->beadTop(BeadArray::Shape1, 0);
+        QTimer::singleShot(20, [&] {
+            aliveAfterLoop = true;
+            shell->window()->close();
+        });
+    });
+
+    QCOMPARE(result, 0);
+    QVERIFY(oldWindowGone);
+    QCOMPARE(windows, 1);
+    QVERIFY(freshWindow);
+    QCOMPARE(clientSize, QSize(632, 434));
+    QVERIFY(centredAgain);
+    QCOMPARE(topAfterClick, 1800.0f);
+    QVERIFY(aliveAfterLoop);
+}
+
+void ShellTest::manyResetsLeaveExactlyOneWindow()
+{
+    auto shell = std::make_unique<Shell>();
+    QList<int> counts;
+    const int result = runProgram([&] {
+        shell->start();
+        for (int i = 0; i < 30; ++i) {
+            Form1* window = shell->window();
+            makeActive(window);
+            click(*window, commandOf(*window, 1 + i % 30));
+            requestReset(window, i % 2 == 0 ? ResetBy::Button : ResetBy::F1);
+            QTest::qWait(1);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            counts << int(openWindows().size()) * 10 + existingWindows();
+        }
+        shell->window()->close();
+    });
+    QCOMPARE(result, 0);
+    QCOMPARE(counts, QList<int>(30, 11));  // one open window, one window in existence
+}
+
+void ShellTest::exitSaysGoodByeThenEnds_data()
+{
+    QTest::addColumn<ExitBy>("by");
+    QTest::addColumn<Dismiss>("dismiss");
+    QTest::newRow("Exit button, OK") << ExitBy::Button << Dismiss::OkButton;
+    QTest::newRow("Alt+E, Enter") << ExitBy::AccessKey << Dismiss::Enter;
+    QTest::newRow("File > Exit, Escape") << ExitBy::MenuItem << Dismiss::Escape;
+    QTest::newRow("F2, the box's close control") << ExitBy::F2 << Dismiss::CloseBox;
+}
+
+void ShellTest::exitSaysGoodByeThenEnds()
+{
+    QFETCH(ExitBy, by);
+    QFETCH(Dismiss, dismiss);
+    auto shell = std::make_unique<Shell>();
+    QString title;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QList<QAbstractButton*> buttons;
+    bool modal = false;
+    bool windowOpenWhileBoxShows = false;
+    QTimer inspector;
+
+    const int result = runProgram([&] {
+        shell->start();
+        Form1* window = shell->window();
+        makeActive(window);
+        QObject::connect(&inspector, &QTimer::timeout, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (box == nullptr || !box->isVisible()) {
+                return;
+            }
+            inspector.stop();
+            title = box->windowTitle();
+            text = box->text();
+            icon = box->icon();
+            buttons = box->buttons();
+            modal = box->isModal();
+            windowOpenWhileBoxShows = window->isVisible();
+            switch (dismiss) {
+            case Dismiss::OkButton:
+                box->button(QMessageBox::Ok)->click();
+                break;
+            case Dismiss::Enter:
+                QTest::keyClick(box, Qt::Key_Return);
+                break;
+            case Dismiss::Escape:
+                QTest::keyClick(box, Qt::Key_Escape);
+                break;
+            case Dismiss::CloseBox:
+                box->close();
+                break;
+            }
+        });
+        inspector.start(20);
+        requestExit(window, by);
+    });
+
+    QCOMPARE(result, 0);
+    QCOMPARE(title, QStringLiteral("Korvinel"));
+    QCOMPARE(text, QStringLiteral("Good Bye!"));
+    QCOMPARE(icon, QMessageBox::Warning);
+    QCOMPARE(buttons.size(), 1);
+    QVERIFY(modal);
+    QVERIFY(windowOpenWhileBoxShows);
+}
+
+void ShellTest::frameCloseEndsWithoutFarewell()
+{
+    auto shell = std::make_unique<Shell>();
+    BoxWatcher boxes;
+    const int result = runProgram([&] {
+        shell->start();
+        makeActive(shell->window());
+        click(*shell->window(), commandOf(*shell->window(), 3));
+        shell->window()->close();
+    });
+    QCOMPARE(result, 0);
+    QCOMPARE(boxes.shown, 0);
+    QVERIFY(shell->window() == nullptr);
+}
+
+KORVINEL_TEST_MAIN(ShellTest)
+#include "shell_test.moc"
