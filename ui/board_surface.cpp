@@ -6,16 +6,12 @@
 #include <QPaintEvent>
 #include <QPainter>
 
-#include "colours.h"
+#include "qt_layout.h"
 #include "icon.h"
 
 
 namespace {
 
-QRect toPixels(const TwipRect& rect)
-{
-    return {px(rect.left), px(rect.top), px(rect.width), px(rect.height)};
-}
 
 int topPixels(float twips)
 {
@@ -205,7 +201,7 @@ void BoardSurface::paintElement(QPainter& painter, Element element) const
         painter.setFont(toQFont(kModeCaptionFont));
         painter.setPen(toQColor(kButtonText, pal));
         painter.drawText(rect, Qt::AlignLeft | Qt::AlignTop,
-                         QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())));
+                         toQString(caption));
         return;
     }
     }

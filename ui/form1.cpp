@@ -11,22 +11,12 @@
 
 #include "board_surface.h"
 #include "centring.h"
-#include "colours.h"
 #include "icon.h"
 #include "opaque.h"
+#include "qt_layout.h"
 #include "readouts.h"
 
 namespace {
-
-QString toQString(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-QRect toPixels(const TwipRect& rect)
-{
-    return {px(rect.left), px(rect.top), px(rect.width), px(rect.height)};
-}
 
 // A menu item with a check mark that choosing it never takes away.
 QAction* addCheckedItem(QMenu* menu, const char* name, Qt::Key shortcut)

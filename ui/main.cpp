@@ -2,7 +2,7 @@
 #include <QIcon>
 
 #include "icon.h"
-#include "layout.h"
+#include "qt_layout.h"
 #include "shell.h"
 
 int main(int /*argc*/, char* argv[])
@@ -11,8 +11,7 @@ int main(int /*argc*/, char* argv[])
     int toolkitArgc = 1;
     char* toolkitArgv[] = {argv[0], nullptr};
     QApplication app(toolkitArgc, toolkitArgv);
-    QApplication::setApplicationName(QString::fromUtf8(kApplicationTitle.data(),
-                                                       static_cast<qsizetype>(kApplicationTitle.size())));
+    QApplication::setApplicationName(toQString(kApplicationTitle));
     QApplication::setApplicationVersion(QStringLiteral(KORVINEL_VERSION_TEXT));
     QApplication::setWindowIcon(QIcon(korvinelIcon()));
 

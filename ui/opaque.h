@@ -6,7 +6,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 
-#include "colours.h"
+#include "qt_layout.h"
 #include "layout.h"
 
 // A child widget that paints the window background under itself first, so that Qt

@@ -4,16 +4,7 @@
 #include <QMessageBox>
 
 #include "form1.h"
-#include "layout.h"
-
-namespace {
-
-QString toQString(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-} // namespace
+#include "qt_layout.h"
 
 Shell::~Shell()
 {

@@ -9,7 +9,7 @@
 
 #include <memory>
 
-#include "colours.h"
+#include "qt_layout.h"
 #include "offscreen_main.h"
 #include "window_helpers.h"
 
@@ -150,7 +150,7 @@ void Form1Test::captionsFitTheirRectangles_data()
     QTest::newRow("Hexadecimal") << toQFont(kModeCaptionFont) << "Hexadecimal" << QSize(81, 17);
     // A button's face keeps two pixels of bevel on each side.
     for (const SideButtonLayout& button : kSideButtons) {
-        QString caption = QString::fromUtf8(button.caption.data(), qsizetype(button.caption.size()));
+        QString caption = toQString(button.caption);
         caption.remove(QLatin1Char('&'));
         QTest::addRow("%s", qPrintable(caption)) << toQFont(kDialogFont) << caption
                                                  << QSize(px(button.rect.width) - 4, px(button.rect.height) - 4);

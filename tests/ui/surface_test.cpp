@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "colours.h"
+#include "qt_layout.h"
 #include "offscreen_main.h"
 #include "window_helpers.h"
 

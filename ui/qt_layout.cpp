@@ -1,4 +1,4 @@
-#include "colours.h"
+#include "qt_layout.h"
 
 #include <array>
 #include <utility>
@@ -33,9 +33,19 @@ QColor toQColor(Colour colour, const QPalette& palette)
 
 QFont toQFont(const FontSpec& spec)
 {
-    QFont font(QString::fromUtf8(spec.family.data(), static_cast<qsizetype>(spec.family.size())));
+    QFont font(toQString(spec.family));
     font.setPixelSize(spec.pixelSize);
     font.setBold(spec.bold);
     font.setItalic(spec.italic);
     return font;
+}
+
+QRect toPixels(const TwipRect& rect)
+{
+    return {px(rect.left), px(rect.top), px(rect.width), px(rect.height)};
+}
+
+QString toQString(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }

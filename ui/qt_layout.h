@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string_view>
+
+#include <QColor>
+#include <QFont>
+#include <QPalette>
+#include <QRect>
+#include <QString>
+
+#include "layout.h"
+
+// Layout values as Qt sees them.
+
+// Fixed colours as they are; system colours from the palette (window background ->
+// Base, window text -> Text, button face -> Button, button text -> ButtonText).
+QColor toQColor(Colour colour, const QPalette& palette);
+
+QFont toQFont(const FontSpec& spec);
+
+// Twips to logical pixels.
+QRect toPixels(const TwipRect& rect);
+
+QString toQString(std::string_view text);
