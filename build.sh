@@ -1,10 +1,15 @@
 #!/usr/bin/env bash
 # Builds Korvinel and starts it (./build.sh run) or runs every test (./build.sh test).
 # Installs the Debian packages it needs when they are missing (root, or through sudo).
+#
+# The tests run twice: once in the ordinary build, once built by clang with
+# AddressSanitizer, UndefinedBehaviorSanitizer and leak detection, where a short
+# fuzzing run of the box's number reader joins them. Any finding fails.
 set -euo pipefail
 
 cd "$(dirname "$0")"
 BUILD_DIR=build
+SANITIZE_DIR=build-sanitize
 
 # Everything the build, the program and the tests need from Debian, in one place.
 PACKAGES=(
@@ -12,6 +17,7 @@ PACKAGES=(
     qt6-base-dev qt6-qpa-plugins
     fonts-liberation2
     libgtest-dev
+    clang libclang-rt-14-dev
     locales
     xvfb xauth xdotool
 )
@@ -33,14 +39,20 @@ ensure_packages() {
 }
 
 build() {
-    cmake -S . -B "$BUILD_DIR" -DKORVINEL_WERROR=ON "$@" >/dev/null
-    cmake --build "$BUILD_DIR" -j "$(nproc)"
+    local dir=$1
+    shift
+    cmake -S . -B "$dir" -DKORVINEL_WERROR=ON "$@" >/dev/null
+    cmake --build "$dir" -j "$(nproc)"
+}
+
+run_tests() {
+    ctest --test-dir "$1" --output-on-failure -j "$(nproc)"
 }
 
 case "${1:-}" in
     run)
         ensure_packages
-        build
+        build "$BUILD_DIR"
         if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
             echo "korvinel: no display to open the window on; start it from a desktop session (or try: xvfb-run $BUILD_DIR/ui/korvinel)" >&2
             exit 1
@@ -49,8 +61,14 @@ case "${1:-}" in
         ;;
     test)
         ensure_packages
-        build
-        ctest --test-dir "$BUILD_DIR" --output-on-failure -j "$(nproc)"
+        build "$BUILD_DIR"
+        run_tests "$BUILD_DIR"
+        echo "== the same tests with sanitizers, and the fuzz smoke run =="
+        CC=clang CXX=clang++ build "$SANITIZE_DIR" -DKORVINEL_SANITIZE=ON -DKORVINEL_FUZZ=ON
+        ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1 \
+        UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+        LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0" \
+            run_tests "$SANITIZE_DIR"
         ;;
     *)
         echo "usage: $0 run|test" >&2
