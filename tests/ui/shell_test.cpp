@@ -1,3 +1,4 @@
+#include <QFile>
 #include <QMessageBox>
 #include <QPointer>
 #include <QTimer>
@@ -5,6 +6,9 @@
 #include <functional>
 #include <utility>
 #include <memory>
+#include <random>
+
+#include <unistd.h>
 
 #include "offscreen_main.h"
 #include "shell.h"
@@ -140,6 +144,7 @@ private slots:
     void resetFromAnyStateGivesOneFreshWindow_data();
     void resetFromAnyStateGivesOneFreshWindow();
     void manyResetsLeaveExactlyOneWindow();
+    void thousandResetsKeepOneWindowAndFlatMemory();
     void exitSaysGoodByeThenEnds_data();
     void exitSaysGoodByeThenEnds();
     void frameCloseEndsWithoutFarewell();
@@ -254,6 +259,57 @@ void ShellTest::manyResetsLeaveExactlyOneWindow()
     });
     QCOMPARE(result, 0);
     QCOMPARE(counts, QList<int>(30, 11));  // one open window, one window in existence
+}
+
+// Resident memory of this process, in bytes.
+qint64 residentBytes()
+{
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly)) {
+        return -1;
+    }
+    const QList<QByteArray> fields = statm.readAll().split(' ');
+    return fields.size() > 1 ? fields[1].toLongLong() * sysconf(_SC_PAGESIZE) : -1;
+}
+
+void ShellTest::thousandResetsKeepOneWindowAndFlatMemory()
+{
+    auto shell = std::make_unique<Shell>();
+    int wrongCounts = 0;
+    qint64 afterTen = 0;
+    qint64 afterThousand = 0;
+    std::mt19937 random(7);
+    const int result = runProgram([&] {
+        shell->start();
+        for (int i = 1; i <= 1000; ++i) {
+            Form1* window = shell->window();
+            for (int clicks = int(random() % 4); clicks > 0; --clicks) {
+                click(*window, commandOf(*window, 1 + int(random() % 30)));
+            }
+            if (random() % 2 == 0) {
+                click(*window, buttonOf(*window, QStringLiteral("ComReset")));
+            } else {
+                window->findChild<QAction*>(QStringLiteral("New"))->trigger();
+            }
+            QCoreApplication::processEvents();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            wrongCounts += openWindows().size() == 1 && existingWindows() == 1 ? 0 : 1;
+            if (i == 10) {
+                afterTen = residentBytes();
+            }
+        }
+        afterThousand = residentBytes();
+        shell->window()->close();
+    });
+    QCOMPARE(result, 0);
+    QCOMPARE(wrongCounts, 0);
+    qInfo("resident memory after 10 Resets: %lld KiB, after 1000: %lld KiB", afterTen / 1024, afterThousand / 1024);
+#ifdef KORVINEL_SANITIZE
+    QSKIP("AddressSanitizer holds freed memory back on purpose: memory is compared in the plain build");
+#else
+    QVERIFY(afterTen > 0);
+    QVERIFY2(afterThousand - afterTen <= 1024 * 1024, "grew by more than 1 MB");
+#endif
 }
 
 void ShellTest::exitSaysGoodByeThenEnds_data()
