@@ -15,6 +15,7 @@
 #include "opaque.h"
 #include "qt_layout.h"
 #include "readouts.h"
+#include "text_bin.h"
 
 namespace {
 
@@ -89,11 +90,9 @@ void Form1::buildControls()
     connect(side(SideButton::ComReset), &QPushButton::clicked, this, &Form1::ComReset_Click);
     connect(side(SideButton::ComExit), &QPushButton::clicked, this, &Form1::ComExit_Click);
 
-    m_textBin = new OpaqueOverSurface<QLineEdit>(m_surface);
+    m_textBin = new TextBinEdit(m_surface);
     m_textBin->setObjectName(QStringLiteral("TextBin"));
     m_textBin->setGeometry(toPixels(kTextBinRect));
-    m_textBin->setFont(toQFont(kTextBinFont));
-    m_textBin->setMaxLength(kTextBinMaxLength);
     connect(m_textBin, &QLineEdit::textChanged, this, [] { TextBin_Change(); });
 
     connect(m_surface, &BoardSurface::labelClicked, this,

@@ -1,0 +1,35 @@
+#include "text_bin.h"
+
+#include <algorithm>
+
+#include "layout.h"
+#include "qt_layout.h"
+
+TextBinEdit::TextBinEdit(QWidget* parent)
+    : OpaqueOverSurface<QLineEdit>(parent)
+{
+    setMaxLength(kTextBinMaxLength);
+    setFont(toQFont(kTextBinFont));
+    connect(this, &QLineEdit::textChanged, this, &TextBinEdit::dropBrokenCharacters);
+}
+
+void TextBinEdit::dropBrokenCharacters()
+{
+    const QString current = text();
+    QString whole;
+    whole.reserve(current.size());
+    for (qsizetype i = 0; i < current.size(); ++i) {
+        const QChar unit = current[i];
+        if (unit.isHighSurrogate() && i + 1 < current.size() && current[i + 1].isLowSurrogate()) {
+            whole += unit;
+            whole += current[++i];
+        } else if (!unit.isSurrogate()) {
+            whole += unit;
+        }
+    }
+    if (whole.size() != current.size()) {
+        const int cursor = static_cast<int>(std::min<qsizetype>(cursorPosition(), whole.size()));
+        setText(whole);
+        setCursorPosition(cursor);
+    }
+}

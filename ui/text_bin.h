@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QLineEdit>
+
+#include "opaque.h"
+
+// The total box: one line, at most kTextBinMaxLength UTF-16 units, typed or pasted.
+// A character that does not fit whole is left out, never cut in half: the line edit's
+// own limit would keep the first half of a character outside the Basic Multilingual
+// Plane (an emoji, say) as a broken code unit.
+class TextBinEdit : public OpaqueOverSurface<QLineEdit> {
+public:
+    explicit TextBinEdit(QWidget* parent);
+
+private:
+    void dropBrokenCharacters();
+};
