@@ -20,6 +20,7 @@ PACKAGES=(
     clang libclang-rt-14-dev
     locales
     xvfb xauth xdotool
+    desktop-file-utils appstream dpkg-dev file
 )
 
 ensure_packages() {

@@ -1,8 +1,5 @@
 #include <QApplication>
-#include <QIcon>
 
-#include "icon.h"
-#include "qt_layout.h"
 #include "shell.h"
 
 int main(int /*argc*/, char* argv[])
@@ -11,9 +8,7 @@ int main(int /*argc*/, char* argv[])
     int toolkitArgc = 1;
     char* toolkitArgv[] = {argv[0], nullptr};
     QApplication app(toolkitArgc, toolkitArgv);
-    QApplication::setApplicationName(toQString(kApplicationTitle));
-    QApplication::setApplicationVersion(QStringLiteral(KORVINEL_VERSION_TEXT));
-    QApplication::setWindowIcon(QIcon(korvinelIcon()));
+    setApplicationIdentity();
 
     Shell shell;
     shell.start();

@@ -1,10 +1,19 @@
 #include "shell.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QMessageBox>
 
 #include "form1.h"
+#include "icon.h"
 #include "qt_layout.h"
+
+void setApplicationIdentity()
+{
+    QApplication::setApplicationName(toQString(kApplicationTitle));
+    QApplication::setApplicationVersion(QStringLiteral(KORVINEL_VERSION_TEXT));
+    QApplication::setWindowIcon(QIcon(korvinelIcon()));
+}
 
 Shell::~Shell()
 {

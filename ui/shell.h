@@ -5,6 +5,9 @@
 
 class Form1;
 
+// The application's name "Korvinel", its version "1.00.0003" and its icon, for the platform.
+void setApplicationIdentity();
+
 // The application shell: owns the one window, replaces it on Reset and File > New, and
 // ends the program after the farewell on Exit and File > Exit.
 class Shell : public QObject {

@@ -140,6 +140,7 @@ private slots:
     void initTestCase() { dropOffscreenNotices(); }
     void cleanup() { QCOMPARE(std::exchange(g_notActivated, 0), 0); }
 
+    void applicationIdentity();
     void startShowsOneCentredWindowAtRest();
     void resetFromAnyStateGivesOneFreshWindow_data();
     void resetFromAnyStateGivesOneFreshWindow();
@@ -149,6 +150,16 @@ private slots:
     void exitSaysGoodByeThenEnds();
     void frameCloseEndsWithoutFarewell();
 };
+
+void ShellTest::applicationIdentity()
+{
+    setApplicationIdentity();
+    QCOMPARE(QCoreApplication::applicationName(), QStringLiteral("Korvinel"));
+    QCOMPARE(QCoreApplication::applicationVersion(), QStringLiteral("1.00.0003"));
+    QCOMPARE(QApplication::windowIcon().availableSizes(), QList<QSize>{QSize(32, 32)});
+    // Nothing may be appended to the window's title.
+    QVERIFY(QGuiApplication::applicationDisplayName() == QCoreApplication::applicationName());
+}
 
 void ShellTest::startShowsOneCentredWindowAtRest()
 {

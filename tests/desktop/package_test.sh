@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Builds the Debian package, unpacks it into a scratch root and checks what it carries.
+set -euo pipefail
+build_dir=$1
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+(cd "$build_dir" && cpack -G DEB -B "$work/out" >/dev/null)
+deb="$work/out/korvinel_1.0.0.3_$(dpkg --print-architecture).deb"
+[ -f "$deb" ] || fail "no $(basename "$deb"); found: $(ls "$work/out")"
+
+[ "$(dpkg-deb -f "$deb" Package)" = korvinel ] || fail "package name"
+[ "$(dpkg-deb -f "$deb" Version)" = 1.0.0.3 ] || fail "version $(dpkg-deb -f "$deb" Version)"
+depends=$(dpkg-deb -f "$deb" Depends)
+for needed in libqt6widgets6 libqt6gui6 libqt6core6 libc6 qt6-qpa-plugins fonts-liberation2; do
+    grep -q "$needed" <<<"$depends" || fail "Depends lacks $needed: $depends"
+done
+
+dpkg-deb -x "$deb" "$work/root"
+for path in usr/bin/korvinel usr/share/applications/org.korvinel.Korvinel.desktop \
+            usr/share/metainfo/org.korvinel.Korvinel.metainfo.xml \
+            usr/share/icons/hicolor/32x32/apps/org.korvinel.Korvinel.png \
+            usr/share/icons/hicolor/256x256/apps/org.korvinel.Korvinel.png; do
+    [ -e "$work/root/$path" ] || fail "$path missing from the package"
+done
+[ -x "$work/root/usr/bin/korvinel" ] || fail "usr/bin/korvinel is not executable"
+echo "package: $(basename "$deb") with its dependencies and files"
