@@ -8,6 +8,7 @@
 
 #include "qt_layout.h"
 #include "icon.h"
+#include "surface_accessible.h"
 
 
 namespace {
@@ -42,6 +43,26 @@ BoardSurface::BoardSurface(QWidget* parent)
     m_labelsVisible.fill(true);
     // Everything is painted here, opaque, from the background up.
     setAttribute(Qt::WA_OpaquePaintEvent);
+    static const bool accessible = (QAccessible::installFactory(&BoardSurfaceAccessible::factory), true);
+    Q_UNUSED(accessible);
+}
+
+void BoardSurface::notifyLabel(int label, QAccessible::Event change)
+{
+    if (!QAccessible::isActive()) {
+        return;
+    }
+    if (change == QAccessible::StateChanged) {
+        QAccessible::State invisible;
+        invisible.invisible = true;
+        QAccessibleStateChangeEvent event(this, invisible);
+        event.setChild(label);
+        QAccessible::updateAccessibility(&event);
+    } else {
+        QAccessibleEvent event(this, change);
+        event.setChild(label);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 QSize BoardSurface::sizeHint() const
@@ -72,6 +93,7 @@ void BoardSurface::setLabelCaption(int rod, const QString& caption)
     if (m_labelsVisible[static_cast<std::size_t>(rod)]) {
         update(elementRect({ElementKind::Label1, rod}));
     }
+    notifyLabel(rod, QAccessible::ValueChanged);
 }
 
 void BoardSurface::setLabelVisible(int rod, bool visible)
@@ -80,6 +102,7 @@ void BoardSurface::setLabelVisible(int rod, bool visible)
     if (stored != visible) {
         stored = visible;
         update(elementRect({ElementKind::Label1, rod}));
+        notifyLabel(rod, QAccessible::StateChanged);
     }
 }
 
@@ -88,6 +111,7 @@ void BoardSurface::setLabBaseVisible(bool visible)
     if (m_labBaseVisible != visible) {
         m_labBaseVisible = visible;
         update(elementRect({ElementKind::LabBase, 0}));
+        notifyLabel(kRodCount, QAccessible::StateChanged);
     }
 }
 
@@ -96,6 +120,7 @@ void BoardSurface::setLabHexVisible(bool visible)
     if (m_labHexVisible != visible) {
         m_labHexVisible = visible;
         update(elementRect({ElementKind::LabHex, 0}));
+        notifyLabel(kRodCount + 1, QAccessible::StateChanged);
     }
 }
 
@@ -136,7 +161,7 @@ QRect BoardSurface::elementRect(Element element) const
     return {};
 }
 
-bool BoardSurface::isShown(Element element) const
+bool BoardSurface::isElementShown(Element element) const
 {
     switch (element.kind) {
     case ElementKind::Label1:
@@ -163,7 +188,7 @@ void BoardSurface::paintEvent(QPaintEvent* event)
         painter.drawPixmap(iconRect, m_icon);
     }
     for (auto element = kPaintOrder.rbegin(); element != kPaintOrder.rend(); ++element) {
-        if (isShown(*element) && region.intersects(elementRect(*element))) {
+        if (isElementShown(*element) && region.intersects(elementRect(*element))) {
             paintElement(painter, *element);
         }
     }
@@ -210,7 +235,7 @@ void BoardSurface::paintElement(QPainter& painter, Element element) const
 const Element* BoardSurface::clickableAt(QPoint pos) const
 {
     for (const Element& element : kPaintOrder) {
-        if (isShown(element) && elementRect(element).contains(pos)) {
+        if (isElementShown(element) && elementRect(element).contains(pos)) {
             const bool clickable = element.kind == ElementKind::Label1 || element.kind == ElementKind::LabBase;
             return clickable ? &element : nullptr;
         }

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include <QAccessible>
 #include <QPixmap>
 #include <QString>
 #include <QWidget>
@@ -34,6 +35,7 @@ public:
 
     // The element's rectangle in logical pixels, as painted now (outline included).
     QRect elementRect(Element element) const;
+    bool isElementShown(Element element) const;
 
     QSize sizeHint() const override;
 
@@ -47,7 +49,9 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    bool isShown(Element element) const;
+    // Tells assistive technology that a painted label changed: Label1(0..14) are labels
+    // 0..14, LabBase 15, LabHex 16.
+    void notifyLabel(int label, QAccessible::Event change);
     void paintElement(QPainter& painter, Element element) const;
     // The front-most shown clickable label under pos, if any.
     const Element* clickableAt(QPoint pos) const;

@@ -71,6 +71,12 @@ void Form1::buildControls()
         button->setObjectName(QStringLiteral("Command%1").arg(command));
         button->setGeometry(px(rodButtonLeft(rod)), px(upper ? kUpperButtonTop : kLowerButtonTop),
                             px(kBeadButtonWidth), px(kBeadButtonHeight));
+        // Rods are counted from the right, as a learner reads place values: rod 1 holds the ones.
+        button->setAccessibleName(QStringLiteral("Rod %1 %2 beads").arg(rod + 1).arg(upper ? "upper" : "lower"));
+        button->setAccessibleDescription(
+            QStringLiteral("Moves one bead worth %1 on rod %2 from the right: towards the beam, then back")
+                .arg(upper ? 5 : 1)
+                .arg(rod + 1));
         connect(button, &QPushButton::clicked, this, [this, command] { CommandClick(m_state, *this, command); });
         m_commands[static_cast<std::size_t>(command - 1)] = button;
     }
@@ -93,6 +99,9 @@ void Form1::buildControls()
     m_textBin = new TextBinEdit(m_surface);
     m_textBin->setObjectName(QStringLiteral("TextBin"));
     m_textBin->setGeometry(toPixels(kTextBinRect));
+    m_textBin->setAccessibleName(QStringLiteral("Total"));
+    m_textBin->setAccessibleDescription(
+        QStringLiteral("The sum of all rods. Type a decimal number and press HexaDecimal to see it in hexadecimal"));
     connect(m_textBin, &QLineEdit::textChanged, this, [] { TextBin_Change(); });
 
     connect(m_surface, &BoardSurface::labelClicked, this,
