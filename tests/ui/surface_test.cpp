@@ -49,6 +49,7 @@ private slots:
     void rodsStopAtTheFrame();
     void iconAtTheTopLeftUnderTheBars();
     void modeCaptionsOverlapInPlace();
+    void systemColoursFollowTheUsersPalette();
 
     void beadClickRepaintsOnlyWhatChanged_data();
     void beadClickRepaintsOnlyWhatChanged();
@@ -165,6 +166,37 @@ void SurfaceTest::modeCaptionsOverlapInPlace()
         }
     }
     QVERIFY2(textSeen, "Hexadecimal starts left of where Base 10 stands");
+}
+
+void SurfaceTest::systemColoursFollowTheUsersPalette()
+{
+    QPalette dark = m_window->palette();
+    dark.setColor(QPalette::Base, QColor(20, 20, 30));
+    dark.setColor(QPalette::Text, QColor(230, 230, 210));
+    dark.setColor(QPalette::ButtonText, QColor(250, 240, 120));
+    m_window->setPalette(dark);
+    click(*m_window, commandOf(*m_window, 16));
+    const QImage image = m_window->surface()->grab().toImage();
+    const QRect label = m_window->surface()->elementRect({ElementKind::Label1, 0});
+
+    QCOMPARE(image.pixelColor(label.bottomRight()), QColor(20, 20, 30));  // rod label background
+    bool textSeen = false;
+    for (int x = label.left(); x <= label.right(); ++x) {
+        for (int y = label.top(); y <= label.bottom(); ++y) {
+            textSeen |= image.pixelColor(x, y) == QColor(230, 230, 210);
+        }
+    }
+    QVERIFY2(textSeen, "the rod label's text takes the palette's text colour");
+    QCOMPARE(image.pixelColor(490, 24), QColor(230, 230, 210));  // the bars are window text too
+    const QLineEdit* box = textBinOf(*m_window);
+    QCOMPARE(box->palette().color(QPalette::Base), QColor(20, 20, 30));
+    QCOMPARE(box->palette().color(QPalette::Text), QColor(230, 230, 210));
+
+    // The fixed colours stay.
+    QCOMPARE(image.pixelColor(600, 10), QColor(128, 64, 64));
+    QCOMPARE(image.pixelColor(490, 46), QColor(192, 0, 192));
+    QCOMPARE(image.pixelColor(490, 300), QColor(0, 255, 255));
+    QCOMPARE(image.pixelColor(496, 200), QColor(192, 192, 192));
 }
 
 void SurfaceTest::beadClickRepaintsOnlyWhatChanged_data()
