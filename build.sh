@@ -21,6 +21,7 @@ PACKAGES=(
     locales
     xvfb xauth xdotool
     desktop-file-utils appstream dpkg-dev file
+    libbenchmark-dev python3
 )
 
 ensure_packages() {
@@ -51,6 +52,9 @@ run_tests() {
 }
 
 case "${1:-}" in
+    deps)
+        ensure_packages
+        ;;
     run)
         ensure_packages
         build "$BUILD_DIR"
@@ -72,7 +76,7 @@ case "${1:-}" in
             run_tests "$SANITIZE_DIR"
         ;;
     *)
-        echo "usage: $0 run|test" >&2
+        echo "usage: $0 run|test|deps" >&2
         exit 2
         ;;
 esac

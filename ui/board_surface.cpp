@@ -31,7 +31,8 @@ QRect lineRect(const LineGeometry& line)
 } // namespace
 
 BoardSurface::BoardSurface(QWidget* parent)
-    : QWidget(parent), m_icon(korvinelIcon())
+    : QWidget(parent), m_icon(korvinelIcon()), m_labelFont(toQFont(kRodLabelFont)),
+      m_modeCaptionFont(toQFont(kModeCaptionFont))
 {
     for (int i = 0; i < kUpperBeadCount; ++i) {
         m_upperTops[static_cast<std::size_t>(i)] = restingTop(BeadArray::Shape1, i);
@@ -200,22 +201,15 @@ void BoardSurface::paintElement(QPainter& painter, Element element) const
     const QPalette& pal = palette();
     switch (element.kind) {
     case ElementKind::Shape1:
-    case ElementKind::Shape2: {
-        const Colour fill = element.kind == ElementKind::Shape1 ? kUpperBeadFill : kLowerBeadFill;
-        painter.setRenderHint(QPainter::Antialiasing, true);
-        painter.setBrush(toQColor(fill, pal));
-        painter.setPen(QPen(toQColor(kWindowText, pal), 1.0));
-        // The 1-pixel outline runs along the inside of the bead's rectangle.
-        painter.drawEllipse(QRectF(rect).adjusted(0.5, 0.5, -0.5, -0.5));
-        painter.setRenderHint(QPainter::Antialiasing, false);
+    case ElementKind::Shape2:
+        painter.drawPixmap(rect.topLeft(), beadImage(element.kind, painter.device()->devicePixelRatio()));
         return;
-    }
     case ElementKind::Line:
         painter.fillRect(rect, toQColor(lineGeometry(element.index).colour, pal));
         return;
     case ElementKind::Label1:
         painter.fillRect(rect, toQColor(kWindowBackground, pal));
-        painter.setFont(toQFont(kRodLabelFont));
+        painter.setFont(m_labelFont);
         painter.setPen(toQColor(kWindowText, pal));
         painter.drawText(rect, Qt::AlignLeft | Qt::AlignTop, m_captions[static_cast<std::size_t>(element.index)]);
         return;
@@ -223,13 +217,35 @@ void BoardSurface::paintElement(QPainter& painter, Element element) const
     case ElementKind::LabHex: {
         const std::string_view caption = element.kind == ElementKind::LabBase ? kLabBaseCaption : kLabHexCaption;
         painter.fillRect(rect, toQColor(kBackground, pal));
-        painter.setFont(toQFont(kModeCaptionFont));
+        painter.setFont(m_modeCaptionFont);
         painter.setPen(toQColor(kButtonText, pal));
         painter.drawText(rect, Qt::AlignLeft | Qt::AlignTop,
                          toQString(caption));
         return;
     }
     }
+}
+
+const QPixmap& BoardSurface::beadImage(ElementKind kind, qreal devicePixelRatio) const
+{
+    const bool upper = kind == ElementKind::Shape1;
+    const QColor outline = toQColor(kWindowText, palette());
+    BeadImage& cached = m_beadImages[upper ? 0 : 1];
+    if (cached.pixmap.isNull() || cached.pixmap.devicePixelRatio() != devicePixelRatio || cached.outline != outline) {
+        const QSize size(px(kBeadWidth), px(kBeadHeight));
+        QPixmap pixmap(size * devicePixelRatio);
+        pixmap.setDevicePixelRatio(devicePixelRatio);
+        pixmap.fill(Qt::transparent);
+        QPainter painter(&pixmap);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setBrush(toQColor(upper ? kUpperBeadFill : kLowerBeadFill, palette()));
+        painter.setPen(QPen(outline, 1.0));
+        // The 1-pixel outline runs along the inside of the bead's rectangle.
+        painter.drawEllipse(QRectF(0.5, 0.5, size.width() - 1.0, size.height() - 1.0));
+        painter.end();
+        cached = {pixmap, outline};
+    }
+    return cached.pixmap;
 }
 
 const Element* BoardSurface::clickableAt(QPoint pos) const

@@ -3,6 +3,7 @@
 #include <array>
 
 #include <QAccessible>
+#include <QFont>
 #include <QPixmap>
 #include <QString>
 #include <QWidget>
@@ -56,7 +57,17 @@ private:
     // The front-most shown clickable label under pos, if any.
     const Element* clickableAt(QPoint pos) const;
 
+    // One bead of each colour, drawn once at the screen's pixel density and stamped 105 times.
+    const QPixmap& beadImage(ElementKind kind, qreal devicePixelRatio) const;
+
     QPixmap m_icon;
+    QFont m_labelFont;
+    QFont m_modeCaptionFont;
+    struct BeadImage {
+        QPixmap pixmap;
+        QColor outline;
+    };
+    mutable std::array<BeadImage, 2> m_beadImages;  // Shape1, Shape2
     std::array<float, kUpperBeadCount> m_upperTops{};
     std::array<float, kLowerBeadCount> m_lowerTops{};
     std::array<QString, kRodCount> m_captions;

@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Builds the benchmarks (Release) and prints every figure: start-up and peak memory
+# against a bare Qt window, repainted area per bead click, the cost of a click and of a
+# Reset, and memory over 1,000 Resets.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+./build.sh deps
+cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DKORVINEL_BENCH=ON -DBUILD_TESTING=OFF >/dev/null
+cmake --build build-bench -j "$(nproc)" >/dev/null
+export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
+echo "machine: $(nproc) cores, $(free -g | awk '/^Mem:/ {print $2}') GiB, $(date -u +%Y-%m-%d)"
+python3 bench/startup.py build-bench/bench "${RUNS:-15}"
+build-bench/bench/repaint_area 20000 2>/dev/null
+build-bench/bench/reset_memory 2>/dev/null
+build-bench/bench/operations_bench --benchmark_min_time=1 2>/dev/null
