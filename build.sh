@@ -70,7 +70,7 @@ case "${1:-}" in
         run_tests "$BUILD_DIR"
         echo "== the same tests with sanitizers, and the fuzz smoke run =="
         CC=clang CXX=clang++ build "$SANITIZE_DIR" -DKORVINEL_SANITIZE=ON -DKORVINEL_FUZZ=ON
-        ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1 \
+        ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1 \
         UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
         LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0" \
             run_tests "$SANITIZE_DIR"

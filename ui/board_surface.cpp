@@ -6,13 +6,11 @@
 #include <QPaintEvent>
 #include <QPainter>
 
-#include "qt_layout.h"
 #include "icon.h"
+#include "qt_layout.h"
 #include "surface_accessible.h"
 
-
 namespace {
-
 
 int topPixels(float twips)
 {
@@ -71,10 +69,20 @@ QSize BoardSurface::sizeHint() const
     return {px(kClientWidth), px(kClientHeight)};
 }
 
+float& BoardSurface::topOf(BeadArray array, int index)
+{
+    return array == BeadArray::Shape1 ? m_upperTops.at(static_cast<std::size_t>(index))
+                                      : m_lowerTops.at(static_cast<std::size_t>(index));
+}
+
+float BoardSurface::beadTop(BeadArray array, int index) const
+{
+    return const_cast<BoardSurface*>(this)->topOf(array, index);
+}
+
 void BoardSurface::setBeadTop(BeadArray array, int index, float top)
 {
-    float& stored = array == BeadArray::Shape1 ? m_upperTops.at(static_cast<std::size_t>(index))
-                                               : m_lowerTops.at(static_cast<std::size_t>(index));
+    float& stored = topOf(array, index);
     if (stored == top) {
         return;
     }
@@ -123,12 +131,6 @@ void BoardSurface::setLabHexVisible(bool visible)
         update(elementRect({ElementKind::LabHex, 0}));
         notifyLabel(kRodCount + 1, QAccessible::StateChanged);
     }
-}
-
-float BoardSurface::beadTop(BeadArray array, int index) const
-{
-    return array == BeadArray::Shape1 ? m_upperTops.at(static_cast<std::size_t>(index))
-                                      : m_lowerTops.at(static_cast<std::size_t>(index));
 }
 
 QString BoardSurface::labelCaption(int rod) const

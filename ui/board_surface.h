@@ -54,6 +54,7 @@ private:
     // 0..14, LabBase 15, LabHex 16.
     void notifyLabel(int label, QAccessible::Event change);
     void paintElement(QPainter& painter, Element element) const;
+    float& topOf(BeadArray array, int index);
     // The front-most shown clickable label under pos, if any.
     const Element* clickableAt(QPoint pos) const;
 
