@@ -6,51 +6,23 @@
 #include <random>
 
 #include <QApplication>
-#include <QPaintEvent>
 #include <QPushButton>
 
 #include "board_surface.h"
 #include "form1.h"
+#include "paint_recorder.h"
 
 namespace {
 
-class PaintRecorder : public QObject {
-public:
-    explicit PaintRecorder(QWidget* target) { target->installEventFilter(this); }
-    QRegion painted;
-
-protected:
-    bool eventFilter(QObject* /*watched*/, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint) {
-            painted += static_cast<QPaintEvent*>(event)->region();
-        }
-        return false;
-    }
-};
-
-long long area(const QRegion& region)
-{
-    long long total = 0;
-    for (const QRect& rect : region) {
-        total += static_cast<long long>(rect.width()) * rect.height();
-    }
-    return total;
-}
-
-// The bead that the next click of `command` moves: a copy of the cycles' bead order.
+// The bead that the next click of `command` moves, from the deck's cycle table.
 Element beadMovedBy(const BoardState& state, int command)
 {
     const bool upper = command <= kRodCount;
     const int rod = upper ? command - 1 : command - 1 - kRodCount;
     const RodState& r = state.rods[static_cast<std::size_t>(rod)];
-    if (upper) {
-        const int k = r.UpperClicks + 1;
-        return {ElementKind::Shape1, rod + (k == 2 || k == 3 ? kRodCount : 0)};
-    }
-    const int k = r.LowerClicks + 1;
-    const int bead = k <= 5 ? k - 1 : 10 - k;
-    return {ElementKind::Shape2, rod + kRodCount * bead};
+    const CycleStep& step = upper ? kUpperCycle[static_cast<std::size_t>(r.UpperClicks)]
+                                  : kLowerCycle[static_cast<std::size_t>(r.LowerClicks)];
+    return {upper ? ElementKind::Shape1 : ElementKind::Shape2, rod + step.indexOffset};
 }
 
 } // namespace
@@ -89,8 +61,8 @@ int main(int argc, char* argv[])
         if (surface->labelCaption(rod) != captionBefore) {
             ideal += surface->elementRect({ElementKind::Label1, rod});
         }
-        const long long painted = area(recorder.painted);
-        const long long needed = area(ideal);
+        const long long painted = pixelArea(recorder.painted);
+        const long long needed = pixelArea(ideal);
         paintedTotal += painted;
         idealTotal += needed;
         worstRatio = std::max(worstRatio, static_cast<double>(painted) / static_cast<double>(needed));

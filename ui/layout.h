@@ -107,13 +107,13 @@ inline constexpr std::string_view kFarewell = "Good Bye!";
 
 // Fonts by pixel size at 96 dpi. The faces stand in for "MS Sans Serif" and "Times New
 // Roman" with the same widths, so every caption stays inside its rectangle.
-struct FontSpec {
+struct FontStyle {
     std::string_view family;
     int pixelSize;
     bool bold;
     bool italic;
 };
-inline constexpr FontSpec kDialogFont{"Liberation Sans", 11, false, false};      // 8 pt
-inline constexpr FontSpec kRodLabelFont{"Liberation Sans", 13, true, false};     // 9.75 pt bold
-inline constexpr FontSpec kModeCaptionFont{"Liberation Serif", 13, true, true};  // 9.75 pt bold italic
-inline constexpr FontSpec kTextBinFont{"Liberation Sans", 16, true, false};      // 12 pt bold
+inline constexpr FontStyle kDialogFont{"Liberation Sans", 11, false, false};      // 8 pt
+inline constexpr FontStyle kRodLabelFont{"Liberation Sans", 13, true, false};     // 9.75 pt bold
+inline constexpr FontStyle kModeCaptionFont{"Liberation Serif", 13, true, true};  // 9.75 pt bold italic
+inline constexpr FontStyle kTextBinFont{"Liberation Sans", 16, true, false};      // 12 pt bold

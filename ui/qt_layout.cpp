@@ -31,12 +31,12 @@ QColor toQColor(Colour colour, const QPalette& palette)
     return palette.color(QPalette::WindowText);
 }
 
-QFont toQFont(const FontSpec& spec)
+QFont toQFont(const FontStyle& style)
 {
-    QFont font(toQString(spec.family));
-    font.setPixelSize(spec.pixelSize);
-    font.setBold(spec.bold);
-    font.setItalic(spec.italic);
+    QFont font(toQString(style.family));
+    font.setPixelSize(style.pixelSize);
+    font.setBold(style.bold);
+    font.setItalic(style.italic);
     return font;
 }
 

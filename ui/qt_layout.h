@@ -16,7 +16,7 @@
 // Base, window text -> Text, button face -> Button, button text -> ButtonText).
 QColor toQColor(Colour colour, const QPalette& palette);
 
-QFont toQFont(const FontSpec& spec);
+QFont toQFont(const FontStyle& style);
 
 // Twips to logical pixels.
 QRect toPixels(const TwipRect& rect);

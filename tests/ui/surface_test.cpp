@@ -1,39 +1,10 @@
-#include <QPaintEvent>
 
 #include <memory>
 
-#include "qt_layout.h"
 #include "offscreen_main.h"
+#include "paint_recorder.h"
+#include "qt_layout.h"
 #include "window_helpers.h"
-
-namespace {
-
-// Collects what the surface really repaints.
-class PaintRecorder : public QObject {
-public:
-    explicit PaintRecorder(QWidget* target) { target->installEventFilter(this); }
-    QRegion painted;
-
-protected:
-    bool eventFilter(QObject* /*watched*/, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint) {
-            painted += static_cast<QPaintEvent*>(event)->region();
-        }
-        return false;
-    }
-};
-
-qint64 area(const QRegion& region)
-{
-    qint64 total = 0;
-    for (const QRect& rect : region) {
-        total += qint64(rect.width()) * rect.height();
-    }
-    return total;
-}
-
-} // namespace
 
 class SurfaceTest : public QObject {
     Q_OBJECT
@@ -240,7 +211,7 @@ void SurfaceTest::beadClickRepaintsOnlyWhatChanged()
     QVERIFY2(!recorder.painted.isEmpty(), "the move was painted");
     QVERIFY2((expected - recorder.painted).isEmpty(), "all that changed was painted");
     QVERIFY2((recorder.painted - expected).isEmpty(),
-             qPrintable(QStringLiteral("painted %1 px, needed %2 px").arg(area(recorder.painted)).arg(area(expected))));
+             qPrintable(QStringLiteral("painted %1 px, needed %2 px").arg(pixelArea(recorder.painted)).arg(pixelArea(expected))));
 }
 
 void SurfaceTest::buttonRepaintsLeaveTheSurfaceAlone()
