@@ -1,4 +1,3 @@
-
 #include <memory>
 
 #include "offscreen_main.h"
