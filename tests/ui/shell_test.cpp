@@ -95,10 +95,15 @@ void requestReset(Form1* window, ResetBy by)
     case ResetBy::Button:
         click(*window, buttonOf(*window, QStringLiteral("ComReset")));
         return;
-    case ResetBy::AccessKey:
+    case ResetBy::AccessKey: {
+        QPointer<Form1> old(window);
         pressKey(*window, Qt::Key_R, Qt::AltModifier);
-        QTest::qWait(300);  // the access key's animated click
+        // The access key's click is animated: wait until the window has gone.
+        if (!QTest::qWaitFor([&] { return old.isNull() || !old->isVisible(); }, 10000)) {
+            qWarning("Alt+R did not close the window");
+        }
         return;
+    }
     case ResetBy::MenuItem:
         window->findChild<QAction*>(QStringLiteral("New"))->trigger();
         return;
