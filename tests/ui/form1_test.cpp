@@ -27,6 +27,7 @@ private slots:
     void paintedLabelsAtStart();
     void captionsFitTheirRectangles_data();
     void captionsFitTheirRectangles();
+    void widestTotalFitsTheBox();
 
     void beadButtonsMoveTheirBeads_data();
     void beadButtonsMoveTheirBeads();
@@ -166,6 +167,23 @@ void Form1Test::captionsFitTheirRectangles()
     QVERIFY2(metrics.horizontalAdvance(text) <= room.width(),
              qPrintable(QStringLiteral("%1 px wide").arg(metrics.horizontalAdvance(text))));
     QVERIFY(metrics.height() <= room.height());
+}
+
+void Form1Test::widestTotalFitsTheBox()
+{
+    // The widest text the program writes: a negative number in hexadecimal. Were it wider
+    // than the box, the line edit would scroll it and hide its first digit.
+    QLineEdit* box = textBinOf(*m_window);
+    const auto cursorX = [box] { return box->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x(); };
+    box->setText(QStringLiteral("FFFFFFFF"));
+    box->setCursorPosition(0);
+    const int start = cursorX();
+    box->setCursorPosition(8);
+    const int end = cursorX();
+    QCOMPARE(end - start, QFontMetrics(box->font()).horizontalAdvance(QStringLiteral("FFFFFFFF")));
+    box->setCursorPosition(0);
+    QCOMPARE(cursorX(), start);  // no scrolling back was needed
+    QVERIFY2(end < box->width() - 2, qPrintable(QStringLiteral("text ends at %1 of %2 px").arg(end).arg(box->width())));
 }
 
 void Form1Test::beadButtonsMoveTheirBeads_data()
