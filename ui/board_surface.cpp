@@ -39,7 +39,8 @@ BoardSurface::BoardSurface(QWidget* parent)
         m_lowerTops[static_cast<std::size_t>(i)] = restingTop(BeadArray::Shape2, i);
     }
     m_captions.fill(QStringLiteral("0"));
-    m_labelsVisible.fill(true);
+    m_labelsShown.fill(true);
+    m_labelsShown[kLabHexLabel] = false;  // decimal mode at start
     // Everything is painted here, opaque, from the background up.
     setAttribute(Qt::WA_OpaquePaintEvent);
     static const bool accessible = (QAccessible::installFactory(&BoardSurfaceAccessible::factory), true);
@@ -99,37 +100,19 @@ void BoardSurface::setLabelCaption(int rod, const QString& caption)
         return;
     }
     stored = caption;
-    if (m_labelsVisible[static_cast<std::size_t>(rod)]) {
+    if (m_labelsShown[static_cast<std::size_t>(rod)]) {
         update(elementRect({ElementKind::Label1, rod}));
     }
     notifyLabel(rod, QAccessible::ValueChanged);
 }
 
-void BoardSurface::setLabelVisible(int rod, bool visible)
+void BoardSurface::setPaintedLabelVisible(int label, bool visible)
 {
-    bool& stored = m_labelsVisible.at(static_cast<std::size_t>(rod));
+    bool& stored = m_labelsShown.at(static_cast<std::size_t>(label));
     if (stored != visible) {
         stored = visible;
-        update(elementRect({ElementKind::Label1, rod}));
-        notifyLabel(rod, QAccessible::StateChanged);
-    }
-}
-
-void BoardSurface::setLabBaseVisible(bool visible)
-{
-    if (m_labBaseVisible != visible) {
-        m_labBaseVisible = visible;
-        update(elementRect({ElementKind::LabBase, 0}));
-        notifyLabel(kRodCount, QAccessible::StateChanged);
-    }
-}
-
-void BoardSurface::setLabHexVisible(bool visible)
-{
-    if (m_labHexVisible != visible) {
-        m_labHexVisible = visible;
-        update(elementRect({ElementKind::LabHex, 0}));
-        notifyLabel(kRodCount + 1, QAccessible::StateChanged);
+        update(elementRect(paintedLabel(label)));
+        notifyLabel(label, QAccessible::StateChanged);
     }
 }
 
@@ -140,7 +123,7 @@ QString BoardSurface::labelCaption(int rod) const
 
 bool BoardSurface::isLabelVisible(int rod) const
 {
-    return m_labelsVisible.at(static_cast<std::size_t>(rod));
+    return m_labelsShown.at(static_cast<std::size_t>(rod));
 }
 
 QRect BoardSurface::elementRect(Element element) const
@@ -166,16 +149,8 @@ QRect BoardSurface::elementRect(Element element) const
 
 bool BoardSurface::isElementShown(Element element) const
 {
-    switch (element.kind) {
-    case ElementKind::Label1:
-        return m_labelsVisible[static_cast<std::size_t>(element.index)];
-    case ElementKind::LabBase:
-        return m_labBaseVisible;
-    case ElementKind::LabHex:
-        return m_labHexVisible;
-    default:
-        return true;
-    }
+    const int label = paintedLabelNumber(element);
+    return label < 0 || m_labelsShown[static_cast<std::size_t>(label)];
 }
 
 void BoardSurface::paintEvent(QPaintEvent* event)

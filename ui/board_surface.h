@@ -24,15 +24,14 @@ public:
 
     void setBeadTop(BeadArray array, int index, float top);
     void setLabelCaption(int rod, const QString& caption);
-    void setLabelVisible(int rod, bool visible);
-    void setLabBaseVisible(bool visible);
-    void setLabHexVisible(bool visible);
+    // label: a painted label's number (Label1(0..14), kLabBaseLabel, kLabHexLabel).
+    void setPaintedLabelVisible(int label, bool visible);
 
     float beadTop(BeadArray array, int index) const;
     QString labelCaption(int rod) const;
     bool isLabelVisible(int rod) const;
-    bool isLabBaseVisible() const { return m_labBaseVisible; }
-    bool isLabHexVisible() const { return m_labHexVisible; }
+    bool isLabBaseVisible() const { return m_labelsShown[kLabBaseLabel]; }
+    bool isLabHexVisible() const { return m_labelsShown[kLabHexLabel]; }
 
     // The element's rectangle in logical pixels, as painted now (outline included).
     QRect elementRect(Element element) const;
@@ -50,8 +49,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    // Tells assistive technology that a painted label changed: Label1(0..14) are labels
-    // 0..14, LabBase 15, LabHex 16.
+    // Tells assistive technology that a painted label changed.
     void notifyLabel(int label, QAccessible::Event change);
     void paintElement(QPainter& painter, Element element) const;
     float& topOf(BeadArray array, int index);
@@ -72,8 +70,6 @@ private:
     std::array<float, kUpperBeadCount> m_upperTops{};
     std::array<float, kLowerBeadCount> m_lowerTops{};
     std::array<QString, kRodCount> m_captions;
-    std::array<bool, kRodCount> m_labelsVisible{};
-    bool m_labBaseVisible = true;
-    bool m_labHexVisible = false;
+    std::array<bool, kPaintedLabelCount> m_labelsShown{};  // by painted label number
     const Element* m_pressed = nullptr;
 };

@@ -164,10 +164,10 @@ void Form1::setModeControlVisible(ModeControl control, bool visible)
 {
     switch (control) {
     case ModeControl::LabBase:
-        m_surface->setLabBaseVisible(visible);
+        m_surface->setPaintedLabelVisible(kLabBaseLabel, visible);
         return;
     case ModeControl::LabHex:
-        m_surface->setLabHexVisible(visible);
+        m_surface->setPaintedLabelVisible(kLabHexLabel, visible);
         return;
     case ModeControl::ComBase:
         m_sideButtons[static_cast<std::size_t>(SideButton::ComBase)]->setVisible(visible);
@@ -180,7 +180,7 @@ void Form1::setModeControlVisible(ModeControl control, bool visible)
 
 void Form1::setLabelVisible(int rod, bool visible)
 {
-    m_surface->setLabelVisible(rod, visible);
+    m_surface->setPaintedLabelVisible(rod, visible);
 }
 
 void Form1::beep()

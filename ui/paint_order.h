@@ -83,6 +83,35 @@ constexpr bool listedOnce(const std::array<Element, kElementCount>& elements)
 
 } // namespace paint_order_detail
 
+// The painted labels, numbered as assistive technology sees them: Label1(0..14) are
+// 0..14, LabBase is 15, LabHex 16.
+inline constexpr int kPaintedLabelCount = kRodCount + 2;
+inline constexpr int kLabBaseLabel = kRodCount;
+inline constexpr int kLabHexLabel = kRodCount + 1;
+
+constexpr Element paintedLabel(int label)
+{
+    if (label < kRodCount) {
+        return {ElementKind::Label1, label};
+    }
+    return {label == kLabBaseLabel ? ElementKind::LabBase : ElementKind::LabHex, 0};
+}
+
+// The painted label's number, or -1 for a bead or a line.
+constexpr int paintedLabelNumber(Element element)
+{
+    switch (element.kind) {
+    case ElementKind::Label1:
+        return element.index;
+    case ElementKind::LabBase:
+        return kLabBaseLabel;
+    case ElementKind::LabHex:
+        return kLabHexLabel;
+    default:
+        return -1;
+    }
+}
+
 // Every graphical element once, from the front to the back.
 inline constexpr std::array<Element, kElementCount> kPaintOrder = paint_order_detail::expand();
 static_assert(paint_order_detail::listedOnce(kPaintOrder));

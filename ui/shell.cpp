@@ -32,7 +32,7 @@ void Shell::start()
     showNewWindow();
 }
 
-Form1* Shell::showNewWindow()
+void Shell::showNewWindow()
 {
     auto* window = new Form1;
     window->setAttribute(Qt::WA_DeleteOnClose);
@@ -41,7 +41,6 @@ Form1* Shell::showNewWindow()
     window->Form_Load();
     window->show();
     m_window = window;
-    return window;
 }
 
 void Shell::replace(Form1* from)

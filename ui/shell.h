@@ -23,7 +23,7 @@ public:
     Form1* window() const;
 
 private:
-    Form1* showNewWindow();
+    void showNewWindow();
     // Closes `from`, then shows a fresh window. The program keeps running in between;
     // `from` stays valid until the handler that asked for this has returned.
     void replace(Form1* from);

@@ -5,15 +5,6 @@
 
 namespace {
 
-// The element behind painted label `index`: rods 0..14, then LabBase, LabHex.
-Element paintedLabel(int index)
-{
-    if (index < kRodCount) {
-        return {ElementKind::Label1, index};
-    }
-    return {index == kRodCount ? ElementKind::LabBase : ElementKind::LabHex, 0};
-}
-
 class PaintedLabelAccessible : public QAccessibleInterface {
 public:
     PaintedLabelAccessible(BoardSurfaceAccessible* parent, int index) : m_parent(parent), m_index(index) {}

@@ -1,7 +1,10 @@
 #pragma once
 
-#include <QAccessibleWidget>
 #include <array>
+
+#include <QAccessibleWidget>
+
+#include "paint_order.h"
 
 class BoardSurface;
 
@@ -10,7 +13,7 @@ class BoardSurface;
 // current text and visibility), followed by the buttons and the box.
 class BoardSurfaceAccessible : public QAccessibleWidget {
 public:
-    static constexpr int kPaintedLabelCount = 17;  // Label1(0..14), LabBase, LabHex
+    static constexpr int kPaintedLabelCount = ::kPaintedLabelCount;
 
     explicit BoardSurfaceAccessible(BoardSurface* surface);
     ~BoardSurfaceAccessible() override;
