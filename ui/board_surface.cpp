@@ -1,6 +1,7 @@
 #include "board_surface.h"
 
 #include <cmath>
+#include <utility>
 
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -47,22 +48,31 @@ BoardSurface::BoardSurface(QWidget* parent)
     Q_UNUSED(accessible);
 }
 
-void BoardSurface::notifyLabel(int label, QAccessible::Event change)
+void BoardSurface::notifyLabelShown(int label, bool shown)
 {
     if (!QAccessible::isActive()) {
         return;
     }
-    if (change == QAccessible::StateChanged) {
-        QAccessible::State invisible;
-        invisible.invisible = true;
-        QAccessibleStateChangeEvent event(this, invisible);
-        event.setChild(label);
-        QAccessible::updateAccessibility(&event);
-    } else {
-        QAccessibleEvent event(this, change);
-        event.setChild(label);
-        QAccessible::updateAccessibility(&event);
+    QAccessible::State invisible;
+    invisible.invisible = true;
+    QAccessibleStateChangeEvent stateEvent(this, invisible);
+    stateEvent.setChild(label);
+    QAccessible::updateAccessibility(&stateEvent);
+    // Over AT-SPI this is the change of the label's "showing" state.
+    QAccessibleEvent showEvent(this, shown ? QAccessible::ObjectShow : QAccessible::ObjectHide);
+    showEvent.setChild(label);
+    QAccessible::updateAccessibility(&showEvent);
+}
+
+void BoardSurface::notifyCaption(int rod, const QString& oldCaption)
+{
+    // A hidden label tells nothing: its text stays empty until it is shown again.
+    if (!QAccessible::isActive() || !m_labelsShown[static_cast<std::size_t>(rod)]) {
+        return;
     }
+    QAccessibleTextUpdateEvent event(this, 0, oldCaption, m_captions[static_cast<std::size_t>(rod)]);
+    event.setChild(rod);
+    QAccessible::updateAccessibility(&event);
 }
 
 QSize BoardSurface::sizeHint() const
@@ -99,11 +109,11 @@ void BoardSurface::setLabelCaption(int rod, const QString& caption)
     if (stored == caption) {
         return;
     }
-    stored = caption;
+    const QString old = std::exchange(stored, caption);
     if (m_labelsShown[static_cast<std::size_t>(rod)]) {
         update(elementRect({ElementKind::Label1, rod}));
     }
-    notifyLabel(rod, QAccessible::ValueChanged);
+    notifyCaption(rod, old);
 }
 
 void BoardSurface::setPaintedLabelVisible(int label, bool visible)
@@ -112,7 +122,7 @@ void BoardSurface::setPaintedLabelVisible(int label, bool visible)
     if (stored != visible) {
         stored = visible;
         update(elementRect(paintedLabel(label)));
-        notifyLabel(label, QAccessible::StateChanged);
+        notifyLabelShown(label, visible);
     }
 }
 

@@ -49,8 +49,10 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    // Tells assistive technology that a painted label changed.
-    void notifyLabel(int label, QAccessible::Event change);
+    // Tell assistive technology that a painted label was shown or hidden, or that a shown
+    // rod label's caption changed.
+    void notifyLabelShown(int label, bool shown);
+    void notifyCaption(int rod, const QString& oldCaption);
     void paintElement(QPainter& painter, Element element) const;
     float& topOf(BeadArray array, int index);
     // The front-most shown clickable label under pos, if any.

@@ -13,6 +13,7 @@
 #include "centring.h"
 #include "icon.h"
 #include "opaque.h"
+#include "push_button.h"
 #include "qt_layout.h"
 #include "readouts.h"
 #include "text_bin.h"
@@ -67,22 +68,22 @@ void Form1::buildControls()
     for (int command = 1; command <= 2 * kRodCount; ++command) {
         const bool upper = command <= kRodCount;
         const int rod = upper ? command - 1 : command - 1 - kRodCount;
-        auto* button = new OpaqueOverSurface<QPushButton>(m_surface);
+        auto* button = new PushButton(m_surface);
         button->setObjectName(QStringLiteral("Command%1").arg(command));
         button->setGeometry(px(rodButtonLeft(rod)), px(upper ? kUpperButtonTop : kLowerButtonTop),
                             px(kBeadButtonWidth), px(kBeadButtonHeight));
         // Rods are counted from the right, as a learner reads place values: rod 1 holds the ones.
         button->setAccessibleName(QStringLiteral("Rod %1 %2 beads").arg(rod + 1).arg(upper ? "upper" : "lower"));
-        button->setAccessibleDescription(
-            QStringLiteral("Moves one bead worth %1 on rod %2 from the right: towards the beam, then back")
-                .arg(upper ? 5 : 1)
-                .arg(rod + 1));
-        connect(button, &QPushButton::clicked, this, [this, command] { CommandClick(m_state, *this, command); });
+        connect(button, &QPushButton::clicked, this, [this, command] {
+            CommandClick(m_state, *this, command);
+            describeBeadButton(command);
+        });
         m_commands[static_cast<std::size_t>(command - 1)] = button;
+        describeBeadButton(command);
     }
 
     for (const SideButtonLayout& layout : kSideButtons) {
-        auto* button = new OpaqueOverSurface<QPushButton>(toQString(layout.caption), m_surface);
+        auto* button = new PushButton(toQString(layout.caption), m_surface);
         button->setObjectName(toQString(layout.name));
         button->setGeometry(toPixels(layout.rect));
         button->setVisible(layout.shownAtFirst);
@@ -91,8 +92,10 @@ void Form1::buildControls()
     const auto side = [this](SideButton id) { return m_sideButtons[static_cast<std::size_t>(id)]; };
     connect(side(SideButton::ComHide), &QPushButton::clicked, this, [this] { ComHide_Click(*this); });
     connect(side(SideButton::ComView), &QPushButton::clicked, this, [this] { ComView_Click(*this); });
-    connect(side(SideButton::ComHex), &QPushButton::clicked, this, [this] { ComHex_Click(m_state, *this); });
-    connect(side(SideButton::ComBase), &QPushButton::clicked, this, [this] { ComBase_Click(m_state, *this); });
+    connect(side(SideButton::ComHex), &QPushButton::clicked, this,
+            [this] { modeButtonClicked(SideButton::ComHex, SideButton::ComBase); });
+    connect(side(SideButton::ComBase), &QPushButton::clicked, this,
+            [this] { modeButtonClicked(SideButton::ComBase, SideButton::ComHex); });
     connect(side(SideButton::ComReset), &QPushButton::clicked, this, &Form1::ComReset_Click);
     connect(side(SideButton::ComExit), &QPushButton::clicked, this, &Form1::ComExit_Click);
 
@@ -107,6 +110,53 @@ void Form1::buildControls()
     connect(m_surface, &BoardSurface::labelClicked, this,
             [](int rod) { Label1_Click(static_cast<std::int16_t>(rod)); });
     connect(m_surface, &BoardSurface::labBaseClicked, this, [] { LabBase_Click(); });
+}
+
+void Form1::describeBeadButton(int command)
+{
+    const bool upper = command <= kRodCount;
+    const int rod = upper ? command - 1 : command - 1 - kRodCount;
+    const RodState& state = m_state.rods[static_cast<std::size_t>(rod)];
+    // The upper deck's value counts five for each bead at the beam, the lower deck's one.
+    const QString deck = upper ? tr("%n of 2 upper beads at the beam", "a bead button's deck, as the eye sees it",
+                                    state.UpperValue / 5)
+                               : tr("%n of 5 lower beads at the beam", "a bead button's deck, as the eye sees it",
+                                    state.LowerValue);
+    const QString action = QStringLiteral("Moves one bead worth %1 on rod %2 from the right: towards the beam, then back")
+                               .arg(upper ? 5 : 1)
+                               .arg(rod + 1);
+    // Setting a changed description tells assistive technology, so the focused button's new state is heard.
+    m_commands[static_cast<std::size_t>(command - 1)]->setAccessibleDescription(
+        tr("%1. %2", "a bead button's description: its deck as the eye sees it, then what the button does")
+            .arg(deck, action));
+}
+
+void Form1::modeButtonClicked(SideButton clicked, SideButton twin)
+{
+    PushButton* button = m_sideButtons[static_cast<std::size_t>(clicked)];
+    const bool byKeyboard = button->hasFocus() && !button->clickedByMouse();
+    m_holdFocusForTwin = byKeyboard;
+    if (clicked == SideButton::ComHex) {
+        ComHex_Click(m_state, *this);
+    } else {
+        ComBase_Click(m_state, *this);
+    }
+    m_holdFocusForTwin = false;
+    PushButton* other = m_sideButtons[static_cast<std::size_t>(twin)];
+    if (byKeyboard && !button->isVisible() && other->isVisible()) {
+        other->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+bool Form1::focusNextPrevChild(bool next)
+{
+    // Qt moves the focus on from a button that is being hidden. During a keyboard mode switch
+    // the button's twin, shown in the same place before the handler ends, takes it instead,
+    // without the focus visiting another control in between.
+    if (m_holdFocusForTwin) {
+        return true;
+    }
+    return QMainWindow::focusNextPrevChild(next);
 }
 
 void Form1::setKeyboardOrder()

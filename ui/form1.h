@@ -22,8 +22,8 @@
 #include "layout.h"
 
 class BoardSurface;
+class PushButton;
 class QLineEdit;
-class QPushButton;
 
 class Form1 : public QMainWindow, private BoardView {
     Q_OBJECT
@@ -35,6 +35,9 @@ public:
 
     const BoardState& boardState() const { return m_state; }
     BoardSurface* surface() const { return m_surface; }
+
+protected:
+    bool focusNextPrevChild(bool next) override;
 
 signals:
     void resetRequested(Form1* window);  // ComReset_Click and New_Click
@@ -52,6 +55,10 @@ private:
     void buildMenu();
     void buildControls();
     void setKeyboardOrder();
+    // What a screen reader hears of a bead button: its deck as the eye sees it, then what it does.
+    void describeBeadButton(int command);
+    // A mode button's click; when the keyboard clicked it, its twin in the same place takes the focus.
+    void modeButtonClicked(SideButton clicked, SideButton twin);
 
     void ComReset_Click();
     void ComExit_Click();
@@ -62,6 +69,7 @@ private:
     BoardState m_state;
     BoardSurface* m_surface = nullptr;
     QLineEdit* m_textBin = nullptr;
-    std::array<QPushButton*, 2 * kRodCount> m_commands{};        // Command1..Command30
-    std::array<QPushButton*, kSideButtons.size()> m_sideButtons{};  // by SideButton
+    std::array<PushButton*, 2 * kRodCount> m_commands{};        // Command1..Command30
+    std::array<PushButton*, kSideButtons.size()> m_sideButtons{};  // by SideButton
+    bool m_holdFocusForTwin = false;  // a keyboard mode switch is hiding the focused button
 };

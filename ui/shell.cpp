@@ -40,6 +40,9 @@ void Shell::showNewWindow()
     connect(window, &Form1::exitRequested, this, &Shell::farewell);
     window->Form_Load();
     window->show();
+    // Ask for the keyboard: without a window manager to hand it over, the fresh window would
+    // otherwise not hear the next key, and its focus is on View Answers.
+    window->activateWindow();
     m_window = window;
 }
 

@@ -1,11 +1,18 @@
 #include "surface_accessible.h"
 
+#include <algorithm>
+
+#include <QWidget>
+
 #include "board_surface.h"
 #include "qt_layout.h"
 
 namespace {
 
-class PaintedLabelAccessible : public QAccessibleInterface {
+// A painted label: a rod label (name "Rod n", its caption as its text) or a mode caption
+// (its caption as name and text). A hidden label has no text at all, so that no answer
+// reaches a screen reader while the learner practises without them.
+class PaintedLabelAccessible : public QAccessibleInterface, public QAccessibleTextInterface {
 public:
     PaintedLabelAccessible(BoardSurfaceAccessible* parent, int index) : m_parent(parent), m_index(index) {}
 
@@ -23,7 +30,6 @@ public:
     QString text(QAccessible::Text t) const override
     {
         const Element element = paintedLabel(m_index);
-        const BoardSurface* surface = m_parent->surface();
         if (element.kind != ElementKind::Label1) {
             const std::string_view caption = element.kind == ElementKind::LabBase ? kLabBaseCaption : kLabHexCaption;
             return t == QAccessible::Name ? toQString(caption) : QString();
@@ -32,7 +38,7 @@ public:
         case QAccessible::Name:
             return QStringLiteral("Rod %1").arg(element.index + 1);
         case QAccessible::Value:
-            return surface->labelCaption(element.index);
+            return shownText();
         case QAccessible::Description:
             return QStringLiteral("The value of rod %1, counting from the right").arg(element.index + 1);
         default:
@@ -55,7 +61,72 @@ public:
         return {surface->mapToGlobal(local.topLeft()), local.size()};
     }
 
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        return type == QAccessible::TextInterface ? static_cast<QAccessibleTextInterface*>(this) : nullptr;
+    }
+
+    // A rod label is controlled by the two bead buttons of its rod.
+    QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(QAccessible::Relation match) const override
+    {
+        QList<QPair<QAccessibleInterface*, QAccessible::Relation>> related;
+        const Element element = paintedLabel(m_index);
+        if (element.kind != ElementKind::Label1 || !(match & QAccessible::Controller)) {
+            return related;
+        }
+        for (const int command : {element.index + 1, element.index + 1 + kRodCount}) {
+            auto* button = m_parent->surface()->findChild<QWidget*>(QStringLiteral("Command%1").arg(command),
+                                                                    Qt::FindDirectChildrenOnly);
+            if (QAccessibleInterface* buttonInterface = QAccessible::queryAccessibleInterface(button)) {
+                related.append({buttonInterface, QAccessible::Controller});
+            }
+        }
+        return related;
+    }
+
+    // The text: the caption while shown, nothing while hidden.
+    QString text(int startOffset, int endOffset) const override
+    {
+        const QString all = shownText();
+        startOffset = std::clamp(startOffset, 0, static_cast<int>(all.size()));
+        endOffset = std::clamp(endOffset, startOffset, static_cast<int>(all.size()));
+        return all.mid(startOffset, endOffset - startOffset);
+    }
+    int characterCount() const override { return static_cast<int>(shownText().size()); }
+    void selection(int, int* startOffset, int* endOffset) const override { *startOffset = *endOffset = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    QRect characterRect(int) const override { return {}; }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int, int* startOffset, int* endOffset) const override
+    {
+        *startOffset = *endOffset = 0;
+        return {};
+    }
+
 private:
+    QString shownText() const
+    {
+        const Element element = paintedLabel(m_index);
+        const BoardSurface* surface = m_parent->surface();
+        if (!surface->isElementShown(element)) {
+            return {};
+        }
+        switch (element.kind) {
+        case ElementKind::Label1:
+            return surface->labelCaption(element.index);
+        case ElementKind::LabBase:
+            return toQString(kLabBaseCaption);
+        default:
+            return toQString(kLabHexCaption);
+        }
+    }
+
     BoardSurfaceAccessible* m_parent;
     int m_index;
 };

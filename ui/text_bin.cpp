@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <QKeyEvent>
+
 #include "layout.h"
 #include "qt_layout.h"
 
@@ -11,6 +13,16 @@ TextBinEdit::TextBinEdit(QWidget* parent)
     setMaxLength(kTextBinMaxLength);
     setFont(toQFont(kTextBinFont));
     connect(this, &QLineEdit::textChanged, this, &TextBinEdit::dropBrokenCharacters);
+}
+
+void TextBinEdit::keyPressEvent(QKeyEvent* event)
+{
+    // The line edit would insert the chord's text; the access keys have had their turn already.
+    if (event->modifiers().testFlag(Qt::AltModifier) && !event->text().isEmpty() && event->text().at(0).isPrint()) {
+        event->ignore();
+        return;
+    }
+    OpaqueOverSurface<QLineEdit>::keyPressEvent(event);
 }
 
 void TextBinEdit::dropBrokenCharacters()

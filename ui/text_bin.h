@@ -8,9 +8,13 @@
 // A character that does not fit whole is left out, never cut in half: the line edit's
 // own limit would keep the first half of a character outside the Basic Multilingual
 // Plane (an emoji, say) as a broken code unit.
+// An Alt chord never types: Alt with a letter that no access key takes is left alone.
 class TextBinEdit : public OpaqueOverSurface<QLineEdit> {
 public:
     explicit TextBinEdit(QWidget* parent);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void dropBrokenCharacters();

@@ -1,0 +1,358 @@
+# SPDX-FileCopyrightText: 2026 The Korvinel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""The real program on a private desktop, as a screen reader and a keyboard user meet it.
+
+A Session starts, each with its own temporary directory: a virtual X server without a
+window manager, a private session bus with a configuration of its own (so that nothing
+is started behind the test's back), the AT-SPI bus launcher and the AT-SPI registry.
+It then starts the program with accessibility always on, reads its tree and listens for
+its events through libatspi, and types on its window with xdotool. Every wait is
+bounded; every process is stopped by the id it was started with.
+"""
+
+import os
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+TITLE = "Korvinel Version 1.03 - By Dremmit"
+WAIT = 20.0  # seconds: the bound on every wait for the program or a service
+
+
+class SessionError(RuntimeError):
+    pass
+
+
+def _children(pid):
+    """The ids of the direct children of pid (Linux /proc)."""
+    found = []
+    try:
+        for task in os.listdir(f"/proc/{pid}/task"):
+            with open(f"/proc/{pid}/task/{task}/children") as listing:
+                found += [int(p) for p in listing.read().split()]
+    except OSError:
+        pass
+    return found
+
+
+def _stop(process, grace=5.0):
+    if process is None or process.poll() is not None:
+        return
+    process.send_signal(signal.SIGTERM)
+    try:
+        process.wait(timeout=grace)
+    except subprocess.TimeoutExpired:
+        process.kill()
+        process.wait(timeout=grace)
+
+
+def _wait_for(predicate, timeout, what):
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        value = predicate()
+        if value:
+            return value
+        time.sleep(0.05)
+    raise SessionError(f"timed out waiting for {what}")
+
+
+class Session:
+    def __init__(self, program):
+        self.program = program
+        self.workdir = tempfile.mkdtemp(prefix="korvinel-atspi-")
+        self.processes = []  # (name, Popen), stopped in reverse order
+        self.app = None
+        self.app_process = None
+        self.env = dict(os.environ)
+        self.env.pop("QT_QPA_PLATFORM", None)
+        self.env.pop("WAYLAND_DISPLAY", None)
+        self.env["XDG_RUNTIME_DIR"] = self.workdir
+        self.env["HOME"] = self.workdir
+        self.env["NO_AT_BRIDGE"] = "0"
+        self.Atspi = None
+        self.GLib = None
+        self._events = []
+        self._listener = None
+
+    # -- services ---------------------------------------------------------------
+
+    def _spawn(self, name, argv, **kwargs):
+        process = subprocess.Popen(argv, env=self.env, **kwargs)
+        self.processes.append((name, process))
+        return process
+
+    def start(self):
+        try:
+            self._start_x()
+            self._start_session_bus()
+            self._start_accessibility_bus()
+            self._start_client()
+        except BaseException:
+            self.stop()
+            raise
+        return self
+
+    def _start_x(self):
+        read_fd, write_fd = os.pipe()
+        self._spawn("Xvfb", ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", "1024x768x24",
+                             "-nolisten", "tcp"],
+                    pass_fds=(write_fd,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(write_fd)
+        number = self._read_line(read_fd, "the X server's display number")
+        self.env["DISPLAY"] = f":{number}"
+
+    def _read_line(self, fd, what):
+        import select
+        data = b""
+        deadline = time.monotonic() + WAIT
+        try:
+            while b"\n" not in data:
+                remaining = deadline - time.monotonic()
+                if remaining <= 0 or not select.select([fd], [], [], remaining)[0]:
+                    raise SessionError(f"timed out waiting for {what}")
+                chunk = os.read(fd, 256)
+                if not chunk:
+                    raise SessionError(f"no {what}")
+                data += chunk
+        finally:
+            os.close(fd)
+        return data.decode().strip()
+
+    def _start_session_bus(self):
+        config = os.path.join(self.workdir, "session.conf")
+        with open(config, "w") as f:
+            f.write(f"""<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
+ "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
+<busconfig>
+  <type>session</type>
+  <listen>unix:dir={self.workdir}</listen>
+  <auth>EXTERNAL</auth>
+  <policy context="default">
+    <allow send_destination="*" eavesdrop="true"/>
+    <allow eavesdrop="true"/>
+    <allow own="*"/>
+  </policy>
+</busconfig>
+""")
+        read_fd, write_fd = os.pipe()
+        self._spawn("dbus-daemon", ["dbus-daemon", f"--config-file={config}", "--nofork",
+                                    f"--print-address={write_fd}"],
+                    pass_fds=(write_fd,), stdout=subprocess.DEVNULL)
+        os.close(write_fd)
+        self.env["DBUS_SESSION_BUS_ADDRESS"] = self._read_line(read_fd, "the session bus address")
+
+    def _bus_has_name(self, name, address=None):
+        argv = ["dbus-send", "--print-reply", "--reply-timeout=2000"]
+        argv += [f"--bus={address}"] if address else ["--session"]
+        argv += ["--dest=org.freedesktop.DBus", "/org/freedesktop/DBus",
+                 "org.freedesktop.DBus.NameHasOwner", f"string:{name}"]
+        result = subprocess.run(argv, env=self.env, capture_output=True, text=True, timeout=10)
+        return result.returncode == 0 and "boolean true" in result.stdout
+
+    def _start_accessibility_bus(self):
+        launcher = self._spawn("at-spi-bus-launcher",
+                               ["/usr/libexec/at-spi-bus-launcher", "--launch-immediately", "--a11y=1"],
+                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.launcher = launcher
+        _wait_for(lambda: self._bus_has_name("org.a11y.Bus"), WAIT, "org.a11y.Bus on the session bus")
+        reply = subprocess.run(["dbus-send", "--session", "--print-reply=literal", "--reply-timeout=5000",
+                                "--dest=org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus.GetAddress"],
+                               env=self.env, capture_output=True, text=True, timeout=10)
+        if reply.returncode != 0:
+            raise SessionError(f"no accessibility bus address: {reply.stderr}")
+        self.a11y_address = reply.stdout.strip()
+        self._spawn("at-spi2-registryd", ["/usr/libexec/at-spi2-registryd", "--use-gnome-session=0"],
+                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        _wait_for(lambda: self._bus_has_name("org.a11y.atspi.Registry", self.a11y_address), WAIT,
+                  "the AT-SPI registry on the accessibility bus")
+
+    def _start_client(self):
+        # libatspi finds the buses through the environment of this process.
+        for key in ("DISPLAY", "DBUS_SESSION_BUS_ADDRESS", "XDG_RUNTIME_DIR"):
+            os.environ[key] = self.env[key]
+        os.environ["AT_SPI_BUS_ADDRESS"] = self.a11y_address
+        import gi
+        gi.require_version("Atspi", "2.0")
+        from gi.repository import Atspi, GLib
+        self.Atspi = Atspi
+        self.GLib = GLib
+        Atspi.init()
+        self._listener = Atspi.EventListener.new(self._on_event)
+        for event in ("object:state-changed:showing", "object:state-changed:focused",
+                      "object:text-changed:insert", "object:text-changed:delete",
+                      "object:property-change:accessible-name",
+                      "object:property-change:accessible-description",
+                      "object:children-changed", "window:activate"):
+            self._listener.register(event)
+
+    def stop(self):
+        self.stop_program()
+        for name, process in reversed(self.processes):
+            children = _children(process.pid) if name == "at-spi-bus-launcher" else []
+            _stop(process)
+            # The launcher's own bus daemon, should the launcher leave it behind.
+            for child in children:
+                try:
+                    os.kill(child, signal.SIGTERM)
+                except ProcessLookupError:
+                    pass
+        self.processes.clear()
+        shutil.rmtree(self.workdir, ignore_errors=True)
+
+    # -- the program ---------------------------------------------------------------
+
+    def start_program(self):
+        env = dict(self.env)
+        env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
+        env["QT_ACCESSIBILITY"] = "1"
+        self.app_process = subprocess.Popen([self.program], env=env, stdout=subprocess.DEVNULL,
+                                            stderr=subprocess.PIPE, text=True)
+        self.window = self.wait_for_new_window(set())
+        self.app = self.wait(lambda: self._find_app(), "the program on the AT-SPI bus")
+        self.clear_events()
+        return self.app
+
+    def stop_program(self):
+        process, self.app_process = self.app_process, None
+        if process is not None:
+            _stop(process)
+            if process.stderr:
+                process.stderr.close()
+        self.app = None
+
+    def program_running(self):
+        return self.app_process is not None and self.app_process.poll() is None
+
+    def _find_app(self):
+        desktop = self.Atspi.get_desktop(0)
+        for i in range(desktop.get_child_count()):
+            app = desktop.get_child_at_index(i)
+            if app is None:
+                continue
+            try:
+                if app.get_process_id() == self.app_process.pid and app.get_child_count() > 0:
+                    app.set_cache_mask(self.Atspi.Cache.NONE)
+                    return app
+            except Exception:
+                continue
+        return None
+
+    # -- X windows and keys --------------------------------------------------------------
+
+    def _xdotool(self, *args, check=True):
+        result = subprocess.run(["xdotool", *args], env=self.env, capture_output=True, text=True, timeout=15)
+        if check and result.returncode != 0:
+            raise SessionError(f"xdotool {' '.join(args)}: {result.stderr.strip()}")
+        return result.stdout
+
+    def windows(self, name=TITLE):
+        pattern = "^" + name.replace(".", "\\.") + "$"
+        out = self._xdotool("search", "--onlyvisible", "--name", pattern, check=False)
+        return set(out.split())
+
+    def wait_for_new_window(self, old, name=TITLE):
+        def new():
+            found = self.windows(name) - set(old)
+            return next(iter(found)) if len(found) == 1 else None
+        return self.wait(new, f"a new window named '{name}'")
+
+    def focus_window(self, window):
+        """Gives the window the keyboard, as a window manager would."""
+        self._xdotool("windowfocus", "--sync", window)
+
+    def key(self, *keys):
+        """Presses keys on whatever window holds the keyboard, as a person does."""
+        self._xdotool("key", "--delay", "30", *keys)
+        self.pump()
+
+    # -- the tree and its events ------------------------------------------------------
+
+    def _on_event(self, event):
+        try:
+            source = event.source
+            self._events.append((event.type, source, event.detail1, _any_text(event)))
+        except Exception as error:  # keep listening whatever one event holds
+            print(f"event not recorded: {error}", file=sys.stderr)
+
+    def clear_events(self):
+        self.pump()
+        self._events.clear()
+
+    def events(self):
+        return list(self._events)
+
+    def pump(self):
+        context = self.GLib.MainContext.default()
+        while context.pending():
+            context.iteration(False)
+
+    def wait(self, predicate, what, timeout=WAIT):
+        deadline = time.monotonic() + timeout
+        while True:
+            self.pump()
+            value = predicate()
+            if value:
+                return value
+            if time.monotonic() >= deadline:
+                raise SessionError(f"timed out waiting for {what}")
+            time.sleep(0.03)
+
+    def wait_event(self, matches, what, timeout=WAIT):
+        return self.wait(lambda: [e for e in self._events if matches(*e)], what, timeout)
+
+    def walk(self, node=None):
+        """Every object below node (the program, by default), depth first."""
+        node = node if node is not None else self.app
+        stack = [node]
+        while stack:
+            current = stack.pop()
+            yield current
+            count = current.get_child_count()
+            for i in reversed(range(count)):
+                child = current.get_child_at_index(i)
+                if child is not None:
+                    stack.append(child)
+
+    def find(self, predicate, what):
+        def search():
+            for node in self.walk():
+                try:
+                    if predicate(node):
+                        return node
+                except Exception:
+                    continue
+            return None
+        return self.wait(search, what)
+
+    def by_name(self, name, role=None):
+        return self.find(lambda n: n.get_name() == name and (role is None or n.get_role_name() == role),
+                         f"an object named '{name}'")
+
+    def focused(self):
+        for node in self.walk():
+            try:
+                if node.get_state_set().contains(self.Atspi.StateType.FOCUSED):
+                    return node
+            except Exception:
+                continue
+        return None
+
+    def showing(self, node):
+        return node.get_state_set().contains(self.Atspi.StateType.SHOWING)
+
+    def text_of(self, node):
+        text = node.get_text_iface()
+        if text is None:
+            return None
+        return text.get_text(0, text.get_character_count())
+
+
+def _any_text(event):
+    try:
+        value = event.any_data
+    except Exception:
+        return None
+    return value if isinstance(value, str) else None
