@@ -140,7 +140,7 @@ class Session:
         read_fd, write_fd = os.pipe()
         self._spawn("dbus-daemon", ["dbus-daemon", f"--config-file={config}", "--nofork",
                                     f"--print-address={write_fd}"],
-                    pass_fds=(write_fd,), stdout=subprocess.DEVNULL)
+                    pass_fds=(write_fd,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         os.close(write_fd)
         self.env["DBUS_SESSION_BUS_ADDRESS"] = self._read_line(read_fd, "the session bus address")
 
@@ -331,6 +331,39 @@ class Session:
         return self.find(lambda n: n.get_name() == name and (role is None or n.get_role_name() == role),
                          f"an object named '{name}'")
 
+    def focus_name(self):
+        """The name of the object that last said it took the focus, as a screen reader hears it."""
+        for kind, source, detail, _ in reversed(self._events):
+            if kind == "object:state-changed:focused" and detail == 1:
+                return source.get_name()
+        return None
+
+    def press_until_focus(self, key, name, limit=40):
+        """Presses key (Tab, shift+Tab) until the object called name has the focus."""
+        for _ in range(limit):
+            if self.focused_name() == name:
+                return
+            before = len(self._events)
+            self.key(key)
+            self.wait(lambda: len([e for e in self._events[before:]
+                                   if e[0] == "object:state-changed:focused" and e[2] == 1]),
+                      f"the focus to move on {key}")
+        if self.focused_name() != name:
+            raise SessionError(f"{key} never reached '{name}'")
+
+    def focused_name(self):
+        node = self.focused()
+        return node.get_name() if node is not None else None
+
+    def click(self, node):
+        """A real mouse click at the centre of node."""
+        box = node.get_extents(self.Atspi.CoordType.SCREEN)
+        self._xdotool("mousemove", str(box.x + box.width // 2), str(box.y + box.height // 2), "click", "1")
+        self.pump()
+
+    def move_pointer_away(self):
+        self._xdotool("mousemove", "0", "0")
+
     def focused(self):
         for node in self.walk():
             try:
@@ -344,10 +377,10 @@ class Session:
         return node.get_state_set().contains(self.Atspi.StateType.SHOWING)
 
     def text_of(self, node):
-        text = node.get_text_iface()
-        if text is None:
+        if "Text" not in node.get_interfaces():
             return None
-        return text.get_text(0, text.get_character_count())
+        Text = self.Atspi.Text
+        return Text.get_text(node, 0, Text.get_character_count(node))
 
 
 def _any_text(event):

@@ -1,0 +1,206 @@
+#!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Korvinel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""What a screen reader reads and hears of Korvinel, through a real AT-SPI bus.
+
+Usage: screen_reader_test.py PROGRAM
+"""
+
+import os
+import sys
+import unittest
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from atspi_session import Session  # noqa: E402
+
+PROGRAM = None
+
+TEXT_INSERT = "object:text-changed:insert"
+SHOWING = "object:state-changed:showing"
+DESCRIPTION = "object:property-change:accessible-description"
+
+
+def button_name(command):
+    rod = (command - 1) % 15 + 1
+    return f"Rod {rod} {'upper' if command <= 15 else 'lower'} beads"
+
+
+class ScreenReaderTest(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.session = Session(PROGRAM).start()
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.session.stop()
+
+    def setUp(self):
+        self.session.start_program()
+        self.session.focus_window(self.session.window)
+        self.session.wait(lambda: self.session.focused_name() == "View Answers", "the focus on View Answers")
+
+    def tearDown(self):
+        self.session.stop_program()
+
+    # -- helpers ----------------------------------------------------------------------
+
+    def node(self, name, role):
+        return self.session.by_name(name, role)
+
+    def rod_label(self, rod):
+        return self.node(f"Rod {rod}", "label")
+
+    def press_button(self, name, times=1):
+        button = self.node(name, "push button")
+        for _ in range(times):
+            self.session.click(button)
+
+    def events_from(self, kind, name, role):
+        return [e for e in self.session.events()
+                if e[0] == kind and e[1].get_name() == name and e[1].get_role_name() == role]
+
+    def wait_label_text(self, rod, text):
+        label = self.rod_label(rod)
+        self.session.wait(lambda: self.session.text_of(label) == text, f"rod {rod} to read '{text}'")
+
+    # -- rod labels ------------------------------------------------------------------------
+
+    def test_rod_label_reads_its_value_in_both_modes(self):
+        # (what is clicked, command and times), the rod, its decimal and its hexadecimal caption
+        table = [
+            ("two upper clicks", [(3, 2)], 3, "10", "A"),
+            ("three lower clicks and one upper", [(16, 3), (1, 1)], 1, "8", "8"),
+            ("the fullest rod", [(2, 2), (17, 5)], 2, "15", "F"),
+            ("the leftmost rod", [(30, 4)], 15, "4", "4"),
+        ]
+        for name, clicks, rod, decimal, hexadecimal in table:
+            with self.subTest(name):
+                if name != table[0][0]:
+                    self.tearDown()
+                    self.setUp()
+                label = self.rod_label(rod)
+                self.assertEqual(self.session.text_of(label), "0")
+                self.session.clear_events()
+                for command, times in clicks:
+                    self.press_button(button_name(command), times)
+                self.wait_label_text(rod, decimal)
+                # The change was told: an event from the rod label itself that carries the new text.
+                self.session.wait_event(
+                    lambda kind, source, _, text: kind == TEXT_INSERT and source.get_name() == f"Rod {rod}"
+                    and text == decimal, f"the text event of rod {rod}")
+                self.press_button("HexaDecimal")
+                self.wait_label_text(rod, hexadecimal)
+                untouched = self.rod_label(rod % 15 + 1)
+                self.assertEqual(self.session.text_of(untouched), "0")
+                self.assertEqual(label.get_name(), f"Rod {rod}")
+
+    def test_each_rod_label_is_controlled_by_its_two_buttons(self):
+        Atspi = self.session.Atspi
+        for rod in range(1, 16):
+            with self.subTest(rod=rod):
+                controllers = set()
+                for relation in self.rod_label(rod).get_relation_set():
+                    if relation.get_relation_type() == Atspi.RelationType.CONTROLLED_BY:
+                        for i in range(relation.get_n_targets()):
+                            controllers.add(relation.get_target(i).get_name())
+                self.assertEqual(controllers, {button_name(rod), button_name(rod + 15)})
+
+    def test_hide_and_view_tell_every_label_and_hidden_values_cannot_be_read(self):
+        self.press_button(button_name(3), 2)   # rod 3: 10
+        self.press_button(button_name(16), 3)  # rod 1: 3
+        self.wait_label_text(1, "3")
+        self.session.clear_events()
+
+        self.press_button("Hide Answers")
+        for rod in range(1, 16):
+            self.session.wait_event(
+                lambda kind, source, detail, _: kind == SHOWING and source.get_name() == f"Rod {rod}"
+                and detail == 0, f"rod {rod} to say it is no longer showing")
+        hidden_before = self.readable_tree()
+        for rod in range(1, 16):
+            label = self.rod_label(rod)
+            self.assertFalse(self.session.showing(label), f"rod {rod}")
+            self.assertEqual(self.session.text_of(label), "", f"rod {rod} can be read while hidden")
+            self.assertEqual(label.get_name(), f"Rod {rod}")
+
+        # A bead moved while the answers are hidden: the rod's label changes unseen, and
+        # nothing in the tree but the clicked button's deck and the total may tell.
+        self.session.clear_events()
+        self.press_button(button_name(18))  # rod 3: 11
+        self.session.wait_event(lambda kind, source, *_: kind == TEXT_INSERT and source.get_name() == "Total",
+                                "the total to change")
+        hidden_after = self.readable_tree()
+        changed = {key for key in hidden_before.keys() | hidden_after.keys()
+                   if hidden_before.get(key) != hidden_after.get(key)}
+        self.assertEqual(changed, {("push button", button_name(18)), ("text", "Total")})
+        self.assertEqual(self.events_from(TEXT_INSERT, "Rod 3", "label"), [])
+
+        self.session.clear_events()
+        self.press_button("View Answers")
+        for rod in range(1, 16):
+            self.session.wait_event(
+                lambda kind, source, detail, _: kind == SHOWING and source.get_name() == f"Rod {rod}"
+                and detail == 1, f"rod {rod} to say it is showing again")
+        self.assertEqual(self.session.text_of(self.rod_label(3)), "11")
+        self.assertEqual(self.session.text_of(self.rod_label(1)), "3")
+
+    def readable_tree(self):
+        """Everything a screen reader can read of each object: name, description, text, value."""
+        readable = {}
+        for node in self.session.walk():
+            value = self.session.Atspi.Value.get_current_value(node) if "Value" in node.get_interfaces() else None
+            readable[(node.get_role_name(), node.get_name())] = (
+                node.get_description(), self.session.text_of(node), value)
+        return readable
+
+    # -- mode captions ----------------------------------------------------------------------
+
+    def test_mode_captions_tell_their_show_and_hide(self):
+        for button, shown, hidden in (("HexaDecimal", "Hexadecimal", "Base 10"),
+                                      ("Base 10", "Base 10", "Hexadecimal")):
+            with self.subTest(button):
+                self.session.clear_events()
+                self.press_button(button)
+                for caption, detail in ((shown, 1), (hidden, 0)):
+                    self.session.wait_event(
+                        lambda kind, source, d, _: kind == SHOWING and source.get_name() == caption
+                        and source.get_role_name() == "label" and d == detail,
+                        f"'{caption}' to say showing={detail}")
+                self.assertEqual(self.session.text_of(self.node(shown, "label")), shown)
+
+    # -- bead buttons ----------------------------------------------------------------------
+
+    def test_focused_bead_button_tells_its_deck_on_space(self):
+        table = [
+            ("upper deck", 1, ["1 of 2 upper beads at the beam", "2 of 2 upper beads at the beam",
+                               "1 of 2 upper beads at the beam", "0 of 2 upper beads at the beam"]),
+            ("lower deck", 16, [f"{n} of 5 lower beads at the beam" for n in (1, 2, 3, 4, 5, 4, 3, 2, 1, 0)]),
+        ]
+        for name, command, states in table:
+            with self.subTest(name):
+                button = self.node(button_name(command), "push button")
+                weight = 5 if command <= 15 else 1
+                does = f"Moves one bead worth {weight} on rod 1 from the right: towards the beam, then back"
+                self.assertEqual(button.get_description(), f"{states[-1]}. {does}")
+                self.session.press_until_focus("Tab", button_name(command))
+                for state in states:
+                    self.session.clear_events()
+                    self.session.key("space")
+                    self.session.wait_event(
+                        lambda kind, source, *_: kind == DESCRIPTION and source.get_name() == button_name(command),
+                        f"the description event of {button_name(command)} for '{state}'")
+                    self.assertEqual(button.get_description(), f"{state}. {does}")
+                    self.assertEqual(self.session.focused_name(), button_name(command))
+
+
+def main():
+    global PROGRAM
+    if len(sys.argv) < 2:
+        print(__doc__, file=sys.stderr)
+        return 2
+    PROGRAM = sys.argv.pop(1)
+    return 0 if unittest.main(exit=False, verbosity=2).result.wasSuccessful() else 1
+
+
+if __name__ == "__main__":
+    sys.exit(main())
