@@ -52,13 +52,17 @@ void AccessibilityTest::beadButtonsSayWhatTheyDo_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("description");
     QTest::newRow("Command1") << 1 << "Rod 1 upper beads"
-                              << "Moves one bead worth 5 on rod 1 from the right: towards the beam, then back";
+                              << "0 of 2 upper beads at the beam. "
+                                 "Moves one bead worth 5 on rod 1 from the right: towards the beam, then back";
     QTest::newRow("Command15") << 15 << "Rod 15 upper beads"
-                               << "Moves one bead worth 5 on rod 15 from the right: towards the beam, then back";
+                               << "0 of 2 upper beads at the beam. "
+                                  "Moves one bead worth 5 on rod 15 from the right: towards the beam, then back";
     QTest::newRow("Command16") << 16 << "Rod 1 lower beads"
-                               << "Moves one bead worth 1 on rod 1 from the right: towards the beam, then back";
+                               << "0 of 5 lower beads at the beam. "
+                                  "Moves one bead worth 1 on rod 1 from the right: towards the beam, then back";
     QTest::newRow("Command30") << 30 << "Rod 15 lower beads"
-                               << "Moves one bead worth 1 on rod 15 from the right: towards the beam, then back";
+                               << "0 of 5 lower beads at the beam. "
+                                  "Moves one bead worth 1 on rod 15 from the right: towards the beam, then back";
 }
 
 void AccessibilityTest::beadButtonsSayWhatTheyDo()
@@ -100,9 +104,14 @@ void AccessibilityTest::paintedLabelsFollowTheFrame()
     click(*m_window, buttonOf(*m_window, QStringLiteral("ComHex")));
     QCOMPARE(rodLabel(2)->text(QAccessible::Value), QStringLiteral("A"));
 
+    QCOMPARE(rodLabel(2)->textInterface()->text(0, 5), QStringLiteral("A"));
+
     click(*m_window, buttonOf(*m_window, QStringLiteral("ComHide")));
     for (int rod = 0; rod < 15; ++rod) {
         QVERIFY(rodLabel(rod)->state().invisible);
+        // While the learner practises, the answer does not reach a screen reader.
+        QCOMPARE(rodLabel(rod)->text(QAccessible::Value), QString());
+        QCOMPARE(rodLabel(rod)->textInterface()->characterCount(), 0);
     }
     click(*m_window, buttonOf(*m_window, QStringLiteral("ComView")));
     QVERIFY(!rodLabel(14)->state().invisible);
