@@ -122,7 +122,7 @@ void Form1::describeBeadButton(int command)
                                     state.UpperValue / 5)
                                : tr("%n of 5 lower beads at the beam", "a bead button's deck, as the eye sees it",
                                     state.LowerValue);
-    const QString action = QStringLiteral("Moves one bead worth %1 on rod %2 from the right: towards the beam, then back")
+    const QString action = tr("Moves one bead worth %1 on rod %2 from the right: towards the beam, then back")
                                .arg(upper ? 5 : 1)
                                .arg(rod + 1);
     // Setting a changed description tells assistive technology, so the focused button's new state is heard.

@@ -18,7 +18,10 @@ TextBinEdit::TextBinEdit(QWidget* parent)
 void TextBinEdit::keyPressEvent(QKeyEvent* event)
 {
     // The line edit would insert the chord's text; the access keys have had their turn already.
-    if (event->modifiers().testFlag(Qt::AltModifier) && !event->text().isEmpty() && event->text().at(0).isPrint()) {
+    // Ctrl+Alt stays typing: some keyboards reach their third level (AltGr) through it.
+    const Qt::KeyboardModifiers modifiers = event->modifiers();
+    if (modifiers.testFlag(Qt::AltModifier) && !modifiers.testFlag(Qt::ControlModifier) &&
+        !event->text().isEmpty() && event->text().at(0).isPrint()) {
         event->ignore();
         return;
     }
