@@ -89,8 +89,8 @@ class KeyboardTest(unittest.TestCase):
 
         # button, what to do first, the effect to wait for
         table = [
-            ("Rod 1 upper beads", None, lambda: self.wait_text("Rod 1", "label", "5")),
-            ("Rod 15 lower beads", None, lambda: self.wait_text("Rod 15", "label", "1")),
+            ("Rod 1 upper beads", None, lambda: self.wait_text("Total", "text", "5")),
+            ("Rod 15 lower beads", None, lambda: self.wait_text("Total", "text", "1")),
             ("Hide Answers", None, lambda: self.wait_showing("Rod 8", "label", False)),
             ("View Answers", hide, lambda: self.wait_showing("Rod 8", "label", True)),
             ("HexaDecimal", None, lambda: self.wait_showing("Hexadecimal", "label")),
