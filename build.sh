@@ -20,6 +20,7 @@ PACKAGES=(
     clang libclang-rt-14-dev
     locales
     xvfb xauth xdotool
+    dbus-daemon dbus-bin at-spi2-core python3-gi gir1.2-atspi-2.0
     desktop-file-utils appstream dpkg-dev file
     libbenchmark-dev python3
 )
