@@ -22,6 +22,8 @@ PACKAGES=(
     xvfb xauth xdotool
     desktop-file-utils appstream dpkg-dev file
     libbenchmark-dev python3
+    libcanberra-dev libcanberra-pulse sound-theme-freedesktop qt6-wayland
+    weston pulseaudio pulseaudio-utils python3-gi libx11-dev
 )
 
 ensure_packages() {

@@ -182,9 +182,13 @@ class Session:
     # --- watching and driving --------------------------------------------------------
 
     def x_window(self, classname):
-        found = subprocess.run(["xdotool", "search", "--classname", classname], env=self.env,
-                               capture_output=True, text=True, timeout=10)
-        return found.stdout.split()[0] if found.returncode == 0 and found.stdout.split() else None
+        found = self.run_quiet(["xdotool", "search", "--classname", classname]).split()
+        return found[0] if found else None
+
+    def run_quiet(self, args):
+        """Runs a short command in the session; its output, or "" when it failed."""
+        done = subprocess.run(args, env=self.env, capture_output=True, text=True, timeout=10)
+        return done.stdout if done.returncode == 0 else ""
 
     def click(self, window, x, y):
         subprocess.run(["xdotool", "mousemove", "--window", window, str(x), str(y), "click", "1"],
@@ -197,9 +201,10 @@ class Session:
     def start_recorder(self):
         """Records the null sink's monitor into recording.raw (16-bit mono)."""
         self.recording = self.path("recording.raw")
-        self.recorder = self.start(["parecord", "--raw", "--format=s16le", f"--rate={RATE}", "--channels=1",
-                                    "--device=null.monitor", "--latency-msec=10"],
-                                   stdout=open(self.recording, "wb"), name="parecord")
+        with open(self.recording, "wb") as recording:
+            self.recorder = self.start(["parecord", "--raw", "--format=s16le", f"--rate={RATE}", "--channels=1",
+                                        "--device=null.monitor", "--latency-msec=10"],
+                                       stdout=recording, name="parecord")
         wait_for("the recorder", lambda: "parecord" in self.pulse_clients())
         time.sleep(3)  # a recorder connected later makes the first sound arrive late
 
