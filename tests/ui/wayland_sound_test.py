@@ -7,7 +7,8 @@ Checks that the window appears with its title, that every bead click gives exact
 sound on the sound server's null sink, also after a Reset, through one sound connection
 that names the program; that a desktop whose event-sound switch is off (a stand-in
 portal on the private session bus) gets no sound until the switch is turned on; and that
-a portal that never answers does not silence the clicks.
+a portal that never answers does not silence the clicks; and that without a sound server
+the clicks are silent and the program goes on working.
 Usage: wayland_sound_test.py <korvinel program>
 """
 import os
@@ -58,8 +59,7 @@ def main():
         print(f"ok: the window titled on Wayland, menu bar {korvinel.menu_height} px")
         expect("sounds for 3 bead clicks, no portal", click_and_count(session, korvinel, CLICKS, rod=0), CLICKS)
         session.key(korvinel.weston, "F1")
-        wait_for("the window Reset opens", lambda: korvinel._title_request() and
-                 sum('set_title("' in line for line in korvinel._lines()) >= 2)
+        wait_for("the window Reset opens", lambda: sum('set_title("' in line for line in korvinel._lines()) >= 2)
         expect("sounds for 2 bead clicks after Reset", click_and_count(session, korvinel, 2, rod=1), 2)
         expect("sound connections naming the program", korvinel_clients(session), 1)
         korvinel.stop()
@@ -83,6 +83,18 @@ def main():
         expect("sounds for 3 bead clicks, portal silent", click_and_count(session, korvinel, CLICKS, rod=4), CLICKS)
         korvinel.stop()
         session.stop(portal)
+
+        # No sound server at all: the clicks are silent and the program goes on working.
+        unheard = dict(session.env, PULSE_SERVER="unix:" + session.path("no-such-server"))
+        korvinel = WaylandProgram(session, program, env=unheard)
+        expect("sounds for 3 bead clicks, no sound server", click_and_count(session, korvinel, CLICKS, rod=5), 0)
+        session.key(korvinel.weston, "F1")
+        wait_for("the window Reset opens without a sound server",
+                 lambda: sum('set_title("' in line for line in korvinel._lines()) >= 2)
+        if korvinel.process.poll() is not None:
+            raise Failure(f"the program ended with status {korvinel.process.returncode}")
+        print("ok: without a sound server the program runs on")
+        korvinel.stop()
     print("wayland sound: every click heard once, the switch obeyed")
 
 
