@@ -174,7 +174,7 @@ class Session:
     def _start_weston(self):
         self.weston_log = self.path("weston-proto.log")
         self.start(["weston", "--backend=x11-backend.so", "--shell=kiosk-shell.so", "--no-config",
-                    "--socket=wayland-test", "--width=800", "--height=600",
+                    "--socket=wayland-test", "--width=800", "--height=600", "--use-pixman",
                     f"--log={self.weston_log}", "--logger-scopes=log,proto"])
         self.env["WAYLAND_DISPLAY"] = "wayland-test"
         wait_for("weston", lambda: os.path.exists(self.path("wayland-test")) and self.x_window("weston"))
