@@ -23,6 +23,8 @@ PACKAGES=(
     dbus-daemon dbus-bin at-spi2-core python3-gi gir1.2-atspi-2.0
     desktop-file-utils appstream dpkg-dev file
     libbenchmark-dev python3
+    libcanberra-dev libcanberra-pulse sound-theme-freedesktop qt6-wayland
+    weston pulseaudio pulseaudio-utils libx11-dev
 )
 
 ensure_packages() {

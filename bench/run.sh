@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the benchmarks (Release) and prints every figure: start-up and peak memory
 # against a bare Qt window, repainted area per bead click, the cost of a click and of a
-# Reset, and memory over 1,000 Resets.
+# Reset, memory over 1,000 Resets, and the time from a bead click to its sound on Wayland.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./build.sh deps
@@ -13,3 +13,4 @@ python3 bench/startup.py build-bench/bench "${RUNS:-15}"
 build-bench/bench/repaint_area 20000 2>/dev/null
 build-bench/bench/reset_memory 2>/dev/null
 build-bench/bench/operations_bench --benchmark_min_time=1 2>/dev/null
+/usr/bin/python3 bench/sound_latency.py build-bench/ui/korvinel "${CLICKS:-25}"

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include "alert.h"
 #include "board_surface.h"
 #include "centring.h"
 #include "icon.h"
@@ -235,7 +236,7 @@ void Form1::setLabelVisible(int rod, bool visible)
 
 void Form1::beep()
 {
-    QApplication::beep();
+    Alert::beep();
 }
 
 void Form1::ComReset_Click()

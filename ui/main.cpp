@@ -1,5 +1,6 @@
 #include <QApplication>
 
+#include "alert.h"
 #include "shell.h"
 
 int main(int /*argc*/, char* argv[])
@@ -9,6 +10,7 @@ int main(int /*argc*/, char* argv[])
     char* toolkitArgv[] = {argv[0], nullptr};
     QApplication app(toolkitArgc, toolkitArgv);
     setApplicationIdentity();
+    Alert alert;  // the beep of every bead click, for the whole run
 
     Shell shell;
     shell.start();

@@ -13,8 +13,12 @@ deb="$work/out/korvinel_1.0.0.3_$(dpkg --print-architecture).deb"
 [ "$(dpkg-deb -f "$deb" Package)" = korvinel ] || fail "package name"
 [ "$(dpkg-deb -f "$deb" Version)" = 1.0.0.3 ] || fail "version $(dpkg-deb -f "$deb" Version)"
 depends=$(dpkg-deb -f "$deb" Depends)
-for needed in libqt6widgets6 libqt6gui6 libqt6core6 libc6 qt6-qpa-plugins fonts-liberation2; do
+for needed in libqt6widgets6 libqt6gui6 libqt6core6 libc6 qt6-qpa-plugins fonts-liberation2 libqt6dbus6 libcanberra0; do
     grep -q "$needed" <<<"$depends" || fail "Depends lacks $needed: $depends"
+done
+recommends=$(dpkg-deb -f "$deb" Recommends)
+for wanted in qt6-wayland sound-theme-freedesktop libcanberra-pulse; do
+    grep -q "$wanted" <<<"$recommends" || fail "Recommends lacks $wanted: $recommends"
 done
 
 dpkg-deb -x "$deb" "$work/root"
