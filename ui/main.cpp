@@ -1,6 +1,7 @@
 #include <QApplication>
 
 #include "shell.h"
+#include "translations.h"
 
 int main(int /*argc*/, char* argv[])
 {
@@ -9,6 +10,7 @@ int main(int /*argc*/, char* argv[])
     char* toolkitArgv[] = {argv[0], nullptr};
     QApplication app(toolkitArgc, toolkitArgv);
     setApplicationIdentity();
+    installSystemTranslations();
 
     Shell shell;
     shell.start();

@@ -1,5 +1,7 @@
 #include "surface_accessible.h"
 
+#include <QCoreApplication>
+
 #include "board_surface.h"
 #include "qt_layout.h"
 
@@ -26,15 +28,16 @@ public:
         const BoardSurface* surface = m_parent->surface();
         if (element.kind != ElementKind::Label1) {
             const std::string_view caption = element.kind == ElementKind::LabBase ? kLabBaseCaption : kLabHexCaption;
-            return t == QAccessible::Name ? toQString(caption) : QString();
+            return t == QAccessible::Name ? translatedText("Form1", caption) : QString();
         }
         switch (t) {
         case QAccessible::Name:
-            return QStringLiteral("Rod %1").arg(element.index + 1);
+            return QCoreApplication::translate("BoardSurface", "Rod %1").arg(element.index + 1);
         case QAccessible::Value:
             return surface->labelCaption(element.index);
         case QAccessible::Description:
-            return QStringLiteral("The value of rod %1, counting from the right").arg(element.index + 1);
+            return QCoreApplication::translate("BoardSurface", "The value of rod %1, counting from the right")
+                .arg(element.index + 1);
         default:
             return {};
         }
@@ -63,7 +66,7 @@ private:
 } // namespace
 
 BoardSurfaceAccessible::BoardSurfaceAccessible(BoardSurface* surface)
-    : QAccessibleWidget(surface, QAccessible::Client, QStringLiteral("Counting frame"))
+    : QAccessibleWidget(surface, QAccessible::Client, QCoreApplication::translate("BoardSurface", "Counting frame"))
 {
     for (int i = 0; i < kPaintedLabelCount; ++i) {
         m_labels[static_cast<std::size_t>(i)] = new PaintedLabelAccessible(this, i);
