@@ -17,6 +17,9 @@ for needed in libqt6widgets6 libqt6gui6 libqt6core6 libc6 qt6-qpa-plugins fonts-
     grep -q "$needed" <<<"$depends" || fail "Depends lacks $needed: $depends"
 done
 
+# Qt's own translations, for the farewell box's button in the learner's language.
+grep -q qt6-translations-l10n <<<"$(dpkg-deb -f "$deb" Recommends)" || fail "Recommends lacks qt6-translations-l10n"
+
 dpkg-deb -x "$deb" "$work/root"
 for path in usr/bin/korvinel usr/share/applications/org.korvinel.Korvinel.desktop \
             usr/share/metainfo/org.korvinel.Korvinel.metainfo.xml \
