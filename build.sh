@@ -15,6 +15,7 @@ SANITIZE_DIR=build-sanitize
 PACKAGES=(
     cmake make g++ pkgconf
     qt6-base-dev qt6-qpa-plugins
+    qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
     fonts-liberation2
     libgtest-dev
     clang libclang-rt-14-dev

@@ -206,8 +206,7 @@ void BoardSurface::paintElement(QPainter& painter, Element element) const
         painter.fillRect(rect, toQColor(kBackground, pal));
         painter.setFont(m_modeCaptionFont);
         painter.setPen(toQColor(kButtonText, pal));
-        painter.drawText(rect, Qt::AlignLeft | Qt::AlignTop,
-                         toQString(caption));
+        painter.drawText(rect, Qt::AlignLeft | Qt::AlignTop, translatedText("Form1", caption));
         return;
     }
     }

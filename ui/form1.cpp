@@ -24,7 +24,7 @@ namespace {
 // A menu item with a check mark that choosing it never takes away.
 QAction* addCheckedItem(QMenu* menu, const char* name, Qt::Key shortcut)
 {
-    QAction* action = menu->addAction(QString::fromLatin1(name));
+    QAction* action = menu->addAction(QCoreApplication::translate("Form1", name));
     action->setObjectName(QString::fromLatin1(name));
     action->setShortcut(QKeySequence(shortcut));
     action->setShortcutContext(Qt::WindowShortcut);
@@ -57,11 +57,11 @@ Form1::Form1(QWidget* parent)
 
 void Form1::buildMenu()
 {
-    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+    QMenu* file = menuBar()->addMenu(tr("&File"));
     file->setObjectName(QStringLiteral("File"));
     connect(file, &QMenu::aboutToShow, this, [this] { File_Click(1); });
-    connect(addCheckedItem(file, "New", Qt::Key_F1), &QAction::triggered, this, [this] { New_Click(2); });
-    connect(addCheckedItem(file, "Exit", Qt::Key_F2), &QAction::triggered, this, [this] { Exit_Click(2); });
+    connect(addCheckedItem(file, QT_TR_NOOP("New"), Qt::Key_F1), &QAction::triggered, this, [this] { New_Click(2); });
+    connect(addCheckedItem(file, QT_TR_NOOP("Exit"), Qt::Key_F2), &QAction::triggered, this, [this] { Exit_Click(2); });
 }
 
 void Form1::buildControls()
@@ -74,7 +74,7 @@ void Form1::buildControls()
         button->setGeometry(px(rodButtonLeft(rod)), px(upper ? kUpperButtonTop : kLowerButtonTop),
                             px(kBeadButtonWidth), px(kBeadButtonHeight));
         // Rods are counted from the right, as a learner reads place values: rod 1 holds the ones.
-        button->setAccessibleName(QStringLiteral("Rod %1 %2 beads").arg(rod + 1).arg(upper ? "upper" : "lower"));
+        button->setAccessibleName((upper ? tr("Rod %1 upper beads") : tr("Rod %1 lower beads")).arg(rod + 1));
         connect(button, &QPushButton::clicked, this, [this, command] {
             CommandClick(m_state, *this, command);
             describeBeadButton(command);
@@ -84,8 +84,9 @@ void Form1::buildControls()
     }
 
     for (const SideButtonLayout& layout : kSideButtons) {
-        auto* button = new PushButton(toQString(layout.caption), m_surface);
+        auto* button = new PushButton(translatedText("Form1", layout.caption), m_surface);
         button->setObjectName(toQString(layout.name));
+        button->setAccessibleName(spokenCaption(button->text()));
         button->setGeometry(toPixels(layout.rect));
         button->setVisible(layout.shownAtFirst);
         m_sideButtons[static_cast<std::size_t>(layout.id)] = button;
@@ -103,9 +104,9 @@ void Form1::buildControls()
     m_textBin = new TextBinEdit(m_surface);
     m_textBin->setObjectName(QStringLiteral("TextBin"));
     m_textBin->setGeometry(toPixels(kTextBinRect));
-    m_textBin->setAccessibleName(QStringLiteral("Total"));
+    m_textBin->setAccessibleName(tr("Total"));
     m_textBin->setAccessibleDescription(
-        QStringLiteral("The sum of all rods. Type a decimal number and press HexaDecimal to see it in hexadecimal"));
+        tr("The sum of all rods. Type a decimal number and press HexaDecimal to see it in hexadecimal"));
     connect(m_textBin, &QLineEdit::textChanged, this, [] { TextBin_Change(); });
 
     connect(m_surface, &BoardSurface::labelClicked, this,

@@ -2,6 +2,7 @@
 
 #include "alert.h"
 #include "shell.h"
+#include "translations.h"
 
 int main(int /*argc*/, char* argv[])
 {
@@ -10,7 +11,8 @@ int main(int /*argc*/, char* argv[])
     char* toolkitArgv[] = {argv[0], nullptr};
     QApplication app(toolkitArgc, toolkitArgv);
     setApplicationIdentity();
-    Alert alert;  // the beep of every bead click, for the whole run
+    installSystemTranslations();
+    Alert alert;  // the beep of every bead click, for the whole run; its texts are translated
 
     Shell shell;
     shell.start();

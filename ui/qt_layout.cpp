@@ -1,7 +1,10 @@
 #include "qt_layout.h"
 
 #include <array>
+#include <string>
 #include <utility>
+
+#include <QCoreApplication>
 
 namespace {
 
@@ -48,4 +51,18 @@ QRect toPixels(const TwipRect& rect)
 QString toQString(std::string_view text)
 {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QString translatedText(const char* context, std::string_view english)
+{
+    return QCoreApplication::translate(context, std::string(english).c_str());
+}
+
+QString spokenCaption(QString caption)
+{
+    caption.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    for (qsizetype i = caption.indexOf(QLatin1Char('&')); i >= 0; i = caption.indexOf(QLatin1Char('&'), i + 1)) {
+        caption.remove(i, 1);  // "&&" leaves one "&"
+    }
+    return caption;
 }

@@ -22,3 +22,10 @@ QFont toQFont(const FontStyle& style);
 QRect toPixels(const TwipRect& rect);
 
 QString toQString(std::string_view text);
+
+// A text of the layout in the learner's language; `context` is the class that shows it
+// ("Form1", "Shell"), as marked in layout.h.
+QString translatedText(const char* context, std::string_view english);
+
+// A caption as a screen reader should say it: without its access-key mark or line break.
+QString spokenCaption(QString caption);

@@ -58,7 +58,8 @@ void Shell::replace(Form1* from)
 
 void Shell::farewell(Form1* from)
 {
-    QMessageBox box(QMessageBox::Warning, toQString(kApplicationTitle), toQString(kFarewell),
+    // The title is the program's name, the same in every language.
+    QMessageBox box(QMessageBox::Warning, toQString(kApplicationTitle), translatedText("Shell", kFarewell),
                     QMessageBox::Ok, from);
     box.setObjectName(QStringLiteral("Farewell"));
     box.exec();

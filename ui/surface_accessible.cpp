@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QCoreApplication>
 #include <QWidget>
 
 #include "board_surface.h"
@@ -32,15 +33,16 @@ public:
         const Element element = paintedLabel(m_index);
         if (element.kind != ElementKind::Label1) {
             const std::string_view caption = element.kind == ElementKind::LabBase ? kLabBaseCaption : kLabHexCaption;
-            return t == QAccessible::Name ? toQString(caption) : QString();
+            return t == QAccessible::Name ? translatedText("Form1", caption) : QString();
         }
         switch (t) {
         case QAccessible::Name:
-            return QStringLiteral("Rod %1").arg(element.index + 1);
+            return QCoreApplication::translate("BoardSurface", "Rod %1").arg(element.index + 1);
         case QAccessible::Value:
             return shownText();
         case QAccessible::Description:
-            return QStringLiteral("The value of rod %1, counting from the right").arg(element.index + 1);
+            return QCoreApplication::translate("BoardSurface", "The value of rod %1, counting from the right")
+                .arg(element.index + 1);
         default:
             return {};
         }
@@ -134,7 +136,7 @@ private:
 } // namespace
 
 BoardSurfaceAccessible::BoardSurfaceAccessible(BoardSurface* surface)
-    : QAccessibleWidget(surface, QAccessible::Client, QStringLiteral("Counting frame"))
+    : QAccessibleWidget(surface, QAccessible::Client, QCoreApplication::translate("BoardSurface", "Counting frame"))
 {
     for (int i = 0; i < kPaintedLabelCount; ++i) {
         m_labels[static_cast<std::size_t>(i)] = new PaintedLabelAccessible(this, i);

@@ -22,6 +22,17 @@ appstreamcli validate --no-net "$metainfo" || fail "metainfo does not validate"
 grep -q '<release version="1.0.0.3"' "$metainfo" || fail "release 1.0.0.3 missing"
 grep -q "<launchable type=\"desktop-id\">$app.desktop</launchable>" "$metainfo" || fail "launchable"
 
+# Every language the program speaks, in the menu entry and the software-centre record too.
+for ts in "$(dirname "$0")"/../../translations/korvinel_*.ts; do
+    lang=$(basename "$ts" .ts)
+    lang=${lang#korvinel_}
+    for key in GenericName Comment Keywords; do
+        grep -q "^$key\[$lang\]=." "$desktop" || fail "$key[$lang] missing from the desktop entry"
+    done
+    grep -q "<summary xml:lang=\"$lang\">" "$metainfo" || fail "summary in $lang missing"
+    grep -q "<p xml:lang=\"$lang\">" "$metainfo" || fail "description in $lang missing"
+done
+
 for size in 32 64 128 256; do
     icon="$prefix/share/icons/hicolor/${size}x${size}/apps/$app.png"
     file "$icon" | grep -q "PNG image data, $size x $size" || fail "icon ${size}x${size}: $(file "$icon")"

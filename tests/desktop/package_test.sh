@@ -17,7 +17,8 @@ for needed in libqt6widgets6 libqt6gui6 libqt6core6 libc6 qt6-qpa-plugins fonts-
     grep -q "$needed" <<<"$depends" || fail "Depends lacks $needed: $depends"
 done
 recommends=$(dpkg-deb -f "$deb" Recommends)
-for wanted in qt6-wayland sound-theme-freedesktop libcanberra-pulse; do
+# The beep on Wayland, and Qt's own texts (the farewell box's button) in the learner's language.
+for wanted in qt6-wayland sound-theme-freedesktop libcanberra-pulse qt6-translations-l10n; do
     grep -q "$wanted" <<<"$recommends" || fail "Recommends lacks $wanted: $recommends"
 done
 

@@ -1,0 +1,494 @@
+// SPDX-FileCopyrightText: 2026 The Korvinel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Korvinel in the learner's language: every text translated, every caption inside its
+// rectangle, the access keys unique and working, the farewell in the language, English
+// exactly as before, and the language taken from the user's settings.
+
+#include <QAccessible>
+#include <QAccessibleInterface>
+#include <QFontMetrics>
+#include <QKeySequence>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QMap>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <cstdio>
+#include <cstring>
+#include <memory>
+
+#include "offscreen_main.h"
+#include "qt_layout.h"
+#include "shell.h"
+#include "translations.h"
+#include "window_helpers.h"
+
+namespace {
+
+const QString kQtTranslations = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+
+// Every text of a window that a learner reads or a screen reader says, by where it appears.
+QMap<QString, QString> windowTexts(Form1& window)
+{
+    QMap<QString, QString> texts;
+    const auto add = [&texts](const QString& where, const QString& text) { texts.insert(where, text); };
+    for (auto* button : window.surface()->findChildren<QPushButton*>()) {
+        QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(button);
+        if (!button->text().isEmpty()) {
+            add(button->objectName() + QStringLiteral(" caption"), button->text());
+        }
+        add(button->objectName() + QStringLiteral(" name"), spoken->text(QAccessible::Name));
+        add(button->objectName() + QStringLiteral(" description"), spoken->text(QAccessible::Description));
+    }
+    QAccessibleInterface* box = QAccessible::queryAccessibleInterface(textBinOf(window));
+    add(QStringLiteral("TextBin name"), box->text(QAccessible::Name));
+    add(QStringLiteral("TextBin description"), box->text(QAccessible::Description));
+    auto* file = window.findChild<QMenu*>(QStringLiteral("File"));
+    add(QStringLiteral("File"), file->title());
+    for (QAction* item : file->actions()) {
+        add(item->objectName(), item->text());
+    }
+    QAccessibleInterface* surface = QAccessible::queryAccessibleInterface(window.surface());
+    add(QStringLiteral("surface name"), surface->text(QAccessible::Name));
+    for (int label = 0; label < kPaintedLabelCount; ++label) {
+        const QString where = QStringLiteral("painted label %1 ").arg(label);
+        add(where + QStringLiteral("name"), surface->child(label)->text(QAccessible::Name));
+        add(where + QStringLiteral("description"), surface->child(label)->text(QAccessible::Description));
+    }
+    // What the surface paints for the two mode captions.
+    add(QStringLiteral("LabBase painted"), translatedText("Form1", kLabBaseCaption));
+    add(QStringLiteral("LabHex painted"), translatedText("Form1", kLabHexCaption));
+    return texts;
+}
+
+// Runs `steps` inside the application's own event loop, as the program runs; returns
+// what exec() returned, -1 when a watchdog had to end a loop that did not end.
+int runProgram(const std::function<void()>& steps)
+{
+    QTimer::singleShot(0, steps);
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, [] { QCoreApplication::exit(-1); });
+    watchdog.start(30000);
+    return QApplication::exec();
+}
+
+// The access key that a caption's "&" marks, as Alt+<key>.
+QKeySequence accessKey(const QString& caption)
+{
+    return QKeySequence::mnemonic(caption);
+}
+
+} // namespace
+
+class TranslationTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+
+    void languageChoice_data();
+    void languageChoice();
+    void followsTheUserSettings_data();
+    void followsTheUserSettings();
+
+    void everyTextTranslated_data();
+    void everyTextTranslated();
+    void englishExactlyAsBefore_data();
+    void englishExactlyAsBefore();
+    void captionsFit_data();
+    void captionsFit();
+    void accessKeysUniqueAndWorking_data();
+    void accessKeysUniqueAndWorking();
+    void farewellInTheLanguage_data();
+    void farewellInTheLanguage();
+    void numbersStayAsTheyAre_data();
+    void numbersStayAsTheyAre();
+
+private:
+    void addLanguageRows();
+    std::unique_ptr<Form1> openWindow();
+
+    QMap<QString, QString> m_english;  // the texts of a window without any translation
+};
+
+void TranslationTest::initTestCase()
+{
+    dropOffscreenNotices();
+    QCOMPARE(installTranslations({}, kQtTranslations), QString());
+    Form1 english;
+    m_english = windowTexts(english);
+    QCOMPARE(m_english.value(QStringLiteral("ComHide caption")), QStringLiteral("&Hide Answers"));
+    QCOMPARE(translatedLanguages(), (QStringList{"de", "es", "fr", "pt_BR"}));
+}
+
+void TranslationTest::cleanup()
+{
+    installTranslations({}, kQtTranslations);
+}
+
+std::unique_ptr<Form1> TranslationTest::openWindow()
+{
+    auto window = std::make_unique<Form1>();
+    window->Form_Load();
+    window->show();
+    if (QTest::qWaitForWindowExposed(window.get())) {
+        window->activateWindow();
+        if (!QTest::qWaitForWindowActive(window.get())) {
+            qWarning("the window did not become active");
+        }
+    }
+    return window;
+}
+
+void TranslationTest::addLanguageRows()
+{
+    QTest::addColumn<QString>("language");
+    for (const char* language : {"de", "fr", "es", "pt_BR"}) {
+        QTest::newRow(language) << QString::fromLatin1(language);
+    }
+}
+
+void TranslationTest::languageChoice_data()
+{
+    QTest::addColumn<QStringList>("uiLanguages");
+    QTest::addColumn<QString>("chosen");
+    QTest::newRow("German") << QStringList{"de"} << "de";
+    QTest::newRow("German of Austria") << QStringList{"de-AT", "de"} << "de";
+    QTest::newRow("as an environment names it") << QStringList{"de_DE.UTF-8"} << "de";
+    QTest::newRow("Brazilian Portuguese") << QStringList{"pt-BR"} << "pt_BR";
+    QTest::newRow("Portuguese alone") << QStringList{"pt"} << "pt_BR";
+    QTest::newRow("Portuguese of Portugal") << QStringList{"pt-PT"} << "pt_BR";
+    QTest::newRow("French of Canada, then English") << QStringList{"fr-CA", "en"} << "fr";
+    QTest::newRow("an unknown language, then Spanish") << QStringList{"xx", "es-MX"} << "es";
+    QTest::newRow("English first, then German") << QStringList{"en-GB", "de"} << "";
+    QTest::newRow("C") << QStringList{"C"} << "";
+    QTest::newRow("untranslated languages only") << QStringList{"nl", "sv-SE"} << "";
+    QTest::newRow("nothing") << QStringList{} << "";
+}
+
+void TranslationTest::languageChoice()
+{
+    QFETCH(QStringList, uiLanguages);
+    QFETCH(QString, chosen);
+    QCOMPARE(chooseLanguage(uiLanguages), chosen);
+}
+
+void TranslationTest::followsTheUserSettings_data()
+{
+    QTest::addColumn<QStringList>("environment");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("farewell");
+    QTest::newRow("LANGUAGE=de") << QStringList{"LANG=C.UTF-8", "LANGUAGE=de"} << "de" << "Tschüss!";
+    QTest::newRow("LANG=fr_FR.UTF-8") << QStringList{"LANG=fr_FR.UTF-8"} << "fr" << "Au revoir\u00a0!";
+    QTest::newRow("LANGUAGE=es:de") << QStringList{"LANG=de_DE.UTF-8", "LANGUAGE=es:de"} << "es" << "¡Adiós!";
+    QTest::newRow("LC_MESSAGES=pt_BR") << QStringList{"LANG=C.UTF-8", "LC_MESSAGES=pt_BR.UTF-8"} << "pt_BR" << "Tchau!";
+    QTest::newRow("LANGUAGE=en") << QStringList{"LANG=de_DE.UTF-8", "LANGUAGE=en"} << "" << "Good Bye!";
+    QTest::newRow("LC_ALL=C") << QStringList{"LC_ALL=C"} << "" << "Good Bye!";
+    QTest::newRow("LANGUAGE=xx, unknown") << QStringList{"LANG=C.UTF-8", "LANGUAGE=xx"} << "" << "Good Bye!";
+}
+
+void TranslationTest::followsTheUserSettings()
+{
+    QFETCH(QStringList, environment);
+    QFETCH(QString, language);
+    QFETCH(QString, farewell);
+    // A fresh process of this test asks for the system's languages, as the program does.
+    QProcess probe;
+    QStringList env = QProcessEnvironment::systemEnvironment().toStringList();
+    env.removeIf([](const QString& v) {
+        return v.startsWith(QLatin1String("LANG=")) || v.startsWith(QLatin1String("LANGUAGE=")) ||
+               v.startsWith(QLatin1String("LC_"));
+    });
+    probe.setEnvironment(env + environment);
+    probe.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--system-language")});
+    QVERIFY(probe.waitForFinished(30000));
+    QCOMPARE(probe.exitCode(), 0);
+    const QStringList answer = QString::fromUtf8(probe.readAllStandardOutput()).trimmed().split(QLatin1Char('|'));
+    QCOMPARE(answer.size(), 2);
+    QCOMPARE(answer[0], language);
+    QCOMPARE(answer[1], farewell);
+}
+
+void TranslationTest::everyTextTranslated_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("sameWords");  // English words that the language writes alike
+    QTest::addColumn<QString>("file");           // the menu's title, a sign of the right file
+    QTest::newRow("de") << "de" << QStringList{} << "&Datei";
+    QTest::newRow("fr") << "fr" << QStringList{"Base 10", "Total"} << "&Fichier";
+    QTest::newRow("es") << "es" << QStringList{"Base 10", "Hexadecimal", "Total"} << "&Archivo";
+    QTest::newRow("pt_BR") << "pt_BR" << QStringList{"Base 10", "Hexadecimal", "Total"} << "&Arquivo";
+}
+
+void TranslationTest::everyTextTranslated()
+{
+    QFETCH(QString, language);
+    QFETCH(QStringList, sameWords);
+    QFETCH(QString, file);
+    QCOMPARE(installTranslations({language}, kQtTranslations), language);
+    Form1 window;
+    const QMap<QString, QString> texts = windowTexts(window);
+    QCOMPARE(texts.keys(), m_english.keys());
+    QCOMPARE(texts.value(QStringLiteral("File")), file);
+    QCOMPARE(window.windowTitle(), QStringLiteral("Korvinel Version 1.03 - By Dremmit"));
+    QStringList untranslated;
+    for (auto english = m_english.cbegin(); english != m_english.cend(); ++english) {
+        const QString& translated = texts.value(english.key());
+        if (english.value().isEmpty()) {
+            QVERIFY2(translated.isEmpty(), qPrintable(english.key()));
+        } else if (translated == english.value() && !sameWords.contains(spokenCaption(english.value()))) {
+            untranslated << english.key() + QStringLiteral(": ") + translated;
+        }
+        // A caption broken into two lines is still said as one.
+        if (english.key().endsWith(QLatin1String(" name"))) {
+            QVERIFY2(!translated.contains(QLatin1Char('\n')) && !translated.contains(QLatin1Char('&')),
+                     qPrintable(english.key() + QStringLiteral(": ") + translated));
+        }
+    }
+    QVERIFY2(untranslated.isEmpty(), qPrintable(untranslated.join(QStringLiteral("; "))));
+}
+
+void TranslationTest::englishExactlyAsBefore_data()
+{
+    QTest::addColumn<QStringList>("uiLanguages");
+    QTest::newRow("en") << QStringList{"en"};
+    QTest::newRow("en-US, then German") << QStringList{"en-US", "de"};
+    QTest::newRow("C") << QStringList{"C"};
+    QTest::newRow("an unknown language") << QStringList{"xx"};
+    QTest::newRow("an untranslated language") << QStringList{"nl"};
+}
+
+void TranslationTest::englishExactlyAsBefore()
+{
+    QFETCH(QStringList, uiLanguages);
+    installTranslations({QStringLiteral("de")}, kQtTranslations);  // replaced, not added to
+    QCOMPARE(installTranslations(uiLanguages, kQtTranslations), QString());
+    Form1 window;
+    QCOMPARE(windowTexts(window), m_english);
+    QCOMPARE(buttonOf(window, QStringLiteral("ComHex"))->text(), QStringLiteral("Hexa&Decimal"));
+    QCOMPARE(window.findChild<QMenu*>(QStringLiteral("File"))->title(), QStringLiteral("&File"));
+    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
+}
+
+void TranslationTest::captionsFit_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("control");
+    for (const char* language : {"en", "de", "fr", "es", "pt_BR"}) {
+        for (const SideButtonLayout& button : kSideButtons) {
+            const QByteArray name(button.name.data(), static_cast<qsizetype>(button.name.size()));
+            QTest::addRow("%s %s", language, name.constData()) << QString::fromLatin1(language) << QString::fromLatin1(name);
+        }
+        QTest::addRow("%s LabBase", language) << QString::fromLatin1(language) << QStringLiteral("LabBase");
+        QTest::addRow("%s LabHex", language) << QString::fromLatin1(language) << QStringLiteral("LabHex");
+    }
+}
+
+void TranslationTest::captionsFit()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, control);
+    installTranslations({language}, kQtTranslations);
+    Form1 window;
+    QString text;
+    QFont font;
+    QSize room;
+    int maxLines = 1;
+    if (control.startsWith(QLatin1String("Lab"))) {
+        // Painted from the top-left of the label's rectangle, in the mode captions' font.
+        const bool base = control == QLatin1String("LabBase");
+        text = translatedText("Form1", base ? kLabBaseCaption : kLabHexCaption);
+        font = toQFont(kModeCaptionFont);
+        room = toPixels(base ? kLabBaseRect : kLabHexRect).size();
+    } else {
+        // The caption stands inside the button's face, as the style lays it out.
+        QPushButton* button = buttonOf(window, control);
+        text = button->text();
+        font = button->font();
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = text;
+        // Never closer than two pixels to the edge, whatever the style, as in English.
+        const QRect contents = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+        room = contents.intersected(button->rect().adjusted(2, 2, -2, -2)).size();
+        // The tall buttons take a caption in two lines; Reset and Exit one.
+        maxLines = button->height() >= px(495) ? 2 : 1;
+    }
+    const QSize size = QFontMetrics(font).size(Qt::TextShowMnemonic, text);
+    const QString what = QStringLiteral("\"%1\" is %2 x %3 px in %4 x %5")
+                             .arg(text)
+                             .arg(size.width())
+                             .arg(size.height())
+                             .arg(room.width())
+                             .arg(room.height());
+    QVERIFY2(text.count(QLatin1Char('\n')) < maxLines, qPrintable(what));
+    QVERIFY2(size.width() <= room.width() && size.height() <= room.height(), qPrintable(what));
+}
+
+void TranslationTest::accessKeysUniqueAndWorking_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("en") << "en";
+    QTest::newRow("de") << "de";
+    QTest::newRow("fr") << "fr";
+    QTest::newRow("es") << "es";
+    QTest::newRow("pt_BR") << "pt_BR";
+}
+
+void TranslationTest::accessKeysUniqueAndWorking()
+{
+    QFETCH(QString, language);
+    installTranslations({language}, kQtTranslations);
+    const std::unique_ptr<Form1> window = openWindow();
+    QVERIFY(QApplication::activeWindow() == window.get());
+
+    auto* file = window->findChild<QMenu*>(QStringLiteral("File"));
+    const QKeySequence menuKey = accessKey(file->title());
+    QVERIFY(!menuKey.isEmpty());
+    QMap<QKeySequence, QString> owners{{menuKey, QStringLiteral("File")}};
+    for (const SideButtonLayout& layout : kSideButtons) {
+        QPushButton* button = buttonOf(*window, toQString(layout.name));
+        const QKeySequence key = accessKey(button->text());
+        QVERIFY2(!key.isEmpty(), qPrintable(button->text()));
+        QVERIFY2(!owners.contains(key), qPrintable(QStringLiteral("%1 for %2 and %3")
+                                                       .arg(key.toString(), owners.value(key), button->objectName())));
+        // Alt+F opens the menu in English; no button takes it in any language.
+        QVERIFY2(key != QKeySequence(Qt::ALT | Qt::Key_F), qPrintable(button->text()));
+        owners.insert(key, button->objectName());
+    }
+
+    // Each key clicks its own button, in the mode in which the button is shown.
+    for (const SideButtonLayout& layout : kSideButtons) {
+        QPushButton* button = buttonOf(*window, toQString(layout.name));
+        const bool hexMode = layout.id == SideButton::ComBase;
+        if (hexMode != window->surface()->isLabHexVisible()) {
+            click(*window, buttonOf(*window, QString::fromLatin1(hexMode ? "ComHex" : "ComBase")));
+        }
+        QVERIFY(button->isVisible());
+        QSignalSpy clicks(button, &QPushButton::clicked);
+        const QKeyCombination key = accessKey(button->text())[0];
+        pressKey(*window, key.key(), key.keyboardModifiers());
+        QTRY_COMPARE(clicks.count(), 1);
+    }
+
+    QSignalSpy opened(file, &QMenu::aboutToShow);
+    pressKey(*window, menuKey[0].key(), menuKey[0].keyboardModifiers());
+    QTRY_VERIFY(file->isVisible());
+    QCOMPARE(opened.count(), 1);
+    QTest::keyClick(file, Qt::Key_Escape);
+    QTRY_VERIFY(!file->isVisible());
+}
+
+void TranslationTest::farewellInTheLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<bool>("qtTranslations");  // Qt's own translations on the system
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("ok");
+    QTest::newRow("en") << "en" << true << "Good Bye!"
+                        << "OK";
+    QTest::newRow("de") << "de" << true << "Tschüss!"
+                        << "OK";
+    QTest::newRow("fr") << "fr" << true << "Au revoir\u00a0!"
+                        << "OK";
+    QTest::newRow("es") << "es" << true << "¡Adiós!"
+                        << "Aceptar";
+    QTest::newRow("pt_BR") << "pt_BR" << true << "Tchau!"
+                           << "OK";
+    QTest::newRow("es without Qt's translations") << "es" << false << "¡Adiós!"
+                                                  << "OK";
+}
+
+void TranslationTest::farewellInTheLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(bool, qtTranslations);
+    QFETCH(QString, text);
+    QFETCH(QString, ok);
+    QTemporaryDir empty;
+    QVERIFY(empty.isValid());
+    installTranslations({language}, qtTranslations ? kQtTranslations : empty.path());
+
+    Shell shell;
+    QString title;
+    QString shownText;
+    QStringList buttons;
+    QTimer inspector;
+    const int result = runProgram([&] {
+        shell.start();
+        QObject::connect(&inspector, &QTimer::timeout, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (box == nullptr || !box->isVisible()) {
+                return;
+            }
+            inspector.stop();
+            title = box->windowTitle();
+            shownText = box->text();
+            for (QAbstractButton* button : box->buttons()) {
+                buttons << button->text();
+            }
+            box->button(QMessageBox::Ok)->click();
+        });
+        inspector.start(20);
+        shell.window()->findChild<QAction*>(QStringLiteral("Exit"))->trigger();
+    });
+    QCOMPARE(result, 0);
+    QCOMPARE(title, QStringLiteral("Korvinel"));  // the program's name, in every language
+    QCOMPARE(shownText, text);
+    QCOMPARE(buttons, QStringList{ok});
+}
+
+void TranslationTest::numbersStayAsTheyAre_data()
+{
+    addLanguageRows();
+}
+
+void TranslationTest::numbersStayAsTheyAre()
+{
+    QFETCH(QString, language);
+    const QLocale before;
+    installTranslations({language}, kQtTranslations);
+    QCOMPARE(QLocale(), before);  // the default locale is left alone
+
+    const std::unique_ptr<Form1> window = openWindow();
+    click(*window, commandOf(*window, 2));  // rod 1: 5
+    QCOMPARE(window->surface()->labelCaption(1), QStringLiteral("5"));
+    QLineEdit* box = textBinOf(*window);
+    box->setText(QStringLiteral("26.6"));  // a full stop, whatever the language: 27
+    click(*window, buttonOf(*window, QStringLiteral("ComHex")));
+    QCOMPARE(box->text(), QStringLiteral("1B"));
+    click(*window, buttonOf(*window, QStringLiteral("ComBase")));
+    box->setText(QStringLiteral("26,6"));  // a comma ends the number: 26
+    click(*window, buttonOf(*window, QStringLiteral("ComHex")));
+    QCOMPARE(box->text(), QStringLiteral("1A"));
+}
+
+// `--system-language`: install the translations for this process's settings as the
+// program does, then print the language chosen and the farewell as it would be shown.
+int main(int argc, char* argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QApplication app(argc, argv);
+    if (argc == 2 && std::strcmp(argv[1], "--system-language") == 0) {
+        const QString language = installSystemTranslations();
+        std::printf("%s|%s\n", language.toUtf8().constData(), translatedText("Shell", kFarewell).toUtf8().constData());
+        return 0;
+    }
+    TranslationTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "translation_test.moc"

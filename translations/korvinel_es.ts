@@ -1,0 +1,123 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es">
+<context>
+    <name>Alert</name>
+    <message>
+        <source>Bead click</source>
+        <translation>Clic en una cuenta</translation>
+    </message>
+</context>
+<context>
+    <name>BoardSurface</name>
+    <message>
+        <source>Rod %1</source>
+        <translation>Varilla %1</translation>
+    </message>
+    <message>
+        <source>The value of rod %1, counting from the right</source>
+        <translation>El valor de la varilla %1, contando desde la derecha</translation>
+    </message>
+    <message>
+        <source>Counting frame</source>
+        <translation>Ábaco</translation>
+    </message>
+</context>
+<context>
+    <name>Form1</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Archivo</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Nuevo</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Rod %1 upper beads</source>
+        <translation>Varilla %1, cuentas de arriba</translation>
+    </message>
+    <message>
+        <source>Rod %1 lower beads</source>
+        <translation>Varilla %1, cuentas de abajo</translation>
+    </message>
+    <message>
+        <source>Moves one bead worth %1 on rod %2 from the right: towards the beam, then back</source>
+        <translation>Mueve una cuenta que vale %1 en la varilla %2 desde la derecha: hacia la barra, luego de vuelta</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>The sum of all rods. Type a decimal number and press HexaDecimal to see it in hexadecimal</source>
+        <translation>La suma de todas las varillas. Escribe un número decimal y pulsa Hexadecimal para verlo en hexadecimal</translation>
+    </message>
+    <message>
+        <source>&amp;Hide Answers</source>
+        <translation>&amp;Ocultar
+respuestas</translation>
+    </message>
+    <message>
+        <source>&amp;View Answers</source>
+        <translation>&amp;Ver
+respuestas</translation>
+    </message>
+    <message>
+        <source>Hexa&amp;Decimal</source>
+        <translation>Hexa&amp;decimal</translation>
+    </message>
+    <message>
+        <source>&amp;Base 10</source>
+        <translation>&amp;Base 10</translation>
+    </message>
+    <message>
+        <source>&amp;Reset</source>
+        <translation>&amp;Reiniciar</translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>Base 10</source>
+        <translation>Base 10</translation>
+    </message>
+    <message>
+        <source>Hexadecimal</source>
+        <translation>Hexadecimal</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of 2 upper beads at the beam</source>
+        <comment>a bead button&apos;s deck, as the eye sees it</comment>
+        <translation>
+            <numerusform>%n de 2 cuentas de arriba junto a la barra</numerusform>
+            <numerusform>%n de 2 cuentas de arriba junto a la barra</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of 5 lower beads at the beam</source>
+        <comment>a bead button&apos;s deck, as the eye sees it</comment>
+        <translation>
+            <numerusform>%n de 5 cuentas de abajo junto a la barra</numerusform>
+            <numerusform>%n de 5 cuentas de abajo junto a la barra</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <comment>a bead button&apos;s description: its deck as the eye sees it, then what the button does</comment>
+        <translation>%1. %2</translation>
+    </message>
+</context>
+<context>
+    <name>Shell</name>
+    <message>
+        <source>Good Bye!</source>
+        <translation>¡Adiós!</translation>
+    </message>
+</context>
+</TS>

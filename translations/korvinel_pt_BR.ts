@@ -1,0 +1,122 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_BR">
+<context>
+    <name>Alert</name>
+    <message>
+        <source>Bead click</source>
+        <translation>Clique em uma conta</translation>
+    </message>
+</context>
+<context>
+    <name>BoardSurface</name>
+    <message>
+        <source>Rod %1</source>
+        <translation>Vareta %1</translation>
+    </message>
+    <message>
+        <source>The value of rod %1, counting from the right</source>
+        <translation>O valor da vareta %1, contando a partir da direita</translation>
+    </message>
+    <message>
+        <source>Counting frame</source>
+        <translation>Ábaco</translation>
+    </message>
+</context>
+<context>
+    <name>Form1</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Arquivo</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Novo</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Sair</translation>
+    </message>
+    <message>
+        <source>Rod %1 upper beads</source>
+        <translation>Vareta %1, contas de cima</translation>
+    </message>
+    <message>
+        <source>Rod %1 lower beads</source>
+        <translation>Vareta %1, contas de baixo</translation>
+    </message>
+    <message>
+        <source>Moves one bead worth %1 on rod %2 from the right: towards the beam, then back</source>
+        <translation>Move uma conta que vale %1 na vareta %2 a partir da direita: em direção à barra, depois de volta</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>The sum of all rods. Type a decimal number and press HexaDecimal to see it in hexadecimal</source>
+        <translation>A soma de todas as varetas. Digite um número decimal e aperte Hexadecimal para vê-lo em hexadecimal</translation>
+    </message>
+    <message>
+        <source>&amp;Hide Answers</source>
+        <translation>&amp;Esconder
+respostas</translation>
+    </message>
+    <message>
+        <source>&amp;View Answers</source>
+        <translation>&amp;Ver respostas</translation>
+    </message>
+    <message>
+        <source>Hexa&amp;Decimal</source>
+        <translation>Hexa&amp;decimal</translation>
+    </message>
+    <message>
+        <source>&amp;Base 10</source>
+        <translation>&amp;Base 10</translation>
+    </message>
+    <message>
+        <source>&amp;Reset</source>
+        <translation>&amp;Reiniciar</translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <translation>&amp;Sair</translation>
+    </message>
+    <message>
+        <source>Base 10</source>
+        <translation>Base 10</translation>
+    </message>
+    <message>
+        <source>Hexadecimal</source>
+        <translation>Hexadecimal</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of 2 upper beads at the beam</source>
+        <comment>a bead button&apos;s deck, as the eye sees it</comment>
+        <translation>
+            <numerusform>%n de 2 contas de cima junto à barra</numerusform>
+            <numerusform>%n de 2 contas de cima junto à barra</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of 5 lower beads at the beam</source>
+        <comment>a bead button&apos;s deck, as the eye sees it</comment>
+        <translation>
+            <numerusform>%n de 5 contas de baixo junto à barra</numerusform>
+            <numerusform>%n de 5 contas de baixo junto à barra</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <comment>a bead button&apos;s description: its deck as the eye sees it, then what the button does</comment>
+        <translation>%1. %2</translation>
+    </message>
+</context>
+<context>
+    <name>Shell</name>
+    <message>
+        <source>Good Bye!</source>
+        <translation>Tchau!</translation>
+    </message>
+</context>
+</TS>
