@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include <QActionGroup>
+#include <QAction>
 #include <QApplication>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -26,10 +26,17 @@ QAction* addCheckedItem(QMenu* menu, const char* name, Qt::Key shortcut)
     action->setObjectName(QString::fromLatin1(name));
     action->setShortcut(QKeySequence(shortcut));
     action->setShortcutContext(Qt::WindowShortcut);
+    // A plain checkable item, which the style draws with its check mark (an item of an
+    // exclusive group would be drawn as a radio bullet).
     action->setCheckable(true);
     action->setChecked(true);
-    // An exclusive group always keeps one action checked, so triggering its only one cannot uncheck it.
-    (new QActionGroup(menu))->addAction(action);
+    // Choosing a checkable item toggles it: put the mark straight back, before the item's
+    // own handler runs and before anything is drawn again.
+    QObject::connect(action, &QAction::toggled, action, [action](bool checked) {
+        if (!checked) {
+            action->setChecked(true);
+        }
+    });
     return action;
 }
 
