@@ -47,7 +47,7 @@ Form1::Form1(QWidget* parent)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(toQString(kWindowCaption));
-    setWindowIcon(QIcon(korvinelIcon()));
+    setWindowIcon(korvinelWindowIcon());
 
     m_surface = new BoardSurface(this);
     m_surface->setFont(toQFont(kDialogFont));
