@@ -14,12 +14,12 @@ SANITIZE_DIR=build-sanitize
 # Everything the build, the program and the tests need from Debian, in one place.
 PACKAGES=(
     cmake make g++ pkgconf
-    qt6-base-dev qt6-qpa-plugins
+    qt6-base-dev qt6-qpa-plugins libxcb1-dev
     fonts-liberation2
     libgtest-dev
     clang libclang-rt-14-dev
     locales
-    xvfb xauth xdotool
+    xvfb xauth xdotool openbox x11-utils
     desktop-file-utils appstream dpkg-dev file
     libbenchmark-dev python3
 )
