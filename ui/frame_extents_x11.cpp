@@ -26,8 +26,10 @@ namespace {
 
 #if QT_CONFIG(xcb)
 
-// How long a window manager that claims the request gets to answer.
-constexpr auto kAnswerTimeout = std::chrono::milliseconds(250);
+// How long a window manager that claims the request gets to answer. openbox answers within
+// a few milliseconds, within a few hundred on a heavily loaded machine; the whole bound is
+// spent only with a manager that claims the request and ignores it.
+constexpr auto kAnswerTimeout = std::chrono::milliseconds(1000);
 constexpr auto kPollInterval = std::chrono::milliseconds(1);
 
 template <typename Reply>
