@@ -59,11 +59,16 @@ std::array<xcb_atom_t, AtomCount> internAtoms(xcb_connection_t* connection)
     return atoms;
 }
 
+// A window property; none when it is unset or the window is gone (the error is taken here,
+// so that Qt does not report it).
 ReplyPtr<xcb_get_property_reply_t> property(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t name,
                                             xcb_atom_t type, std::uint32_t longs)
 {
-    return own(xcb_get_property_reply(connection, xcb_get_property(connection, 0, window, name, type, 0, longs),
-                                      nullptr));
+    xcb_generic_error_t* error = nullptr;
+    auto reply = own(xcb_get_property_reply(connection, xcb_get_property(connection, 0, window, name, type, 0, longs),
+                                            &error));
+    std::free(error);
+    return reply;
 }
 
 // The window that a running EWMH manager names on the root and on itself; none without one.
@@ -125,7 +130,9 @@ std::optional<QMargins> frameExtentsBeforeShow(QWidget& window)
 
     // Qt's own connection, so the window surely exists on the server by now. Its events
     // go to Qt, so the answer is read as a property, not waited for as an event.
-    const auto geometry = own(xcb_get_geometry_reply(connection, xcb_get_geometry(connection, id), nullptr));
+    xcb_generic_error_t* error = nullptr;
+    const auto geometry = own(xcb_get_geometry_reply(connection, xcb_get_geometry(connection, id), &error));
+    std::free(error);
     if (!geometry) {
         return std::nullopt;
     }
