@@ -124,4 +124,21 @@ for key in F1 alt+r; do
     kill -0 "$app_pid" 2>/dev/null || fail "the program ended on $key"
     check_centred "$window" "after $key"
 done
-echo "x11 window manager centring: outer frame centred at start, after F1 and after Alt+R"
+
+# The window manager goes and leaves its name on the root window: nobody answers the
+# request for the frame any more, and the next window is centred by its client area alone,
+# exactly, as without a window manager.
+kill "$wm_pid"
+wait "$wm_pid" 2>/dev/null || true
+wm_pid=
+xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' || fail "openbox removed its name from the root"
+xdotool windowfocus --sync "$window"
+xdotool key F1
+window=$(next_window "$window")
+eval "$(xdotool getwindowgeometry --shell "$window")"
+[ $((2 * X + WIDTH - screen_width)) -ge -1 ] && [ $((2 * X + WIDTH - screen_width)) -le 1 ] ||
+    fail "without a window manager: x $X is not centred"
+[ $((2 * Y + HEIGHT - screen_height)) -ge -1 ] && [ $((2 * Y + HEIGHT - screen_height)) -le 1 ] ||
+    fail "without a window manager: y $Y is not centred"
+echo "after the window manager went: window ${WIDTH}x${HEIGHT} at ${X},${Y}"
+echo "x11 window manager centring: outer frame centred at start, after F1 and after Alt+R; client area once the manager went"
