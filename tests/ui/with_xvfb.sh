@@ -17,7 +17,7 @@ trap cleanup EXIT
 exec 3>"$workdir/display"
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb_pid=$!
-for _ in $(seq 100); do
+for _ in $(seq 300); do
     [ -s "$workdir/display" ] && break
     sleep 0.1
 done
