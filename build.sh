@@ -14,13 +14,13 @@ SANITIZE_DIR=build-sanitize
 # Everything the build, the program and the tests need from Debian, in one place.
 PACKAGES=(
     cmake make g++ pkgconf
-    qt6-base-dev qt6-qpa-plugins
+    qt6-base-dev qt6-qpa-plugins libxcb1-dev
     qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
     fonts-liberation2
     libgtest-dev
     clang libclang-rt-14-dev
     locales
-    xvfb xauth xdotool
+    xvfb xauth xdotool openbox x11-utils
     dbus-daemon dbus-bin at-spi2-core python3-gi gir1.2-atspi-2.0
     desktop-file-utils appstream dpkg-dev file
     libbenchmark-dev python3

@@ -1,8 +1,9 @@
 #include "form1.h"
 
 #include <cmath>
+#include <optional>
 
-#include <QActionGroup>
+#include <QAction>
 #include <QApplication>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -12,6 +13,7 @@
 #include "alert.h"
 #include "board_surface.h"
 #include "centring.h"
+#include "frame_extents.h"
 #include "icon.h"
 #include "opaque.h"
 #include "push_button.h"
@@ -28,10 +30,17 @@ QAction* addCheckedItem(QMenu* menu, const char* name, Qt::Key shortcut)
     action->setObjectName(QString::fromLatin1(name));
     action->setShortcut(QKeySequence(shortcut));
     action->setShortcutContext(Qt::WindowShortcut);
+    // A plain checkable item, which the style draws with its check mark (an item of an
+    // exclusive group would be drawn as a radio bullet).
     action->setCheckable(true);
     action->setChecked(true);
-    // An exclusive group always keeps one action checked, so triggering its only one cannot uncheck it.
-    (new QActionGroup(menu))->addAction(action);
+    // Choosing a checkable item toggles it: put the mark straight back, before the item's
+    // own handler runs and before anything is drawn again.
+    QObject::connect(action, &QAction::toggled, action, [action](bool checked) {
+        if (!checked) {
+            action->setChecked(true);
+        }
+    });
     return action;
 }
 
@@ -42,7 +51,7 @@ Form1::Form1(QWidget* parent)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(toQString(kWindowCaption));
-    setWindowIcon(QIcon(korvinelIcon()));
+    setWindowIcon(korvinelWindowIcon());
 
     m_surface = new BoardSurface(this);
     m_surface->setFont(toQFont(kDialogFont));
@@ -178,10 +187,14 @@ void Form1::setKeyboardOrder()
 
 void Form1::Form_Load()
 {
-    // The outer size includes the frame and title bar as far as the platform knows them
-    // before the window is first shown, and the menu bar.
+    // The outer size includes the frame, the title bar and the menu bar. Before the first
+    // show the toolkit knows the frame only where it draws the frame itself; where a window
+    // manager draws it (X11) the manager is asked for it. Where neither is known (no window
+    // manager, or a platform that places windows itself) the arithmetic is the same and the
+    // outer size is what the toolkit knows.
     winId();
-    const QRect outer = frameGeometry();
+    const std::optional<QMargins> frame = frameExtentsBeforeShow(*this);
+    const QRect outer = frame ? geometry().marginsAdded(*frame) : frameGeometry();
     const QRect screen = this->screen()->geometry();
     const auto twips = [](int pixels) { return static_cast<float>(pixels * kTwipsPerPixel); };
     const auto pixels = [](float twips) {
@@ -189,7 +202,15 @@ void Form1::Form_Load()
     };
     const float top = centreOffset(twips(screen.height()), twips(outer.height()));
     const float left = centreOffset(twips(screen.width()), twips(outer.width()));
-    move(screen.x() + pixels(left), screen.y() + pixels(top));
+    const QPoint outerTopLeft(screen.x() + pixels(left), screen.y() + pixels(top));
+    if (!frame) {
+        move(outerTopLeft);  // the outer frame as far as the toolkit knows it
+        return;
+    }
+    // move() goes by the frame the toolkit knows of, which on X11 before the first show is
+    // none: it places the client area, and the manager puts its frame around it.
+    const QPoint knownFrame = geometry().topLeft() - pos();
+    move(outerTopLeft + QPoint(frame->left(), frame->top()) - knownFrame);
 }
 
 void Form1::setBeadTop(BeadArray array, int index, float top)

@@ -1,8 +1,39 @@
 #include "icon.h"
 
+#include <QCoreApplication>
+
 #include "korvinel.xpm"
 
-QPixmap korvinelIcon()
+namespace {
+
+struct Icons {
+    QPixmap picture{korvinel_xpm};
+    QIcon icon{picture};
+};
+
+Icons* g_icons = nullptr;
+
+Icons& icons()
 {
-    return QPixmap(korvinel_xpm);
+    if (g_icons == nullptr) {
+        g_icons = new Icons;
+        // Released while the application still runs, before the window system goes.
+        qAddPostRoutine([] {
+            delete g_icons;
+            g_icons = nullptr;
+        });
+    }
+    return *g_icons;
+}
+
+} // namespace
+
+const QPixmap& korvinelIcon()
+{
+    return icons().picture;
+}
+
+const QIcon& korvinelWindowIcon()
+{
+    return icons().icon;
 }

@@ -12,7 +12,7 @@ void setApplicationIdentity()
 {
     QApplication::setApplicationName(toQString(kApplicationTitle));
     QApplication::setApplicationVersion(QStringLiteral(KORVINEL_VERSION_TEXT));
-    QApplication::setWindowIcon(QIcon(korvinelIcon()));
+    QApplication::setWindowIcon(korvinelWindowIcon());
 }
 
 Shell::~Shell()

@@ -1,4 +1,5 @@
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QClipboard>
 #include <QFontInfo>
@@ -6,6 +7,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QSignalSpy>
+#include <QStyleOptionMenuItem>
 
 #include <memory>
 
@@ -41,7 +43,9 @@ private slots:
     void modeAccessKeysOnlyInTheirMode();
     void functionKeysFromTheBox_data();
     void functionKeysFromTheBox();
-    void checkMarksNeverChange();
+    void menuItems();
+    void checkMarksStayWhenChosen_data();
+    void checkMarksStayWhenChosen();
     void openingTheMenuChangesNothing();
     void keyboardOrder();
 
@@ -375,7 +379,7 @@ void Form1Test::functionKeysFromTheBox()
     QCOMPARE(QApplication::activeWindow(), m_window.get());  // no help window either
 }
 
-void Form1Test::checkMarksNeverChange()
+void Form1Test::menuItems()
 {
     auto* file = m_window->findChild<QMenu*>(QStringLiteral("File"));
     QVERIFY(file != nullptr);
@@ -386,18 +390,107 @@ void Form1Test::checkMarksNeverChange()
     QCOMPARE(items[0]->shortcut(), QKeySequence(Qt::Key_F1));
     QCOMPARE(items[1]->text(), QStringLiteral("Exit"));
     QCOMPARE(items[1]->shortcut(), QKeySequence(Qt::Key_F2));
+}
 
-    QSignalSpy resets(m_window.get(), &Form1::resetRequested);
-    QSignalSpy exits(m_window.get(), &Form1::exitRequested);
-    for (QAction* item : items) {
-        QVERIFY(item->isCheckable());
-        QVERIFY(item->isChecked());
-        item->trigger();
-        item->trigger();
-        QVERIFY(item->isChecked());
+namespace {
+
+enum class ChooseBy { Mouse, MenuKeyboard, FunctionKey, Trigger };
+
+// How the menu describes an item to the style: QMenu::initStyleOption is protected.
+struct MenuStyleProbe : QMenu {
+    using QMenu::initStyleOption;
+};
+
+QStyleOptionMenuItem styleOptionOf(const QMenu* menu, const QAction* item)
+{
+    QStyleOptionMenuItem option;
+    (menu->*&MenuStyleProbe::initStyleOption)(&option, item);
+    return option;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(ChooseBy)
+
+void Form1Test::checkMarksStayWhenChosen_data()
+{
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<ChooseBy>("by");
+    for (const char* item : {"New", "Exit"}) {
+        QTest::addRow("%s by mouse", item) << item << ChooseBy::Mouse;
+        QTest::addRow("%s by keyboard in the menu", item) << item << ChooseBy::MenuKeyboard;
+        QTest::addRow("%s by %s", item, item == QLatin1String("New") ? "F1" : "F2") << item << ChooseBy::FunctionKey;
+        QTest::addRow("%s triggered twice", item) << item << ChooseBy::Trigger;
     }
-    QCOMPARE(resets.count(), 2);
-    QCOMPARE(exits.count(), 2);
+}
+
+void Form1Test::checkMarksStayWhenChosen()
+{
+    QFETCH(QString, item);
+    QFETCH(ChooseBy, by);
+    auto* file = m_window->findChild<QMenu*>(QStringLiteral("File"));
+    auto* action = m_window->findChild<QAction*>(item);
+    QVERIFY(file != nullptr && action != nullptr);
+    const bool isNew = item == QLatin1String("New");
+
+    // A check box item: checkable, in no exclusive group, so the style draws a check mark.
+    QVERIFY(action->isCheckable());
+    QVERIFY(action->actionGroup() == nullptr || !action->actionGroup()->isExclusive());
+    QVERIFY(action->isChecked());
+    QStyleOptionMenuItem option = styleOptionOf(file, action);
+    QCOMPARE(option.checkType, QStyleOptionMenuItem::NonExclusive);
+    QVERIFY(option.checked);
+
+    // The item's handler runs once and already sees the mark.
+    int chosen = 0;
+    bool checkedInHandler = true;
+    const auto handler = [&] {
+        ++chosen;
+        checkedInHandler = checkedInHandler && action->isChecked();
+    };
+    if (isNew) {
+        connect(m_window.get(), &Form1::resetRequested, this, handler);
+    } else {
+        connect(m_window.get(), &Form1::exitRequested, this, handler);
+    }
+
+    int expected = 1;
+    switch (by) {
+    case ChooseBy::Mouse:
+        QTest::mouseClick(m_window->menuBar(), Qt::LeftButton, {},
+                          m_window->menuBar()->actionGeometry(file->menuAction()).center());
+        QTRY_VERIFY(file->isVisible());
+        QTest::mouseClick(file, Qt::LeftButton, {}, file->actionGeometry(action).center());
+        break;
+    case ChooseBy::MenuKeyboard:
+        pressKey(*m_window, Qt::Key_F, Qt::AltModifier);
+        QTRY_VERIFY(file->isVisible());
+        QCOMPARE(file->activeAction(), file->actions().constFirst());
+        if (!isNew) {
+            QTest::keyClick(file, Qt::Key_Down);
+        }
+        QCOMPARE(file->activeAction(), action);
+        QTest::keyClick(file, Qt::Key_Return);
+        break;
+    case ChooseBy::FunctionKey:
+        pressKey(*m_window, isNew ? Qt::Key_F1 : Qt::Key_F2);
+        break;
+    case ChooseBy::Trigger:
+        action->trigger();
+        action->trigger();
+        expected = 2;
+        break;
+    }
+    QTRY_VERIFY(!file->isVisible());
+    QCOMPARE(chosen, expected);
+    QVERIFY(checkedInHandler);
+    QVERIFY(action->isChecked());
+    option = styleOptionOf(file, action);
+    QCOMPARE(option.checkType, QStyleOptionMenuItem::NonExclusive);
+    QVERIFY(option.checked);
+    // The other item is untouched.
+    QAction* other = m_window->findChild<QAction*>(isNew ? QStringLiteral("Exit") : QStringLiteral("New"));
+    QVERIFY(other->isChecked());
 }
 
 void Form1Test::openingTheMenuChangesNothing()

@@ -1,6 +1,7 @@
 #include <QFile>
 #include <QMessageBox>
 #include <QPointer>
+#include <QSet>
 #include <QTimer>
 
 #include <functional>
@@ -18,13 +19,13 @@ namespace {
 
 // Runs `steps` inside the application's own event loop, as the program runs, and returns
 // what exec() returned; -1 when a watchdog had to stop a loop that did not end.
-int runProgram(const std::function<void()>& steps)
+int runProgram(const std::function<void()>& steps, int watchdogMs = 30000)
 {
     QTimer::singleShot(0, steps);
     QTimer watchdog;
     watchdog.setSingleShot(true);
     QObject::connect(&watchdog, &QTimer::timeout, [] { QCoreApplication::exit(-1); });
-    watchdog.start(30000);
+    watchdog.start(watchdogMs);
     return QApplication::exec();
 }
 
@@ -150,6 +151,7 @@ private slots:
     void resetFromAnyStateGivesOneFreshWindow_data();
     void resetFromAnyStateGivesOneFreshWindow();
     void manyResetsLeaveExactlyOneWindow();
+    void freshWindowsShareTheOneIcon();
     void thousandResetsKeepOneWindowAndFlatMemory();
     void exitSaysGoodByeThenEnds_data();
     void exitSaysGoodByeThenEnds();
@@ -277,6 +279,30 @@ void ShellTest::manyResetsLeaveExactlyOneWindow()
     QCOMPARE(counts, QList<int>(30, 11));  // one open window, one window in existence
 }
 
+// Qt keys the scaled copies of an icon in its process-wide pixmap cache by the picture's
+// identity: a picture built anew for each window would leave a new entry behind at every Reset.
+void ShellTest::freshWindowsShareTheOneIcon()
+{
+    setApplicationIdentity();
+    auto shell = std::make_unique<Shell>();
+    QSet<qint64> icons;
+    QSet<qint64> pictures;
+    const int result = runProgram([&] {
+        shell->start();
+        for (int i = 0; i < 3; ++i) {
+            Form1* window = shell->window();
+            icons << window->windowIcon().cacheKey();
+            pictures << window->windowIcon().pixmap(QSize(32, 32)).cacheKey();
+            click(*window, buttonOf(*window, QStringLiteral("ComReset")));
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        shell->window()->close();
+    });
+    QCOMPARE(result, 0);
+    QCOMPARE(icons, QSet<qint64>{QApplication::windowIcon().cacheKey()});
+    QCOMPARE(pictures, QSet<qint64>{QApplication::windowIcon().pixmap(QSize(32, 32)).cacheKey()});
+}
+
 // Resident memory of this process, in bytes.
 qint64 residentBytes()
 {
@@ -316,7 +342,7 @@ void ShellTest::thousandResetsKeepOneWindowAndFlatMemory()
         }
         afterThousand = residentBytes();
         shell->window()->close();
-    });
+    }, 300000);  // a thousand windows on a real, busy X server take a while
     QCOMPARE(result, 0);
     QCOMPARE(wrongCounts, 0);
     qInfo("resident memory after 10 Resets: %lld KiB, after 1000: %lld KiB", afterTen / 1024, afterThousand / 1024);
