@@ -11,23 +11,52 @@ cd "$(dirname "$0")"
 BUILD_DIR=build
 SANITIZE_DIR=build-sanitize
 
-# Everything the build, the program and the tests need from Debian, in one place.
+# Every Debian package that building, running or testing needs, in one place, one per
+# line, each tagged with what it is for:
+#   run:  needed to build and start the program (./build.sh run installs only these)
+#   test: needed only for the tests, the sanitizer build, the benchmarks or packaging
+# ./build.sh test installs both.
 PACKAGES=(
-    cmake make g++ pkgconf
-    qt6-base-dev qt6-qpa-plugins
-    fonts-liberation2
-    libgtest-dev
-    clang libclang-rt-14-dev
-    locales
-    xvfb xauth xdotool
-    desktop-file-utils appstream dpkg-dev file
-    libbenchmark-dev python3
+    run:cmake
+    run:make
+    run:g++
+    run:pkgconf
+    run:qt6-base-dev
+    run:qt6-qpa-plugins
+    run:fonts-liberation2
+    test:libgtest-dev
+    test:clang
+    test:libclang-rt-14-dev
+    test:locales
+    test:xvfb
+    test:xauth
+    test:xdotool
+    test:desktop-file-utils
+    test:appstream
+    test:dpkg-dev
+    test:file
+    test:libbenchmark-dev
+    test:python3
+    test:lintian
+    test:reuse
+    test:git
+    test:groff-base
+    test:man-db
 )
 
+# ensure_packages run|test: installs what is missing of the run packages, or of all.
 ensure_packages() {
+    local want=$1
     local missing=()
-    local package
-    for package in "${PACKAGES[@]}"; do
+    local entry tag package
+    for entry in "${PACKAGES[@]}"; do
+        tag=${entry%%:*}
+        package=${entry#*:}
+        case "$tag" in
+            run) ;;
+            test) [ "$want" = test ] || continue ;;
+            *) echo "build.sh: unknown tag in PACKAGES: $entry" >&2; exit 2 ;;
+        esac
         if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
             missing+=("$package")
         fi
@@ -40,11 +69,18 @@ ensure_packages() {
     "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
+# build DIR [cmake options...]: configures DIR and builds everything in it.
 build() {
     local dir=$1
     shift
-    cmake -S . -B "$dir" -DKORVINEL_WERROR=ON "$@" >/dev/null
+    cmake -S . -B "$dir" -DKORVINEL_WERROR=ON -DBUILD_TESTING=ON "$@" >/dev/null
     cmake --build "$dir" -j "$(nproc)"
+}
+
+# build_program DIR: the program alone, without the tests and their tools.
+build_program() {
+    cmake -S . -B "$1" -DKORVINEL_WERROR=ON -DBUILD_TESTING=OFF >/dev/null
+    cmake --build "$1" -j "$(nproc)" --target korvinel
 }
 
 run_tests() {
@@ -53,11 +89,11 @@ run_tests() {
 
 case "${1:-}" in
     deps)
-        ensure_packages
+        ensure_packages test
         ;;
     run)
-        ensure_packages
-        build "$BUILD_DIR"
+        ensure_packages run
+        build_program "$BUILD_DIR"
         if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
             echo "korvinel: no display to open the window on; start it from a desktop session (or try: xvfb-run $BUILD_DIR/ui/korvinel)" >&2
             exit 1
@@ -65,7 +101,7 @@ case "${1:-}" in
         exec "$BUILD_DIR/ui/korvinel"
         ;;
     test)
-        ensure_packages
+        ensure_packages test
         build "$BUILD_DIR"
         run_tests "$BUILD_DIR"
         echo "== the same tests with sanitizers, and the fuzz smoke run =="
