@@ -11,27 +11,71 @@ cd "$(dirname "$0")"
 BUILD_DIR=build
 SANITIZE_DIR=build-sanitize
 
-# Everything the build, the program and the tests need from Debian, in one place.
+# Every Debian package that building, running or testing needs, in one place, one per
+# line, each tagged with what it is for:
+#   run:  needed to build and start the program (./build.sh run installs only these)
+#   test: needed only for the tests, the sanitizer build, the benchmarks or packaging
+# ./build.sh test installs both.
 PACKAGES=(
-    cmake make g++ pkgconf
-    qt6-base-dev qt6-qpa-plugins libxcb1-dev
-    qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
-    fonts-liberation2
-    libgtest-dev
-    clang libclang-rt-14-dev
-    locales
-    xvfb xauth xdotool openbox x11-utils
-    dbus-daemon dbus-bin at-spi2-core python3-gi gir1.2-atspi-2.0
-    desktop-file-utils appstream dpkg-dev file
-    libbenchmark-dev python3
-    libcanberra-dev libcanberra-pulse sound-theme-freedesktop qt6-wayland
-    weston pulseaudio pulseaudio-utils libx11-dev
+    run:cmake
+    run:make
+    run:g++
+    run:pkgconf
+    run:qt6-base-dev
+    run:qt6-qpa-plugins
+    run:libxcb1-dev
+    run:qt6-tools-dev
+    run:qt6-l10n-tools
+    run:qt6-translations-l10n
+    run:fonts-liberation2
+    run:libcanberra-dev
+    run:libcanberra-pulse
+    run:sound-theme-freedesktop
+    run:qt6-wayland
+    test:libgtest-dev
+    test:clang
+    test:libclang-rt-14-dev
+    test:locales
+    test:xvfb
+    test:xauth
+    test:xdotool
+    test:openbox
+    test:x11-utils
+    test:libx11-dev
+    test:dbus-daemon
+    test:dbus-bin
+    test:at-spi2-core
+    test:python3
+    test:python3-gi
+    test:gir1.2-atspi-2.0
+    test:weston
+    test:pulseaudio
+    test:pulseaudio-utils
+    test:desktop-file-utils
+    test:appstream
+    test:dpkg-dev
+    test:file
+    test:libbenchmark-dev
+    test:lintian
+    test:reuse
+    test:git
+    test:groff-base
+    test:man-db
 )
 
+# ensure_packages run|test: installs what is missing of the run packages, or of all.
 ensure_packages() {
+    local want=$1
     local missing=()
-    local package
-    for package in "${PACKAGES[@]}"; do
+    local entry tag package
+    for entry in "${PACKAGES[@]}"; do
+        tag=${entry%%:*}
+        package=${entry#*:}
+        case "$tag" in
+            run) ;;
+            test) [ "$want" = test ] || continue ;;
+            *) echo "build.sh: unknown tag in PACKAGES: $entry" >&2; exit 2 ;;
+        esac
         if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
             missing+=("$package")
         fi
@@ -44,11 +88,18 @@ ensure_packages() {
     "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
+# build DIR [cmake options...]: configures DIR and builds everything in it.
 build() {
     local dir=$1
     shift
-    cmake -S . -B "$dir" -DKORVINEL_WERROR=ON "$@" >/dev/null
+    cmake -S . -B "$dir" -DKORVINEL_WERROR=ON -DBUILD_TESTING=ON "$@" >/dev/null
     cmake --build "$dir" -j "$(nproc)"
+}
+
+# build_program DIR: the program alone, without the tests and their tools.
+build_program() {
+    cmake -S . -B "$1" -DKORVINEL_WERROR=ON -DBUILD_TESTING=OFF >/dev/null
+    cmake --build "$1" -j "$(nproc)" --target korvinel
 }
 
 run_tests() {
@@ -57,11 +108,11 @@ run_tests() {
 
 case "${1:-}" in
     deps)
-        ensure_packages
+        ensure_packages test
         ;;
     run)
-        ensure_packages
-        build "$BUILD_DIR"
+        ensure_packages run
+        build_program "$BUILD_DIR"
         if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
             echo "korvinel: no display to open the window on; start it from a desktop session (or try: xvfb-run $BUILD_DIR/ui/korvinel)" >&2
             exit 1
@@ -69,7 +120,7 @@ case "${1:-}" in
         exec "$BUILD_DIR/ui/korvinel"
         ;;
     test)
-        ensure_packages
+        ensure_packages test
         build "$BUILD_DIR"
         run_tests "$BUILD_DIR"
         echo "== the same tests with sanitizers, and the fuzz smoke run =="
