@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Korvinel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # Builds Korvinel and starts it (./build.sh run) or runs every test (./build.sh test).
 # Installs the Debian packages it needs when they are missing (root, or through sudo).
 #

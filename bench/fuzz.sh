@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Korvinel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # Fuzzes the box's number reader for as long as asked: bench/fuzz.sh [seconds] (default 600).
 # New inputs go to build-sanitize/fuzz/found; the seed corpus stays as it is.
 set -euo pipefail

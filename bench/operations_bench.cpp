@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvinel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
 // Google Benchmark: a bead click through the logic alone, a bead click through the real
 // window with the repaint it causes, and a Reset, on the offscreen platform.
 #include <benchmark/benchmark.h>

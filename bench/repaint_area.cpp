@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvinel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
 // Repainted area per bead click, against the least that must be repainted: the bead's
 // old and new rectangles and the rod label whose caption changed. Clicks a long random
 // sequence of bead buttons in a real window (offscreen) and counts the surface's pixels

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvinel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
 // Resident memory after 10 and after 1,000 Resets (with bead clicks between them), on the
 // offscreen platform, inside the application's event loop as the program runs.
 #include <cstdio>

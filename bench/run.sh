@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Korvinel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # Builds the benchmarks (Release) and prints every figure: start-up and peak memory
 # against a bare Qt window, repainted area per bead click, the cost of a click and of a
 # Reset, memory over Resets (1,000 in the offscreen platform, 600 File > New typed into

@@ -1,4 +1,7 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Korvinel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Start-up time and peak memory of Korvinel against a bare Qt window of the same size.
 
 Starts the two probes alternately, on a virtual X display (Xvfb) and on the offscreen

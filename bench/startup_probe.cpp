@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvinel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
 // Start-up probe: starts like the program, prints the steady-clock time at which the
 // first paint of the client area has finished, and quits; bench/startup.py times it from
 // outside. Built with KORVINEL_BASELINE it is a bare Qt window of the same size instead,

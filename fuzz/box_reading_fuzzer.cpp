@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvinel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
 // Feeds arbitrary bytes through the box's reading, as a click on HexaDecimal does:
 // LeadingNumber -> RoundToInt32 -> HexText. Checks, besides "no crash and no sanitizer
 // finding": plain decimal texts give what exact decimal arithmetic gives, the hexadecimal

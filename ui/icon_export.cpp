@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvinel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
 // Build tool: writes the program's icon as PNG files for the desktop's icon theme, at
 // its own 32 x 32 and enlarged by whole factors pixel for pixel (no blur), and, when a
 // third argument names it, as a Windows .ico file.

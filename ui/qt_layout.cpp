@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvinel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "qt_layout.h"
 
 #include <array>

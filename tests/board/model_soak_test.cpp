@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvinel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
 // A long random walk over every event the frame's logic handles, each step checked
 // against a model of the frame written from the rules, not from the code: deck values
 // and bead places as functions of click counts, the box as a number, mode and answers

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Korvinel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # Installs the build into a scratch prefix and checks what a desktop needs from it.
 set -euo pipefail
 build_dir=$1

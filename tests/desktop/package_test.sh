@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Korvinel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # Builds the Debian package, unpacks it into a scratch root and checks what it carries.
 set -euo pipefail
 build_dir=$1

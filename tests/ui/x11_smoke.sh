@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Korvinel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # The real program in a real X window (Xvfb): its title, its centred place, Reset by F1
 # giving one fresh window, and F2 with Enter ending the program after the farewell.
 set -euo pipefail
