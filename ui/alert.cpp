@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr char kApplicationId[] = "org.korvinel.Korvinel";
+constexpr char kApplicationId[] = KORVINEL_APP_ID;
 constexpr char kBellEvent[] = "bell";
 
 constexpr char kPortalService[] = "org.freedesktop.portal.Desktop";

@@ -15,6 +15,8 @@ void setApplicationIdentity()
 {
     QApplication::setApplicationName(toQString(kApplicationTitle));
     QApplication::setApplicationVersion(QStringLiteral(KORVINEL_VERSION_TEXT));
+    // Wayland compositors match the window to its desktop entry and icon by this name.
+    QGuiApplication::setDesktopFileName(QStringLiteral(KORVINEL_APP_ID));
     QApplication::setWindowIcon(korvinelWindowIcon());
 }
 

@@ -57,6 +57,10 @@ def main():
         # No portal on the bus: every click sounds, also in the window that Reset opens.
         korvinel = WaylandProgram(session, program)
         print(f"ok: the window titled on Wayland, menu bar {korvinel.menu_height} px")
+        # The compositor finds the desktop entry and icon by the window's application id.
+        expect("windows named by the desktop entry's id",
+               sum(f'client {korvinel.client} rq xdg_toplevel@' in line and '.set_app_id("org.korvinel.Korvinel")' in line
+                   for line in korvinel._lines()), 1)
         expect("sounds for 3 bead clicks, no portal", click_and_count(session, korvinel, CLICKS, rod=0), CLICKS)
         session.key(korvinel.weston, "F1")
         wait_for("the window Reset opens", lambda: sum('set_title("' in line for line in korvinel._lines()) >= 2)
