@@ -14,34 +14,10 @@ presses=${2:-600}
 manager=${3:-}
 title='Korvinel Version 1.03 - By Dremmit'
 pattern="^${title//./\\.}\$"
-workdir=$(mktemp -d)
-export XDG_RUNTIME_DIR=$workdir XDG_CONFIG_HOME=$workdir/config XDG_CACHE_HOME=$workdir/cache
-cleanup() {
-    kill ${app_pid:-} ${wm_pid:-} ${xvfb_pid:-} 2>/dev/null || true
-    rm -rf "$workdir"
-}
-trap cleanup EXIT
+source "$(dirname "$0")/../tests/support/x11_session.sh"
+start_xvfb
 
-exec 3>"$workdir/display"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 100); do
-    [ -s "$workdir/display" ] && break
-    sleep 0.1
-done
-export DISPLAY=":$(head -n1 "$workdir/display")"
-exec 3>&-
-unset QT_QPA_PLATFORM WAYLAND_DISPLAY
-
-if [ "$manager" = openbox ]; then
-    cp /etc/xdg/openbox/rc.xml "$workdir/rc.xml"
-    openbox --config-file "$workdir/rc.xml" >/dev/null 2>&1 &
-    wm_pid=$!
-    for _ in $(seq 100); do
-        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-        sleep 0.1
-    done
-fi
+[ "$manager" = openbox ] && start_openbox
 
 "$program" 2>/dev/null &
 app_pid=$!

@@ -8,28 +8,8 @@ set -euo pipefail
 
 program=$1
 title='Korvinel Version 1.03 - By Dremmit'
-workdir=$(mktemp -d)
-export XDG_RUNTIME_DIR=$workdir
-cleanup() {
-    kill "${app_pid:-}" "${xvfb_pid:-}" 2>/dev/null || true
-    rm -rf "$workdir"
-}
-trap cleanup EXIT
-
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
-
-exec 3>"$workdir/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 50); do
-    [ -s "$workdir/display" ] && break
-    sleep 0.1
-done
-export DISPLAY=":$(head -n1 "$workdir/display")"
-unset QT_QPA_PLATFORM
+source "$(dirname "$0")/../support/x11_session.sh"
+start_xvfb 1024x768
 
 "$program" &
 app_pid=$!

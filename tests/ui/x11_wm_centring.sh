@@ -14,40 +14,10 @@ screen_width=1280
 screen_height=1024
 title='Korvinel Version 1.03 - By Dremmit'
 pattern="^${title//./\\.}\$"
-workdir=$(mktemp -d)
-export XDG_RUNTIME_DIR=$workdir XDG_CONFIG_HOME=$workdir/config XDG_CACHE_HOME=$workdir/cache
-cleanup() {
-    kill ${app_pid:-} ${wm_pid:-} ${xvfb_pid:-} 2>/dev/null || true
-    rm -rf "$workdir"
-}
-trap cleanup EXIT
+source "$(dirname "$0")/../support/x11_session.sh"
+start_xvfb "${screen_width}x${screen_height}"
 
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
-
-exec 3>"$workdir/display"
-Xvfb -displayfd 3 -screen 0 "${screen_width}x${screen_height}x24" -nolisten tcp >/dev/null 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 100); do
-    [ -s "$workdir/display" ] && break
-    sleep 0.1
-done
-[ -s "$workdir/display" ] || fail "Xvfb did not start"
-export DISPLAY=":$(head -n1 "$workdir/display")"
-exec 3>&-
-unset QT_QPA_PLATFORM WAYLAND_DISPLAY
-
-# openbox with its stock configuration, read from this test's own folder.
-cp /etc/xdg/openbox/rc.xml "$workdir/rc.xml"
-openbox --config-file "$workdir/rc.xml" >"$workdir/openbox.log" 2>&1 &
-wm_pid=$!
-for _ in $(seq 100); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-    sleep 0.1
-done
-xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' || fail "openbox did not start"
+start_openbox
 
 root=$(xwininfo -root | awk '/Window id:/ {print $4}')
 
