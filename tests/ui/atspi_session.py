@@ -17,8 +17,12 @@ import subprocess
 import sys
 import tempfile
 import time
+import unittest
+
+from private_bus import session_bus_config
 
 TITLE = "Korvinel Version 1.03 - By Dremmit"
+PROGRAM = None  # the program under test, from the test script's first argument (run_tests)
 WAIT = 20.0  # seconds: the bound on every wait for the program or a service
 
 
@@ -124,19 +128,7 @@ class Session:
     def _start_session_bus(self):
         config = os.path.join(self.workdir, "session.conf")
         with open(config, "w") as f:
-            f.write(f"""<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
- "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
-<busconfig>
-  <type>session</type>
-  <listen>unix:dir={self.workdir}</listen>
-  <auth>EXTERNAL</auth>
-  <policy context="default">
-    <allow send_destination="*" eavesdrop="true"/>
-    <allow eavesdrop="true"/>
-    <allow own="*"/>
-  </policy>
-</busconfig>
-""")
+            f.write(session_bus_config(f"unix:dir={self.workdir}"))
         read_fd, write_fd = os.pipe()
         self._spawn("dbus-daemon", ["dbus-daemon", f"--config-file={config}", "--nofork",
                                     f"--print-address={write_fd}"],
@@ -389,3 +381,14 @@ def _any_text(event):
     except Exception:
         return None
     return value if isinstance(value, str) else None
+
+
+def run_tests(doc):
+    """Runs the calling script's unittest cases against the program named by its first
+    argument; returns the exit status. The program's path is returned in PROGRAM too."""
+    global PROGRAM
+    if len(sys.argv) < 2:
+        print(doc, file=sys.stderr)
+        return 2
+    PROGRAM = sys.argv.pop(1)
+    return 0 if unittest.main(module="__main__", exit=False, verbosity=2).result.wasSuccessful() else 1

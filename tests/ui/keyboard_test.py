@@ -12,16 +12,16 @@ import sys
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from atspi_session import Session  # noqa: E402
+import atspi_session  # noqa: E402
+from atspi_session import Session, run_tests  # noqa: E402
 
-PROGRAM = None
 ENTER_KEYS = ("Return", "KP_Enter")
 
 
 class KeyboardTest(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
-        cls.session = Session(PROGRAM).start()
+        cls.session = Session(atspi_session.PROGRAM).start()
 
     @classmethod
     def tearDownClass(cls):
@@ -202,14 +202,5 @@ class KeyboardTest(unittest.TestCase):
                 self.assertTrue(s.program_running())
 
 
-def main():
-    global PROGRAM
-    if len(sys.argv) < 2:
-        print(__doc__, file=sys.stderr)
-        return 2
-    PROGRAM = sys.argv.pop(1)
-    return 0 if unittest.main(exit=False, verbosity=2).result.wasSuccessful() else 1
-
-
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(run_tests(__doc__))

@@ -11,9 +11,9 @@ import sys
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from atspi_session import Session  # noqa: E402
+import atspi_session  # noqa: E402
+from atspi_session import Session, run_tests  # noqa: E402
 
-PROGRAM = None
 
 TEXT_INSERT = "object:text-changed:insert"
 SHOWING = "object:state-changed:showing"
@@ -28,7 +28,7 @@ def button_name(command):
 class ScreenReaderTest(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
-        cls.session = Session(PROGRAM).start()
+        cls.session = Session(atspi_session.PROGRAM).start()
 
     @classmethod
     def tearDownClass(cls):
@@ -193,14 +193,5 @@ class ScreenReaderTest(unittest.TestCase):
                     self.assertEqual(self.session.focused_name(), button_name(command))
 
 
-def main():
-    global PROGRAM
-    if len(sys.argv) < 2:
-        print(__doc__, file=sys.stderr)
-        return 2
-    PROGRAM = sys.argv.pop(1)
-    return 0 if unittest.main(exit=False, verbosity=2).result.wasSuccessful() else 1
-
-
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(run_tests(__doc__))

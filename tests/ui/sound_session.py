@@ -16,6 +16,8 @@ import subprocess
 import tempfile
 import time
 
+from private_bus import session_bus_config
+
 RATE = 48000
 TITLE = "Korvinel Version 1.03 - By Dremmit"
 CLIENT_HEIGHT = 434  # px; the menu bar is what the window has above it
@@ -136,19 +138,7 @@ class Session:
         # A bus of its own, with no services to activate: only what the test starts answers.
         config = self.path("bus.conf")
         with open(config, "w") as out:
-            out.write(f"""<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
- "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
-<busconfig>
-  <type>session</type>
-  <listen>unix:path={self.path("bus")}</listen>
-  <auth>EXTERNAL</auth>
-  <policy context="default">
-    <allow send_destination="*" eavesdrop="true"/>
-    <allow eavesdrop="true"/>
-    <allow own="*"/>
-  </policy>
-</busconfig>
-""")
+            out.write(session_bus_config(f"unix:path={self.path('bus')}"))
         read_fd, write_fd = os.pipe()
         self.start(["dbus-daemon", f"--config-file={config}", "--nofork", "--nopidfile",
                     f"--print-address={write_fd}"], pass_fds=(write_fd,))
