@@ -20,4 +20,4 @@ build-bench/bench/reset_memory 2>/dev/null
 bench/reset_memory_x11.sh build-bench/ui/korvinel 600
 bench/reset_memory_x11.sh build-bench/ui/korvinel 600 openbox
 build-bench/bench/operations_bench --benchmark_min_time=1 2>/dev/null
-/usr/bin/python3 bench/sound_latency.py build-bench/ui/korvinel "${CLICKS:-25}"
+/usr/bin/python3 -B bench/sound_latency.py build-bench/ui/korvinel "${CLICKS:-25}"
