@@ -17,7 +17,8 @@ SANITIZE_DIR=build-sanitize
 # Every Debian package that building, running or testing needs, in one place, one per
 # line, each tagged with what it is for:
 #   run:  needed to build and start the program (./build.sh run installs only these)
-#   test: needed only for the tests, the sanitizer build, the benchmarks or packaging
+#   test: needed only for the tests, the sanitizer build, the benchmarks or packaging,
+#         and what the program can do without (the Wayland platform and its beep)
 # ./build.sh test installs both.
 PACKAGES=(
     run:cmake
@@ -32,10 +33,10 @@ PACKAGES=(
     run:qt6-translations-l10n
     run:fonts-liberation2
     run:libcanberra-dev
-    run:libcanberra-pulse
-    run:sound-theme-freedesktop
-    run:qt6-wayland
     test:libgtest-dev
+    test:qt6-wayland
+    test:sound-theme-freedesktop
+    test:libcanberra-pulse
     test:clang
     test:libclang-rt-14-dev
     test:locales
