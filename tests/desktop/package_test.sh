@@ -2,7 +2,9 @@
 # SPDX-FileCopyrightText: 2026 The Korvinel developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 #
-# Builds the Debian package, unpacks it into a scratch root and checks what it carries.
+# Builds the Debian package, unpacks it into a scratch root and checks what it carries,
+# then lets lintian judge it with Debian's default profile, as a distribution would: no
+# error and no warning may remain.
 set -euo pipefail
 build_dir=$1
 work=$(mktemp -d)
@@ -34,3 +36,10 @@ for path in usr/bin/korvinel usr/share/applications/org.korvinel.Korvinel.deskto
 done
 [ -x "$work/root/usr/bin/korvinel" ] || fail "usr/bin/korvinel is not executable"
 echo "package: $(basename "$deb") with its dependencies and files"
+
+status=0
+lintian --fail-on error,warning --display-info --no-tag-display-limit "$deb" >"$work/lintian.out" 2>&1 || status=$?
+cat "$work/lintian.out"
+grep -E '^[EW]: ' "$work/lintian.out" && fail "lintian reports errors or warnings"
+[ "$status" -eq 0 ] || fail "lintian ended with status $status"
+echo "lintian: $(basename "$deb") has no error and no warning"

@@ -383,6 +383,18 @@ def _any_text(event):
     return value if isinstance(value, str) else None
 
 
+
+class SessionTestCase(unittest.TestCase):
+    """Test cases that share one session (X server, buses, registry) for their class."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.session = Session(PROGRAM).start()
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.session.stop()
+
 def run_tests(doc):
     """Runs the calling script's unittest cases against the program named by its first
     argument; returns the exit status. The program's path is returned in PROGRAM too."""

@@ -9,24 +9,14 @@ Usage: keyboard_test.py PROGRAM
 
 import os
 import sys
-import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-import atspi_session  # noqa: E402
-from atspi_session import Session, run_tests  # noqa: E402
+from atspi_session import SessionTestCase, run_tests  # noqa: E402
 
 ENTER_KEYS = ("Return", "KP_Enter")
 
 
-class KeyboardTest(unittest.TestCase):
-    @classmethod
-    def setUpClass(cls):
-        cls.session = Session(atspi_session.PROGRAM).start()
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.session.stop()
-
+class KeyboardTest(SessionTestCase):
     def setUp(self):
         self.fresh_window()
 

@@ -8,11 +8,9 @@ Usage: screen_reader_test.py PROGRAM
 
 import os
 import sys
-import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-import atspi_session  # noqa: E402
-from atspi_session import Session, run_tests  # noqa: E402
+from atspi_session import SessionTestCase, run_tests  # noqa: E402
 
 
 TEXT_INSERT = "object:text-changed:insert"
@@ -25,15 +23,7 @@ def button_name(command):
     return f"Rod {rod} {'upper' if command <= 15 else 'lower'} beads"
 
 
-class ScreenReaderTest(unittest.TestCase):
-    @classmethod
-    def setUpClass(cls):
-        cls.session = Session(atspi_session.PROGRAM).start()
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.session.stop()
-
+class ScreenReaderTest(SessionTestCase):
     def setUp(self):
         self.session.start_program()
         self.session.focus_window(self.session.window)

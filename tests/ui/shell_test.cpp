@@ -20,18 +20,6 @@
 
 namespace {
 
-// Runs `steps` inside the application's own event loop, as the program runs, and returns
-// what exec() returned; -1 when a watchdog had to stop a loop that did not end.
-int runProgram(const std::function<void()>& steps, int watchdogMs = 30000)
-{
-    QTimer::singleShot(0, steps);
-    QTimer watchdog;
-    watchdog.setSingleShot(true);
-    QObject::connect(&watchdog, &QTimer::timeout, [] { QCoreApplication::exit(-1); });
-    watchdog.start(watchdogMs);
-    return QApplication::exec();
-}
-
 QList<Form1*> openWindows()
 {
     QList<Form1*> windows;
@@ -384,12 +372,7 @@ void ShellTest::exitSaysGoodByeThenEnds()
         shell->start();
         Form1* window = shell->window();
         makeActive(window);
-        QObject::connect(&inspector, &QTimer::timeout, [&] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (box == nullptr || !box->isVisible()) {
-                return;
-            }
-            inspector.stop();
+        whenMessageBoxShows(inspector, [&](QMessageBox* box) {
             title = box->windowTitle();
             text = box->text();
             icon = box->icon();
@@ -411,7 +394,6 @@ void ShellTest::exitSaysGoodByeThenEnds()
                 break;
             }
         });
-        inspector.start(20);
         requestExit(window, by);
     });
 

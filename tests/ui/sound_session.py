@@ -11,8 +11,8 @@ import array
 import os
 import re
 import shutil
-import signal
 import subprocess
+import sys
 import tempfile
 import time
 
@@ -26,6 +26,15 @@ CLIENT_HEIGHT = 434  # px; the menu bar is what the window has above it
 class Failure(Exception):
     pass
 
+
+
+def run(main):
+    """Runs a test's main(); a Failure is printed and ends the test with status 1."""
+    try:
+        main()
+    except Failure as failure:
+        print(f"FAIL: {failure}", file=sys.stderr)
+        sys.exit(1)
 
 def wait_for(what, check, timeout=15.0, step=0.05):
     """Polls check() until it returns something true, at most timeout seconds."""

@@ -70,18 +70,6 @@ QMap<QString, QString> windowTexts(Form1& window)
     return texts;
 }
 
-// Runs `steps` inside the application's own event loop, as the program runs; returns
-// what exec() returned, -1 when a watchdog had to end a loop that did not end.
-int runProgram(const std::function<void()>& steps)
-{
-    QTimer::singleShot(0, steps);
-    QTimer watchdog;
-    watchdog.setSingleShot(true);
-    QObject::connect(&watchdog, &QTimer::timeout, [] { QCoreApplication::exit(-1); });
-    watchdog.start(30000);
-    return QApplication::exec();
-}
-
 // The access key that a caption's "&" marks, as Alt+<key>.
 QKeySequence accessKey(const QString& caption)
 {
@@ -427,12 +415,7 @@ void TranslationTest::farewellInTheLanguage()
     QTimer inspector;
     const int result = runProgram([&] {
         shell.start();
-        QObject::connect(&inspector, &QTimer::timeout, [&] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (box == nullptr || !box->isVisible()) {
-                return;
-            }
-            inspector.stop();
+        whenMessageBoxShows(inspector, [&](QMessageBox* box) {
             title = box->windowTitle();
             shownText = box->text();
             for (QAbstractButton* button : box->buttons()) {
@@ -440,7 +423,6 @@ void TranslationTest::farewellInTheLanguage()
             }
             box->button(QMessageBox::Ok)->click();
         });
-        inspector.start(20);
         shell.window()->findChild<QAction*>(QStringLiteral("Exit"))->trigger();
     });
     QCOMPARE(result, 0);

@@ -18,7 +18,7 @@ import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from sound_session import Failure, Session, WaylandProgram, wait_for  # noqa: E402
+from sound_session import Failure, Session, WaylandProgram, run, wait_for  # noqa: E402
 
 PORTAL = os.path.join(os.path.dirname(os.path.abspath(__file__)), "portal_standin.py")
 CLICKS = 3
@@ -103,8 +103,4 @@ def main():
 
 
 if __name__ == "__main__":
-    try:
-        main()
-    except Failure as failure:
-        print(f"FAIL: {failure}", file=sys.stderr)
-        sys.exit(1)
+    run(main)

@@ -3,8 +3,13 @@
 
 #pragma once
 
+#include <functional>
+
+#include <QApplication>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QTimer>
 #include <QtTest>
 
 #include "board_surface.h"
@@ -99,4 +104,31 @@ inline bool isAtRest(const Form1& window)
                                     [](const QString& c) { return c == QStringLiteral("0"); }) &&
                         !state.labelsVisible.contains(false);
     return labels && state.labBase && !state.labHex && state.comHex && !state.comBase && state.text.isEmpty();
+}
+
+// Runs `steps` inside the application's own event loop, as the program runs, and returns
+// what exec() returned; -1 when a watchdog had to stop a loop that did not end.
+inline int runProgram(const std::function<void()>& steps, int watchdogMs = 30000)
+{
+    QTimer::singleShot(0, steps);
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, [] { QCoreApplication::exit(-1); });
+    watchdog.start(watchdogMs);
+    return QApplication::exec();
+}
+
+// Hands the modal message box to `inspect` once, as soon as it shows; `poll` looks for it
+// every 20 ms from now on and must outlive the box.
+inline void whenMessageBoxShows(QTimer& poll, const std::function<void(QMessageBox*)>& inspect)
+{
+    QObject::connect(&poll, &QTimer::timeout, [&poll, inspect] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr || !box->isVisible()) {
+            return;
+        }
+        poll.stop();
+        inspect(box);
+    });
+    poll.start(20);
 }

@@ -13,7 +13,7 @@ import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from sound_session import CLIENT_HEIGHT, TITLE, Failure, Session, bead_button_centre, wait_for  # noqa: E402
+from sound_session import CLIENT_HEIGHT, TITLE, Failure, Session, bead_button_centre, run, wait_for  # noqa: E402
 
 
 def expect(what, actual, expected):
@@ -68,8 +68,4 @@ def main():
 
 
 if __name__ == "__main__":
-    try:
-        main()
-    except Failure as failure:
-        print(f"FAIL: {failure}", file=sys.stderr)
-        sys.exit(1)
+    run(main)
