@@ -38,7 +38,7 @@ PACKAGES=(
     test:sound-theme-freedesktop
     test:libcanberra-pulse
     test:clang
-    test:libclang-rt-14-dev
+    test:libclang-rt-dev
     test:locales
     test:xvfb
     test:xauth
@@ -52,6 +52,7 @@ PACKAGES=(
     test:python3
     test:python3-gi
     test:gir1.2-atspi-2.0
+    test:orca
     test:weston
     test:pulseaudio
     test:pulseaudio-utils
