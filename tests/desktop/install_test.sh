@@ -21,7 +21,17 @@ grep -qx 'Categories=Education;Math;' "$desktop" || fail "Categories"
 grep -qx "Icon=$app" "$desktop" || fail "Icon"
 
 metainfo="$prefix/share/metainfo/$app.metainfo.xml"
-appstreamcli validate --no-net "$metainfo" || fail "metainfo does not validate"
+# No error, no warning, and of the notes only what cannot be helped: the id's capital
+# letters (it is the desktop entry's id too), and, in AppStream before 1.0, not knowing
+# the developer element that 1.0 asks for in place of developer_name.
+appstreamcli validate --no-net --pedantic "$metainfo" >"$prefix/validate.out" 2>&1 \
+    || { cat "$prefix/validate.out"; fail "metainfo does not validate"; }
+notes=$(grep -E '^[EWIP]: ' "$prefix/validate.out" \
+    | grep -vE '^P: [^ ]+ cid-contains-uppercase-letter ' \
+    | grep -vE '^I: [^ ]+ unknown-tag developer$' || true)
+[ -z "$notes" ] || { cat "$prefix/validate.out"; fail "appstreamcli $(appstreamcli --version): $notes"; }
+grep -q '<developer id="[a-z][a-z0-9.-]*">' "$metainfo" || fail "developer element with an id missing"
+grep -q '<url type="homepage">https://' "$metainfo" || fail "homepage missing"
 grep -q '<release version="1.0.0.3"' "$metainfo" || fail "release 1.0.0.3 missing"
 grep -q "<launchable type=\"desktop-id\">$app.desktop</launchable>" "$metainfo" || fail "launchable"
 

@@ -419,11 +419,17 @@ void Form1Test::checkMarksStayWhenChosen_data()
 {
     QTest::addColumn<QString>("item");
     QTest::addColumn<ChooseBy>("by");
-    for (const char* item : {"New", "Exit"}) {
-        QTest::addRow("%s by mouse", item) << item << ChooseBy::Mouse;
-        QTest::addRow("%s by keyboard in the menu", item) << item << ChooseBy::MenuKeyboard;
-        QTest::addRow("%s by %s", item, item == QLatin1String("New") ? "F1" : "F2") << item << ChooseBy::FunctionKey;
-        QTest::addRow("%s triggered twice", item) << item << ChooseBy::Trigger;
+    struct MenuItem {
+        const char* name;
+        const char* functionKey;
+    };
+    static constexpr MenuItem kItems[] = {{"New", "F1"}, {"Exit", "F2"}};
+    for (const MenuItem& entry : kItems) {
+        const QString item = QString::fromLatin1(entry.name);
+        QTest::addRow("%s by mouse", entry.name) << item << ChooseBy::Mouse;
+        QTest::addRow("%s by keyboard in the menu", entry.name) << item << ChooseBy::MenuKeyboard;
+        QTest::addRow("%s by %s", entry.name, entry.functionKey) << item << ChooseBy::FunctionKey;
+        QTest::addRow("%s triggered twice", entry.name) << item << ChooseBy::Trigger;
     }
 }
 
