@@ -39,6 +39,7 @@ PACKAGES=(
     test:libcanberra-pulse
     test:clang
     test:libclang-rt-dev
+    test:llvm
     test:locales
     test:xvfb
     test:xauth
