@@ -27,7 +27,7 @@ constexpr char kApplicationId[] = KORVINEL_APP_ID;
 constexpr char kBellEvent[] = "bell";
 // A sound event that no theme has. Asked to play it from its cache, a sound server that
 // is listening answers at once that it has no such sample, and nothing sounds.
-constexpr char kQuestionEvent[] = KORVINEL_APP_ID ".no-such-sound";
+constexpr char kQuestionEvent[] = KORVINEL_APP_ID ".nosuchsound";
 
 // A click's sound starts within this time of the click or not at all: a later beep belongs
 // to no click the learner can tell, and a server that comes back after hanging would play

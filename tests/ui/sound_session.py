@@ -95,6 +95,10 @@ class Session:
             "XDG_CONFIG_HOME": self.path("home/.config"),
             "LANG": "C.UTF-8",
         }
+        # A sanitizer build reads its options (suppressions, leak checks) from these.
+        for name in ("ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS", "TSAN_OPTIONS"):
+            if name in os.environ:
+                self.env[name] = os.environ[name]
         os.makedirs(self.path("home/.config"))
         try:
             self._start_x()
@@ -404,9 +408,12 @@ class WaylandProgram:
     def titles(self):
         return self.requests("xdg_toplevel", "set_title")
 
-    def _title_request(self):
+    def check_running(self):
         if self.process.poll() is not None:
-            raise Failure(f"the program ended with status {self.process.returncode}")
+            raise Failure(f"the program ended with status {self.process.returncode}:\n{self.log_tail()}")
+
+    def _title_request(self):
+        self.check_running()
         for message in self.messages():
             if (message.group("interface"), message.group("message")) == ("xdg_toplevel", "set_title") \
                     and message.group("arguments") == f'"{TITLE}"':
@@ -451,10 +458,15 @@ class WaylandProgram:
             return first if first is not None and first == second else None
 
         before = wait_for("a still picture of the beads", at_rest, timeout=5)
+        self.check_running()
         clicked = time.monotonic()
         x_input.click()
-        wait_for(f"the bead of rod {rod} to move within {within} s of the click",
-                 lambda: x_input.read(self.weston, area) not in (None, before), timeout=within, step=0.01)
+        try:
+            wait_for(f"the bead of rod {rod} to move within {within} s of the click",
+                     lambda: x_input.read(self.weston, area) not in (None, before), timeout=within, step=0.01)
+        except Failure:
+            self.check_running()
+            raise
         return time.monotonic() - clicked
 
     def reset_seen(self, within):
@@ -495,7 +507,15 @@ class WaylandProgram:
         x_input.key("Return")  # OK, the box's one button
         wait_for(f"the program to end within {end_within} s of OK", lambda: self.process.poll() is not None,
                  timeout=end_within, step=0.01)
-        return shown, time.monotonic() - ok
+        ended = time.monotonic() - ok
+        if self.process.returncode != 0:
+            raise Failure(f"the program ended with status {self.process.returncode} after OK:\n{self.log_tail()}")
+        return shown, ended
+
+    def log_tail(self, lines=40):
+        """The end of what the program wrote to its standard error (sanitizer reports too)."""
+        with open(self.session.path("korvinel.log"), errors="replace") as log:
+            return "\n".join(log.read().splitlines()[-lines:])
 
     def stop(self):
         self.session.stop(self.process)
