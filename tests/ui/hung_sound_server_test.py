@@ -18,7 +18,7 @@ import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from sound_session import Failure, Session, WaylandProgram, XInput, run, wait_for  # noqa: E402
+from sound_session import Failure, Session, WaylandProgram, run, wait_for  # noqa: E402
 
 APP_ID = "org.korvinel.Korvinel"
 BELL = "bell"  # the sound theme's event, cached on the server under its name
@@ -44,15 +44,15 @@ def program_connected(session):
     return f'application.id = "{APP_ID}"' in session.pulse_clients()
 
 
-def clicks_seen(korvinel, x_input, rods, what):
+def clicks_seen(korvinel, rods, what):
     """Clicks the upper bead button of each rod; each bead must be seen moving in time."""
     for rod in rods:
-        note(f"{what}: the bead of rod {rod} moved after", korvinel.click_bead_seen(x_input, rod, BEAD_WITHIN))
+        note(f"{what}: the bead of rod {rod} moved after", korvinel.click_bead_seen(rod, BEAD_WITHIN))
 
 
-def clicks_heard(session, korvinel, x_input, rods):
+def clicks_heard(korvinel, rods):
     for rod in rods:
-        korvinel.click_bead_seen(x_input, rod, BEAD_WITHIN)
+        korvinel.click_bead_seen(rod, BEAD_WITHIN)
         time.sleep(SOUND_APART)
 
 
@@ -63,7 +63,7 @@ CASES = [
 ]
 
 
-def hung_session(session, x_input, program, name, hung_from_start):
+def hung_session(session, program, name, hung_from_start):
     # The bell leaves the server's cache, so that its upload can be seen again below.
     session.run_quiet(["pactl", "remove-sample", BELL])
     if hung_from_start:
@@ -75,14 +75,14 @@ def hung_session(session, x_input, program, name, hung_from_start):
         korvinel = WaylandProgram(session, program)
         wait_for("the program's sound connection", lambda: program_connected(session) and BELL in session.pulse_samples())
         before = session.sounds()
-        clicks_heard(session, korvinel, x_input, [14])
+        clicks_heard(korvinel, [14])
         expect(f"{name}: sounds for 1 click before the server hangs", session.sounds() - before, 1)
         before_hang = session.sounds()
         session.hang_sound_server()
 
-    clicks_seen(korvinel, x_input, [0, 1, 2], name)
+    clicks_seen(korvinel, [0, 1, 2], name)
     note(f"{name}: Reset opened the fresh window after", korvinel.reset_seen(RESET_WITHIN))
-    clicks_seen(korvinel, x_input, [3], f"{name}, after Reset")
+    clicks_seen(korvinel, [3], f"{name}, after Reset")
 
     # The server answers again: the program's sound comes back, and nothing of the clicks
     # made while the server hung is played now. (A click's sound may still start up to
@@ -92,26 +92,26 @@ def hung_session(session, x_input, program, name, hung_from_start):
     wait_for("the program's sound connection after the server came back",
              lambda: program_connected(session) and BELL in session.pulse_samples(), timeout=40)
     time.sleep(1.0)  # room for late sounds, should any come
-    clicks_heard(session, korvinel, x_input, [4, 5])
+    clicks_heard(korvinel, [4, 5])
     expect(f"{name}: sounds since the server hung, for 2 clicks after it came back",
            session.sounds() - before_hang, 2)
 
     # Hung again, with a click's sound held up by it: Exit is prompt all the same.
     session.hang_sound_server()
-    clicks_seen(korvinel, x_input, [6], f"{name}, hung again")
-    shown, ended = korvinel.exit_seen(x_input, BOX_WITHIN, END_WITHIN)
+    clicks_seen(korvinel, [6], f"{name}, hung again")
+    shown, ended = korvinel.exit_seen(BOX_WITHIN, END_WITHIN)
     note(f"{name}: the farewell box shown after", shown)
     note(f"{name}: the program ended after OK in", ended)
     session.resume_sound_server()
 
 
-def exit_while_connecting(session, x_input, program):
+def exit_while_connecting(session, program):
     """Exit while the program still waits for the hung server's first answer."""
     name = "Exit while connecting to the hung server"
     session.hang_sound_server()
     korvinel = WaylandProgram(session, program, timeout=WINDOW_WITHIN)
     note(f"{name}: the window up after", korvinel.startup_seconds)
-    shown, ended = korvinel.exit_seen(x_input, BOX_WITHIN, END_WITHIN)
+    shown, ended = korvinel.exit_seen(BOX_WITHIN, END_WITHIN)
     note(f"{name}: the farewell box shown after", shown)
     note(f"{name}: the program ended after OK in", ended)
     session.resume_sound_server()
@@ -121,13 +121,9 @@ def main():
     program = os.path.abspath(sys.argv[1])
     with Session(wayland=True) as session:
         session.start_recorder()
-        x_input = XInput(session.env["DISPLAY"])
-        try:
-            for name, hung_from_start in CASES:
-                hung_session(session, x_input, program, name, hung_from_start)
-            exit_while_connecting(session, x_input, program)
-        finally:
-            x_input.close()
+        for name, hung_from_start in CASES:
+            hung_session(session, program, name, hung_from_start)
+        exit_while_connecting(session, program)
     print("hung sound server: the window stays prompt, and no late sounds")
 
 

@@ -59,6 +59,13 @@ def bead_button_centre(rod, upper, menu_height):
     return left + 17 // 2, menu_height + top + 13 // 2
 
 
+# A column of the window that, above the counting frame's top bar, crosses nothing but the
+# menu bar and the window's background: between the bead buttons of rods 7 and 8, right of
+# the menu's title. The top bar is a line 5 px wide, centred 24 px below the menu bar.
+CLEAR_COLUMN = 256
+TOP_BAR_CENTRE = 360 // 15
+
+
 def upper_beads_area(rod, menu_height):
     """The part of a rod's upper deck where its two beads move, in window pixels: from
     below the bead button to above the beam, as wide as a bead."""
@@ -100,8 +107,10 @@ class Session:
             if name in os.environ:
                 self.env[name] = os.environ[name]
         os.makedirs(self.path("home/.config"))
+        self.x_input = None
         try:
             self._start_x()
+            self.x_input = XInput(self.env["DISPLAY"])
             self._start_bus()
             self._start_pulse()
             if wayland:
@@ -133,6 +142,8 @@ class Session:
             self.processes.remove(process)
 
     def close(self):
+        if self.x_input:
+            self.x_input.close()
         if self.pulse_hung:
             self.resume_sound_server()  # a stopped process would sit out its SIGTERM
         for process in reversed(list(self.processes)):
@@ -382,11 +393,29 @@ class WaylandProgram:
         # Where the log names clients, the program's client is the one that sets our title.
         title = wait_for("the window's title", self._title_request, timeout)
         self.client = title.group("client")
-        height = wait_for("the window's first frame", self._first_frame,
-                          max(0.0, timeout - (time.monotonic() - started)))
-        self.startup_seconds = time.monotonic() - started
-        self.menu_height = height - CLIENT_HEIGHT
+        wait_for("the window's first frame", self._first_frame, max(0.0, timeout - (time.monotonic() - started)))
         self.weston = session.x_window("weston")
+        # The compositor may give the window its whole output at once (weston 14's kiosk
+        # shell does), so the menu bar's height is read from the picture, not from sizes.
+        self.menu_height = wait_for("the counting frame in weston's picture of the window", self._menu_height,
+                                    max(0.0, timeout - (time.monotonic() - started)))
+        self.startup_seconds = time.monotonic() - started
+
+    def _menu_height(self):
+        """The menu bar's height, from the first dark run of at least 4 pixels (the frame's
+        top bar) down the clear column; None before the window shows it."""
+        height = self.session.x_input.read(self.weston, (CLEAR_COLUMN, 0, 1, 200))
+        if height is None:
+            return None
+        pixels = [height[index:index + 3] for index in range(0, len(height), 4)]
+        dark = [max(pixel) < 96 for pixel in pixels]
+        for top in range(len(dark) - 4):
+            if all(dark[top:top + 4]):
+                bottom = top
+                while bottom + 1 < len(dark) and dark[bottom + 1]:
+                    bottom += 1
+                return (top + bottom + 1) // 2 - TOP_BAR_CENTRE or None
+        return None
 
     def _lines(self):
         return self.session.weston_lines()[self.first_line:]
@@ -421,16 +450,16 @@ class WaylandProgram:
         return None
 
     def _first_frame(self, after=0):
-        """The height of the first window geometry after the `after`th message, once a
-        surface has been committed after it; None before."""
-        height = None
+        """Whether a surface has been committed after the first window geometry that follows
+        the `after`th message."""
+        geometry = False
         for message in self.messages()[after:]:
             kind = (message.group("interface"), message.group("message"))
-            if height is None and kind == ("xdg_surface", "set_window_geometry"):
-                height = int(message.group("arguments").split(",")[3])
-            elif height is not None and kind == ("wl_surface", "commit"):
-                return height
-        return None
+            if kind == ("xdg_surface", "set_window_geometry"):
+                geometry = True
+            elif geometry and kind == ("wl_surface", "commit"):
+                return True
+        return False
 
     def button_presses(self):
         return sum(1 for arguments in self.requests("wl_pointer", "button")
@@ -442,9 +471,10 @@ class WaylandProgram:
         self.session.click(self.weston, x, y)
         wait_for("the click to reach the program", lambda: self.button_presses() > before)
 
-    def click_bead_seen(self, x_input, rod, within):
+    def click_bead_seen(self, rod, within):
         """Clicks the upper bead button of a rod and waits, at most `within` seconds, until
         weston's picture of the window shows that rod's upper beads moved; the seconds that took."""
+        x_input = self.session.x_input
         area = upper_beads_area(rod, self.menu_height)
         x, y = bead_button_centre(rod, True, self.menu_height)
         # The pointer is drawn over the beads: take the picture before the click with the
@@ -493,7 +523,7 @@ class WaylandProgram:
         return bool(titled) and any(message.group("interface") == "wl_keyboard" and message.group("message") == "enter"
                                     for message in messages[titled[0]:])
 
-    def exit_seen(self, x_input, box_within, end_within):
+    def exit_seen(self, box_within, end_within):
         """F2 (File > Exit), then OK in the farewell box. Waits at most `box_within` seconds for
         the box and `end_within` seconds from OK for the process to end; the seconds from F2 to
         the box and from OK to the end."""
@@ -504,7 +534,7 @@ class WaylandProgram:
                  timeout=box_within, step=0.01)
         shown = time.monotonic() - pressed
         ok = time.monotonic()
-        x_input.key("Return")  # OK, the box's one button
+        self.session.x_input.key("Return")  # OK, the box's one button
         wait_for(f"the program to end within {end_within} s of OK", lambda: self.process.poll() is not None,
                  timeout=end_within, step=0.01)
         ended = time.monotonic() - ok
