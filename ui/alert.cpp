@@ -11,6 +11,7 @@
 #include <QDBusPendingReply>
 #include <QDBusVariant>
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
@@ -33,8 +34,10 @@ constexpr char kQuestionEvent[] = KORVINEL_APP_ID ".nosuchsound";
 // to no click the learner can tell, and a server that comes back after hanging would play
 // a burst of them.
 constexpr auto kSoundDeadline = std::chrono::milliseconds(150);
-// How long the end of the program waits for the sound thread to close its connection.
-constexpr auto kClosingWait = std::chrono::milliseconds(250);
+// How long the end of the program waits at most for the sound thread to close its
+// connection. A thread that has waited for the server's answer longer than a click's sound
+// may wait is held up by a server that hangs, and is not waited for at all.
+constexpr auto kClosingWait = std::chrono::milliseconds(1000);
 
 constexpr char kPortalService[] = "org.freedesktop.portal.Desktop";
 constexpr char kPortalPath[] = "/org/freedesktop/portal/desktop";
@@ -128,12 +131,21 @@ public:
             std::unique_lock lock(m_shared->mutex);
             m_shared->closing = true;
             m_shared->changed.notify_all();
-            closed = m_shared->changed.wait_for(lock, kClosingWait, [this] { return m_shared->closed; });
+            const Clock::time_point givenUp = Clock::now() + kClosingWait;
+            while (!m_shared->closed) {
+                Clock::time_point until = givenUp;
+                if (m_shared->waitingSince)
+                    until = std::min(until, *m_shared->waitingSince + kSoundDeadline);
+                if (Clock::now() >= until)
+                    break;
+                m_shared->changed.wait_until(lock, until);
+            }
+            closed = m_shared->closed;
         }
         if (closed)
             m_thread.join();
         else
-            m_thread.detach();  // waiting for a hung server: it ends with the process
+            m_thread.detach();  // held up by a hung server: it ends with the process
     }
 
     SoundThread(const SoundThread&) = delete;
@@ -150,15 +162,31 @@ private:
     struct Shared {
         std::mutex mutex;
         std::condition_variable changed;
-        std::optional<Clock::time_point> click;  // the latest click not yet taken
-        bool closing = false;                    // the Alert is going
-        bool closed = false;                     // the thread has let go of the server
+        std::optional<Clock::time_point> click;         // the latest click not yet taken
+        std::optional<Clock::time_point> waitingSince;  // the thread waits for the server
+        bool closing = false;                           // the Alert is going
+        bool closed = false;                            // the thread has let go of the server
     };
+
+    // Runs a call that waits for the sound server, marked as such for ~SoundThread.
+    template <typename Call>
+    static void awaitServer(Shared& shared, const Call& call)
+    {
+        {
+            const std::lock_guard lock(shared.mutex);
+            shared.waitingSince = Clock::now();
+        }
+        call();
+        const std::lock_guard lock(shared.mutex);
+        shared.waitingSince.reset();
+    }
 
     static void run(const std::shared_ptr<Shared>& shared, const std::string& applicationName,
                     const std::string& description)
     {
-        if (ca_context* context = openSoundContext(applicationName, description)) {
+        ca_context* context = nullptr;
+        awaitServer(*shared, [&] { context = openSoundContext(applicationName, description); });
+        if (context) {
             serve(*shared, context, description);
             ca_context_destroy(context);
         }
@@ -180,10 +208,10 @@ private:
             }
             if (late(clicked))
                 continue;
-            askServer(context);
+            awaitServer(shared, [context] { askServer(context); });
             if (late(clicked))
                 continue;
-            playBell(context, description);
+            awaitServer(shared, [context, &description] { playBell(context, description); });
         }
     }
 
