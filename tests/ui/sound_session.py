@@ -404,10 +404,10 @@ class WaylandProgram:
     def _menu_height(self):
         """The menu bar's height, from the first dark run of at least 4 pixels (the frame's
         top bar) down the clear column; None before the window shows it."""
-        height = self.session.x_input.read(self.weston, (CLEAR_COLUMN, 0, 1, 200))
-        if height is None:
+        column = self.session.x_input.read(self.weston, (CLEAR_COLUMN, 0, 1, 200))
+        if column is None:
             return None
-        pixels = [height[index:index + 3] for index in range(0, len(height), 4)]
+        pixels = [column[index:index + 3] for index in range(0, len(column), 4)]  # blue, green, red
         dark = [max(pixel) < 96 for pixel in pixels]
         for top in range(len(dark) - 4):
             if all(dark[top:top + 4]):
@@ -429,13 +429,13 @@ class WaylandProgram:
                 found.append(message)
         return found
 
-    def requests(self, interface, name):
+    def arguments_of(self, interface, name):
         """The arguments of every request or event `name` on an object of `interface`."""
         return [message.group("arguments") for message in self.messages()
                 if message.group("interface") == interface and message.group("message") == name]
 
     def titles(self):
-        return self.requests("xdg_toplevel", "set_title")
+        return self.arguments_of("xdg_toplevel", "set_title")
 
     def check_running(self):
         if self.process.poll() is not None:
@@ -462,7 +462,7 @@ class WaylandProgram:
         return False
 
     def button_presses(self):
-        return sum(1 for arguments in self.requests("wl_pointer", "button")
+        return sum(1 for arguments in self.arguments_of("wl_pointer", "button")
                    if re.fullmatch(r"\d+, \d+, 272, 1", arguments))
 
     def click_bead(self, rod=0, upper=True):

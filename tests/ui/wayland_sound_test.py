@@ -59,7 +59,7 @@ def main():
         print(f"ok: the window titled on Wayland, menu bar {korvinel.menu_height} px")
         # The compositor finds the desktop entry and icon by the window's application id.
         expect("windows named by the desktop entry's id",
-               korvinel.requests("xdg_toplevel", "set_app_id").count('"org.korvinel.Korvinel"'), 1)
+               korvinel.arguments_of("xdg_toplevel", "set_app_id").count('"org.korvinel.Korvinel"'), 1)
         expect("sounds for 3 bead clicks, no portal", click_and_count(session, korvinel, CLICKS, rod=0), CLICKS)
         session.key(korvinel.weston, "F1")
         wait_for("the window Reset opens", lambda: len(korvinel.titles()) >= 2)
