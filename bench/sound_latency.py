@@ -62,12 +62,16 @@ class Recorder:
 
 
 def press_times(program):
-    """Wall-clock times at which weston handed the program a left-button press."""
+    """Wall-clock times at which weston handed the program a left-button press. The log's
+    stamps carry the date or, in some weston releases, the time of day alone."""
     times = []
-    for line in program._lines():
-        if f"client {program.client} ev wl_pointer@" in line and re.search(r"\.button\(\d+, \d+, 272, 1\)", line):
-            stamp = re.match(r"\[(\d{4}-\d\d-\d\d \d\d:\d\d:\d\d\.\d{3})\]", line).group(1)
-            times.append(datetime.datetime.strptime(stamp, "%Y-%m-%d %H:%M:%S.%f").timestamp())
+    for message in program.messages():
+        if (message.group("interface"), message.group("message")) != ("wl_pointer", "button") \
+                or not re.fullmatch(r"\d+, \d+, 272, 1", message.group("arguments")):
+            continue
+        stamp = re.match(r"\[(?:(\d{4}-\d\d-\d\d) )?(\d\d:\d\d:\d\d\.\d{3})\]", message.string)
+        day = stamp.group(1) or datetime.date.today().isoformat()
+        times.append(datetime.datetime.strptime(f"{day} {stamp.group(2)}", "%Y-%m-%d %H:%M:%S.%f").timestamp())
     return times
 
 

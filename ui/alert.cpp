@@ -11,10 +11,33 @@
 #include <QDBusPendingReply>
 #include <QDBusVariant>
 
+#include <algorithm>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <utility>
+
 namespace {
+
+using Clock = std::chrono::steady_clock;
 
 constexpr char kApplicationId[] = KORVINEL_APP_ID;
 constexpr char kBellEvent[] = "bell";
+// A sound event that no theme has. Asked to play it from its cache, a sound server that
+// is listening answers at once that it has no such sample, and nothing sounds.
+constexpr char kQuestionEvent[] = KORVINEL_APP_ID ".nosuchsound";
+
+// A click's sound starts within this time of the click or not at all: a later beep belongs
+// to no click the learner can tell, and a server that comes back after hanging would play
+// a burst of them.
+constexpr auto kSoundDeadline = std::chrono::milliseconds(150);
+// How long the end of the program waits at most for the sound thread to close its
+// connection. A thread that has waited for the server's answer longer than a click's sound
+// may wait is held up by a server that hangs, and is not waited for at all.
+constexpr auto kClosingWait = std::chrono::milliseconds(1000);
 
 constexpr char kPortalService[] = "org.freedesktop.portal.Desktop";
 constexpr char kPortalPath[] = "/org/freedesktop/portal/desktop";
@@ -37,26 +60,182 @@ QVariant unwrapped(QVariant value)
     return value;
 }
 
+bool late(Clock::time_point clicked)
+{
+    return Clock::now() - clicked > kSoundDeadline;
+}
+
+// The context for the whole run, with the bell cached on the server; null when there is
+// none (no sound server, no sound system). Waits for the server's answers.
+ca_context* openSoundContext(const std::string& applicationName, const std::string& description)
+{
+    ca_context* context = nullptr;
+    if (ca_context_create(&context) != CA_SUCCESS)
+        return nullptr;
+    ca_context_change_props(context,
+                            CA_PROP_APPLICATION_NAME, applicationName.c_str(),
+                            CA_PROP_APPLICATION_ID, kApplicationId,
+                            CA_PROP_APPLICATION_ICON_NAME, kApplicationId,
+                            nullptr);
+    if (ca_context_open(context) != CA_SUCCESS) {
+        ca_context_destroy(context);
+        return nullptr;
+    }
+    ca_context_cache(context,
+                     CA_PROP_EVENT_ID, kBellEvent,
+                     CA_PROP_EVENT_DESCRIPTION, description.c_str(),
+                     nullptr);
+    return context;
+}
+
+// Returns once the server has answered a question that makes no sound, or has been given
+// up on. Whatever goes to the server stays in its queue until it reads it, so the bell is
+// sent only to a server that has just answered: one that hangs holds this question, never
+// a bell that it would play when it comes back.
+void askServer(ca_context* context)
+{
+    ca_context_play(context, 0,
+                    CA_PROP_EVENT_ID, kQuestionEvent,
+                    CA_PROP_CANBERRA_CACHE_CONTROL, "volatile",
+                    nullptr);
+}
+
+void playBell(ca_context* context, const std::string& description)
+{
+    // A failure (no sound server, no theme) leaves the click as it is, silent.
+    ca_context_play(context, 0,
+                    CA_PROP_EVENT_ID, kBellEvent,
+                    CA_PROP_EVENT_DESCRIPTION, description.c_str(),
+                    CA_PROP_CANBERRA_CACHE_CONTROL, "permanent",
+                    nullptr);
+}
+
 } // namespace
+
+// The thread that talks to the sound server, and its one-slot mailbox: a click puts its
+// time there (a newer click replaces one not yet taken) and never waits for the server.
+// What the two threads share lives as long as either of them holds it, so that a thread
+// still held up by a hung server when the program ends touches nothing that is gone.
+class Alert::SoundThread {
+public:
+    SoundThread(std::string applicationName, std::string description)
+        : m_shared(std::make_shared<Shared>())
+        , m_thread(&SoundThread::run, m_shared, std::move(applicationName), std::move(description))
+    {
+    }
+
+    ~SoundThread()
+    {
+        bool closed = false;
+        {
+            std::unique_lock lock(m_shared->mutex);
+            m_shared->closing = true;
+            m_shared->changed.notify_all();
+            const Clock::time_point givenUp = Clock::now() + kClosingWait;
+            while (!m_shared->closed) {
+                Clock::time_point until = givenUp;
+                if (m_shared->waitingSince)
+                    until = std::min(until, *m_shared->waitingSince + kSoundDeadline);
+                if (Clock::now() >= until)
+                    break;
+                m_shared->changed.wait_until(lock, until);
+            }
+            closed = m_shared->closed;
+        }
+        if (closed)
+            m_thread.join();
+        else
+            m_thread.detach();  // held up by a hung server: it ends with the process
+    }
+
+    SoundThread(const SoundThread&) = delete;
+    SoundThread& operator=(const SoundThread&) = delete;
+
+    void ring()
+    {
+        const std::lock_guard lock(m_shared->mutex);
+        m_shared->click = Clock::now();
+        m_shared->changed.notify_all();
+    }
+
+private:
+    struct Shared {
+        std::mutex mutex;
+        std::condition_variable changed;
+        std::optional<Clock::time_point> click;         // the latest click not yet taken
+        std::optional<Clock::time_point> waitingSince;  // the thread waits for the server
+        bool closing = false;                           // the Alert is going
+        bool closed = false;                            // the thread has let go of the server
+    };
+
+    // Runs a call that waits for the sound server, marked as such for ~SoundThread.
+    template <typename Call>
+    static void awaitServer(Shared& shared, const Call& call)
+    {
+        {
+            const std::lock_guard lock(shared.mutex);
+            shared.waitingSince = Clock::now();
+        }
+        call();
+        const std::lock_guard lock(shared.mutex);
+        shared.waitingSince.reset();
+    }
+
+    static void run(const std::shared_ptr<Shared>& shared, const std::string& applicationName,
+                    const std::string& description)
+    {
+        ca_context* context = nullptr;
+        awaitServer(*shared, [&] { context = openSoundContext(applicationName, description); });
+        if (context) {
+            serve(*shared, context, description);
+            ca_context_destroy(context);
+        }
+        const std::lock_guard lock(shared->mutex);
+        shared->closed = true;
+        shared->changed.notify_all();
+    }
+
+    static void serve(Shared& shared, ca_context* context, const std::string& description)
+    {
+        for (;;) {
+            Clock::time_point clicked;
+            {
+                std::unique_lock lock(shared.mutex);
+                shared.changed.wait(lock, [&shared] { return shared.closing || shared.click; });
+                if (shared.closing)
+                    return;
+                clicked = *std::exchange(shared.click, std::nullopt);
+            }
+            if (late(clicked))
+                continue;
+            awaitServer(shared, [context] { askServer(context); });
+            if (late(clicked))
+                continue;
+            awaitServer(shared, [context, &description] { playBell(context, description); });
+        }
+    }
+
+    std::shared_ptr<Shared> m_shared;
+    std::thread m_thread;
+};
 
 Alert* Alert::s_instance = nullptr;
 
 Alert::Alert(QObject* parent)
     : QObject(parent)
     , m_nativeWayland(isNativeWayland())
-    , m_description(tr("Bead click"))
 {
     s_instance = this;
     if (!m_nativeWayland)
         return;  // the X bell, as the desktop has set it up
-    openSoundContext();
+    m_sound = std::make_unique<SoundThread>(QGuiApplication::applicationName().toStdString(),
+                                            tr("Bead click").toStdString());
     watchEventSoundSwitch();
 }
 
 Alert::~Alert()
 {
-    if (m_context)
-        ca_context_destroy(m_context);
+    m_sound.reset();
     if (s_instance == this)
         s_instance = nullptr;
 }
@@ -75,39 +254,8 @@ void Alert::ring()
         QApplication::beep();
         return;
     }
-    if (!m_context || !m_eventSounds)
-        return;
-    // A failure (no sound server, no theme) leaves the click as it is, silent.
-    const QByteArray description = m_description.toUtf8();
-    ca_context_play(m_context, 0,
-                    CA_PROP_EVENT_ID, kBellEvent,
-                    CA_PROP_EVENT_DESCRIPTION, description.constData(),
-                    CA_PROP_CANBERRA_CACHE_CONTROL, "permanent",
-                    nullptr);
-}
-
-void Alert::openSoundContext()
-{
-    if (ca_context_create(&m_context) != CA_SUCCESS) {
-        m_context = nullptr;
-        return;
-    }
-    const QByteArray name = QGuiApplication::applicationName().toUtf8();
-    ca_context_change_props(m_context,
-                            CA_PROP_APPLICATION_NAME, name.constData(),
-                            CA_PROP_APPLICATION_ID, kApplicationId,
-                            CA_PROP_APPLICATION_ICON_NAME, kApplicationId,
-                            nullptr);
-    if (ca_context_open(m_context) != CA_SUCCESS) {
-        ca_context_destroy(m_context);
-        m_context = nullptr;
-        return;
-    }
-    const QByteArray description = m_description.toUtf8();
-    ca_context_cache(m_context,
-                     CA_PROP_EVENT_ID, kBellEvent,
-                     CA_PROP_EVENT_DESCRIPTION, description.constData(),
-                     nullptr);
+    if (m_eventSounds)
+        m_sound->ring();
 }
 
 void Alert::watchEventSoundSwitch()

@@ -5,11 +5,15 @@
 Everything lives in one temporary folder: a virtual X server (Xvfb), a session bus of
 its own, a PulseAudio daemon with a null sink and a recorder on that sink's monitor,
 and, for Wayland, weston with its x11 backend inside the X server (so that xdotool's
-clicks on weston's window reach the Wayland client). Every process is stopped by its id.
+clicks on weston's window reach the Wayland client, and weston's picture of the
+program's window can be read back from the X server). Every process is stopped by its id.
 """
 import array
+import ctypes
+import ctypes.util
 import os
 import re
+import signal
 import shutil
 import subprocess
 import sys
@@ -55,6 +59,22 @@ def bead_button_centre(rod, upper, menu_height):
     return left + 17 // 2, menu_height + top + 13 // 2
 
 
+# A column of the window that, above the counting frame's top bar, crosses nothing but the
+# menu bar and the window's background: between the bead buttons of rods 7 and 8, right of
+# the menu's title. The top bar is a line 5 px wide, centred 24 px below the menu bar.
+CLEAR_COLUMN = 256
+TOP_BAR_CENTRE = 360 // 15
+
+
+def upper_beads_area(rod, menu_height):
+    """The part of a rod's upper deck where its two beads move, in window pixels: from
+    below the bead button to above the beam, as wide as a bead."""
+    left = (7200 - 480 * rod) // 15
+    top = (120 + 195) // 15 + 1
+    bottom = 2040 // 15 - 1
+    return left, menu_height + top, 495 // 15, bottom - top
+
+
 def sound_onsets(samples, threshold=1000, quiet=0.15):
     """Sample indices where a sound starts after at least `quiet` seconds below threshold."""
     onsets = []
@@ -73,6 +93,8 @@ class Session:
         self.dir = tempfile.mkdtemp(prefix="korvinel-sound-")
         os.chmod(self.dir, 0o700)
         self.processes = []  # started here, stopped in reverse order by their id
+        self.pulse = None
+        self.pulse_hung = False
         self.env = {
             "PATH": os.environ.get("PATH", "/usr/bin:/bin"),
             "HOME": self.path("home"),
@@ -80,9 +102,15 @@ class Session:
             "XDG_CONFIG_HOME": self.path("home/.config"),
             "LANG": "C.UTF-8",
         }
+        # A sanitizer build reads its options (suppressions, leak checks) from these.
+        for name in ("ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS", "TSAN_OPTIONS"):
+            if name in os.environ:
+                self.env[name] = os.environ[name]
         os.makedirs(self.path("home/.config"))
+        self.x_input = None
         try:
             self._start_x()
+            self.x_input = XInput(self.env["DISPLAY"])
             self._start_bus()
             self._start_pulse()
             if wayland:
@@ -114,6 +142,10 @@ class Session:
             self.processes.remove(process)
 
     def close(self):
+        if self.x_input:
+            self.x_input.close()
+        if self.pulse_hung:
+            self.resume_sound_server()  # a stopped process would sit out its SIGTERM
         for process in reversed(list(self.processes)):
             self.stop(process)
         shutil.rmtree(self.dir, ignore_errors=True)
@@ -162,7 +194,7 @@ class Session:
         socket = self.path("pulse.sock")
         env = dict(self.env, PULSE_RUNTIME_PATH=self.path("pulse"), PULSE_STATE_PATH=self.path("pulse"))
         env.pop("DISPLAY")  # no X11 bell module, no X11 anything
-        self.start(["pulseaudio", "-n", "--daemonize=no", "--exit-idle-time=-1", "--use-pid-file=no",
+        self.pulse = self.start(["pulseaudio", "-n", "--daemonize=no", "--exit-idle-time=-1", "--use-pid-file=no",
                     "--realtime=no", "--high-priority=no", "--log-target=stderr",
                     "-L", f"module-native-protocol-unix socket={socket} auth-anonymous=1",
                     "-L", f"module-null-sink sink_name=null rate={RATE} channels=1"], env=env)
@@ -173,10 +205,20 @@ class Session:
     def _start_weston(self):
         self.weston_log = self.path("weston-proto.log")
         self.start(["weston", "--backend=x11-backend.so", "--shell=kiosk-shell.so", "--no-config",
-                    "--socket=wayland-test", "--width=800", "--height=600", "--use-pixman",
+                    "--socket=wayland-test", "--width=800", "--height=600", pixman_renderer_option(),
                     f"--log={self.weston_log}", "--logger-scopes=log,proto"])
         self.env["WAYLAND_DISPLAY"] = "wayland-test"
         wait_for("weston", lambda: os.path.exists(self.path("wayland-test")) and self.x_window("weston"))
+
+    def hang_sound_server(self):
+        """Stops the sound server the session started (SIGSTOP): it keeps its socket and its
+        clients' connections but answers nothing, as a hung server does."""
+        self.pulse.send_signal(signal.SIGSTOP)
+        self.pulse_hung = True
+
+    def resume_sound_server(self):
+        self.pulse.send_signal(signal.SIGCONT)
+        self.pulse_hung = False
 
     # --- watching and driving --------------------------------------------------------
 
@@ -191,6 +233,10 @@ class Session:
 
     def click(self, window, x, y):
         subprocess.run(["xdotool", "mousemove", "--window", window, str(x), str(y), "click", "1"],
+                       env=self.env, check=True, timeout=10)
+
+    def move(self, window, x, y):
+        subprocess.run(["xdotool", "mousemove", "--window", window, str(x), str(y)],
                        env=self.env, check=True, timeout=10)
 
     def key(self, window, key):
@@ -224,55 +270,282 @@ class Session:
         with open(self.weston_log, errors="replace") as log:
             return log.read().splitlines()
 
+    def pulse_samples(self):
+        """The names of the samples in the sound server's cache."""
+        listed = subprocess.run(["pactl", "list", "short", "samples"], env=self.env, capture_output=True,
+                                text=True, timeout=10)
+        return [line.split("\t")[1] for line in listed.stdout.splitlines() if "\t" in line]
+
+
+def pixman_renderer_option():
+    """Weston's option for its CPU renderer, as the installed weston spells it: weston 10
+    knows --use-pixman only, later releases --renderer=pixman (keeping --use-pixman as a
+    deprecated alias for a while)."""
+    usage = subprocess.run(["weston", "--help"], capture_output=True, text=True, timeout=10)
+    text = usage.stdout + usage.stderr
+    if re.search(r"--renderer\b", text):
+        return "--renderer=pixman"
+    if "--use-pixman" in text:
+        return "--use-pixman"
+    raise Failure("the installed weston offers no CPU (pixman) renderer")
+
+
+# One request or event in weston's protocol log. Weston 10 writes
+#   [2026-12-13 03:52:31.372][proto] client 0x55b9159b1900 rq xdg_toplevel@18.set_title("...")
+# Other releases write the object as xdg_toplevel#18, may add the client's process id
+# after its address, and may leave out the client or mark an event with "->". Only the
+# meaning is read: which client (when named), which interface, object and message, and
+# the arguments.
+PROTOCOL_MESSAGE = re.compile(
+    r"(?:client (?P<client>0x[0-9a-f]+)\b(?: \(PID \d+\))?)?\s*(?:rq|ev|->)?\s*"
+    r"(?P<interface>[A-Za-z_][A-Za-z_0-9]*)[@#](?P<object>\d+)\.(?P<message>[A-Za-z_0-9]+)\((?P<arguments>.*)\)\s*$")
+
+
+def protocol_message(line):
+    """The protocol message of a log line, or None for other lines."""
+    return PROTOCOL_MESSAGE.search(line)
+
+
+class XInput:
+    """Reads the pixels of an X window (here weston's, which shows the Wayland client's
+    window as the compositor drew it) and clicks the pointer's button, through libX11 and
+    the XTEST extension: no helper process between the test's clock and the X server."""
+
+    class Image(ctypes.Structure):
+        _fields_ = [("width", ctypes.c_int), ("height", ctypes.c_int), ("xoffset", ctypes.c_int),
+                    ("format", ctypes.c_int), ("data", ctypes.c_void_p), ("byte_order", ctypes.c_int),
+                    ("bitmap_unit", ctypes.c_int), ("bitmap_bit_order", ctypes.c_int),
+                    ("bitmap_pad", ctypes.c_int), ("depth", ctypes.c_int), ("bytes_per_line", ctypes.c_int),
+                    ("bits_per_pixel", ctypes.c_int)]
+
+    Z_PIXMAP = 2
+    ALL_PLANES = ctypes.c_ulong(0xFFFFFFFFFFFFFFFF)
+
+    def __init__(self, display):
+        xlib = ctypes.CDLL(ctypes.util.find_library("X11") or "libX11.so.6")
+        xtst = ctypes.CDLL(ctypes.util.find_library("Xtst") or "libXtst.so.6")
+        xlib.XOpenDisplay.restype = ctypes.c_void_p
+        xlib.XOpenDisplay.argtypes = [ctypes.c_char_p]
+        xlib.XGetImage.restype = ctypes.POINTER(self.Image)
+        xlib.XGetImage.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_int,
+                                   ctypes.c_uint, ctypes.c_uint, ctypes.c_ulong, ctypes.c_int]
+        xlib.XDestroyImage.argtypes = [ctypes.POINTER(self.Image)]
+        xlib.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
+        xlib.XCloseDisplay.argtypes = [ctypes.c_void_p]
+        xlib.XStringToKeysym.restype = ctypes.c_ulong
+        xlib.XStringToKeysym.argtypes = [ctypes.c_char_p]
+        xlib.XKeysymToKeycode.restype = ctypes.c_ubyte
+        xlib.XKeysymToKeycode.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
+        xtst.XTestFakeButtonEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int, ctypes.c_ulong]
+        xtst.XTestFakeKeyEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int, ctypes.c_ulong]
+        # A window that went away is an X error: report it as no picture, not as the end of the test.
+        self._on_error = ctypes.CFUNCTYPE(ctypes.c_int, ctypes.c_void_p, ctypes.c_void_p)(lambda *_: 0)
+        xlib.XSetErrorHandler.argtypes = [ctypes.c_void_p]
+        xlib.XSetErrorHandler(ctypes.cast(self._on_error, ctypes.c_void_p))
+        self.xlib, self.xtst = xlib, xtst
+        self.display = xlib.XOpenDisplay(display.encode())
+        if not self.display:
+            raise Failure(f"cannot open the X display {display}")
+
+    def read(self, window, area):
+        """The bytes of an area (left, top, width, height) of the window, or None."""
+        left, top, width, height = area
+        image = self.xlib.XGetImage(self.display, int(window), left, top, width, height,
+                                    self.ALL_PLANES, self.Z_PIXMAP)
+        if not image:
+            return None
+        try:
+            return ctypes.string_at(image.contents.data, image.contents.bytes_per_line * image.contents.height)
+        finally:
+            self.xlib.XDestroyImage(image)
+
+    def click(self):
+        """Presses and releases the first button where the pointer is."""
+        self.xtst.XTestFakeButtonEvent(self.display, 1, 1, 0)
+        self.xtst.XTestFakeButtonEvent(self.display, 1, 0, 0)
+        self.xlib.XSync(self.display, 0)
+
+    def key(self, name):
+        """Presses and releases a key, named as X names its symbol ("Return"), on the window
+        that has the keyboard."""
+        code = self.xlib.XKeysymToKeycode(self.display, self.xlib.XStringToKeysym(name.encode()))
+        self.xtst.XTestFakeKeyEvent(self.display, code, 1, 0)
+        self.xtst.XTestFakeKeyEvent(self.display, code, 0, 0)
+        self.xlib.XSync(self.display, 0)
+
+    def close(self):
+        if self.display:
+            self.xlib.XCloseDisplay(self.display)
+            self.display = None
+
 
 class WaylandProgram:
-    """The program on weston: its window, its menu bar height and its pointer events."""
+    """The program on weston: its window, its menu bar height, its pointer events and the
+    farewell box, read from weston's protocol log; its beads read from weston's picture."""
 
-    def __init__(self, session, program, env=None):
+    def __init__(self, session, program, env=None, timeout=15.0):
         self.session = session
         self.first_line = len(session.weston_lines())
         self.env = dict(env or session.env, QT_QPA_PLATFORM="wayland")
+        self.client = None
+        started = time.monotonic()
         self.process = session.start([program], env=self.env, name="korvinel")
-        # The compositor names each client by an address; the program's client sets our title.
-        title = wait_for("the window's title", self._title_request)
-        self.client = title.group(1)
-        geometry = wait_for("the window's first frame", self._first_frame)
-        self.menu_height = int(geometry.group(1)) - CLIENT_HEIGHT
+        # Where the log names clients, the program's client is the one that sets our title.
+        title = wait_for("the window's title", self._title_request, timeout)
+        self.client = title.group("client")
+        wait_for("the window's first frame", self._first_frame, max(0.0, timeout - (time.monotonic() - started)))
         self.weston = session.x_window("weston")
+        # The compositor may give the window its whole output at once (weston 14's kiosk
+        # shell does), so the menu bar's height is read from the picture, not from sizes.
+        self.menu_height = wait_for("the counting frame in weston's picture of the window", self._menu_height,
+                                    max(0.0, timeout - (time.monotonic() - started)))
+        self.startup_seconds = time.monotonic() - started
+
+    def _menu_height(self):
+        """The menu bar's height, from the first dark run of at least 4 pixels (the frame's
+        top bar) down the clear column; None before the window shows it."""
+        column = self.session.x_input.read(self.weston, (CLEAR_COLUMN, 0, 1, 200))
+        if column is None:
+            return None
+        pixels = [column[index:index + 3] for index in range(0, len(column), 4)]  # blue, green, red
+        dark = [max(pixel) < 96 for pixel in pixels]
+        for top in range(len(dark) - 4):
+            if all(dark[top:top + 4]):
+                bottom = top
+                while bottom + 1 < len(dark) and dark[bottom + 1]:
+                    bottom += 1
+                return (top + bottom + 1) // 2 - TOP_BAR_CENTRE or None
+        return None
 
     def _lines(self):
-        return [line for line in self.session.weston_lines()[self.first_line:]]
+        return self.session.weston_lines()[self.first_line:]
+
+    def messages(self):
+        """The protocol messages between weston and the program, in order."""
+        found = []
+        for line in self._lines():
+            message = protocol_message(line)
+            if message and (self.client is None or message.group("client") == self.client):
+                found.append(message)
+        return found
+
+    def arguments_of(self, interface, name):
+        """The arguments of every request or event `name` on an object of `interface`."""
+        return [message.group("arguments") for message in self.messages()
+                if message.group("interface") == interface and message.group("message") == name]
+
+    def titles(self):
+        return self.arguments_of("xdg_toplevel", "set_title")
+
+    def check_running(self):
+        if self.process.poll() is not None:
+            raise Failure(f"the program ended with status {self.process.returncode}:\n{self.log_tail()}")
 
     def _title_request(self):
-        if self.process.poll() is not None:
-            raise Failure(f"the program ended with status {self.process.returncode}")
-        for line in self._lines():
-            found = re.search(r"client (0x[0-9a-f]+) rq xdg_toplevel@\d+\.set_title\(\"(.*)\"\)", line)
-            if found and found.group(2) == TITLE:
-                return found
+        self.check_running()
+        for message in self.messages():
+            if (message.group("interface"), message.group("message")) == ("xdg_toplevel", "set_title") \
+                    and message.group("arguments") == f'"{TITLE}"':
+                return message
         return None
 
-    def _first_frame(self):
-        geometry = None
-        for line in self._lines():
-            if f"client {self.client} " not in line:
-                continue
-            found = re.search(r"set_window_geometry\(0, 0, \d+, (\d+)\)", line)
-            if found and geometry is None:
-                geometry = found
-            if geometry and "wl_pointer" not in line and re.search(r"rq wl_surface@\d+\.commit\(\)", line):
-                return geometry
-        return None
+    def _first_frame(self, after=0):
+        """Whether a surface has been committed after the first window geometry that follows
+        the `after`th message."""
+        geometry = False
+        for message in self.messages()[after:]:
+            kind = (message.group("interface"), message.group("message"))
+            if kind == ("xdg_surface", "set_window_geometry"):
+                geometry = True
+            elif geometry and kind == ("wl_surface", "commit"):
+                return True
+        return False
 
     def button_presses(self):
-        return sum(1 for line in self._lines()
-                   if f"client {self.client} ev wl_pointer@" in line and re.search(r"\.button\(\d+, \d+, 272, 1\)", line))
+        return sum(1 for arguments in self.arguments_of("wl_pointer", "button")
+                   if re.fullmatch(r"\d+, \d+, 272, 1", arguments))
 
     def click_bead(self, rod=0, upper=True):
         before = self.button_presses()
         x, y = bead_button_centre(rod, upper, self.menu_height)
         self.session.click(self.weston, x, y)
         wait_for("the click to reach the program", lambda: self.button_presses() > before)
+
+    def click_bead_seen(self, rod, within):
+        """Clicks the upper bead button of a rod and waits, at most `within` seconds, until
+        weston's picture of the window shows that rod's upper beads moved; the seconds that took."""
+        x_input = self.session.x_input
+        area = upper_beads_area(rod, self.menu_height)
+        x, y = bead_button_centre(rod, True, self.menu_height)
+        # The pointer is drawn over the beads: take the picture before the click with the
+        # pointer already resting on the button.
+        self.session.move(self.weston, x, y)
+
+        def at_rest():
+            first = x_input.read(self.weston, area)
+            time.sleep(0.05)
+            second = x_input.read(self.weston, area)
+            return first if first is not None and first == second else None
+
+        before = wait_for("a still picture of the beads", at_rest, timeout=5)
+        self.check_running()
+        clicked = time.monotonic()
+        x_input.click()
+        try:
+            wait_for(f"the bead of rod {rod} to move within {within} s of the click",
+                     lambda: x_input.read(self.weston, area) not in (None, before), timeout=within, step=0.01)
+        except Failure:
+            self.check_running()
+            raise
+        return time.monotonic() - clicked
+
+    def reset_seen(self, within):
+        """F1 (File > New): waits, at most `within` seconds, for the fresh window's first frame;
+        the seconds that took."""
+        after = len(self.messages())
+        pressed = time.monotonic()
+        self.session.key(self.weston, "F1")
+
+        def fresh_window():
+            titled = [index for index, message in enumerate(self.messages()) if index >= after
+                      and message.group("message") == "set_title" and message.group("arguments") == f'"{TITLE}"']
+            return titled and self._first_frame(titled[0])
+
+        wait_for(f"the window Reset opens, within {within} s", fresh_window, timeout=within, step=0.01)
+        return time.monotonic() - pressed
+
+    def farewell_box(self, after):
+        """Whether the farewell box, titled with the program's name, has been shown since the
+        `after`th message and holds the keyboard."""
+        messages = self.messages()[after:]
+        titled = [index for index, message in enumerate(messages)
+                  if message.group("message") == "set_title" and message.group("arguments") == '"Korvinel"']
+        return bool(titled) and any(message.group("interface") == "wl_keyboard" and message.group("message") == "enter"
+                                    for message in messages[titled[0]:])
+
+    def exit_seen(self, box_within, end_within):
+        """F2 (File > Exit), then OK in the farewell box. Waits at most `box_within` seconds for
+        the box and `end_within` seconds from OK for the process to end; the seconds from F2 to
+        the box and from OK to the end."""
+        after = len(self.messages())
+        pressed = time.monotonic()
+        self.session.key(self.weston, "F2")
+        wait_for(f"the farewell box, within {box_within} s", lambda: self.farewell_box(after),
+                 timeout=box_within, step=0.01)
+        shown = time.monotonic() - pressed
+        ok = time.monotonic()
+        self.session.x_input.key("Return")  # OK, the box's one button
+        wait_for(f"the program to end within {end_within} s of OK", lambda: self.process.poll() is not None,
+                 timeout=end_within, step=0.01)
+        ended = time.monotonic() - ok
+        if self.process.returncode != 0:
+            raise Failure(f"the program ended with status {self.process.returncode} after OK:\n{self.log_tail()}")
+        return shown, ended
+
+    def log_tail(self, lines=40):
+        """The end of what the program wrote to its standard error (sanitizer reports too)."""
+        with open(self.session.path("korvinel.log"), errors="replace") as log:
+            return "\n".join(log.read().splitlines()[-lines:])
 
     def stop(self):
         self.session.stop(self.process)

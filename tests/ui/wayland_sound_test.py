@@ -59,11 +59,10 @@ def main():
         print(f"ok: the window titled on Wayland, menu bar {korvinel.menu_height} px")
         # The compositor finds the desktop entry and icon by the window's application id.
         expect("windows named by the desktop entry's id",
-               sum(f'client {korvinel.client} rq xdg_toplevel@' in line and '.set_app_id("org.korvinel.Korvinel")' in line
-                   for line in korvinel._lines()), 1)
+               korvinel.arguments_of("xdg_toplevel", "set_app_id").count('"org.korvinel.Korvinel"'), 1)
         expect("sounds for 3 bead clicks, no portal", click_and_count(session, korvinel, CLICKS, rod=0), CLICKS)
         session.key(korvinel.weston, "F1")
-        wait_for("the window Reset opens", lambda: sum('set_title("' in line for line in korvinel._lines()) >= 2)
+        wait_for("the window Reset opens", lambda: len(korvinel.titles()) >= 2)
         expect("sounds for 2 bead clicks after Reset", click_and_count(session, korvinel, 2, rod=1), 2)
         expect("sound connections naming the program", korvinel_clients(session), 1)
         korvinel.stop()
@@ -93,8 +92,7 @@ def main():
         korvinel = WaylandProgram(session, program, env=unheard)
         expect("sounds for 3 bead clicks, no sound server", click_and_count(session, korvinel, CLICKS, rod=5), 0)
         session.key(korvinel.weston, "F1")
-        wait_for("the window Reset opens without a sound server",
-                 lambda: sum('set_title("' in line for line in korvinel._lines()) >= 2)
+        wait_for("the window Reset opens without a sound server", lambda: len(korvinel.titles()) >= 2)
         if korvinel.process.poll() is not None:
             raise Failure(f"the program ended with status {korvinel.process.returncode}")
         print("ok: without a sound server the program runs on")
