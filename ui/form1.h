@@ -16,6 +16,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 #include <QMainWindow>
 
@@ -23,6 +24,7 @@
 #include "board_state.h"
 #include "board_view.h"
 #include "layout.h"
+#include "spoken_feedback.h"
 
 class BoardSurface;
 class PushButton;
@@ -58,7 +60,7 @@ private:
     void buildMenu();
     void buildControls();
     void setKeyboardOrder();
-    // What a screen reader hears of a bead button: its deck as the eye sees it, then what it does.
+    // What a screen reader hears of a bead button with its name: its deck as the eye sees it.
     void describeBeadButton(int command);
     // A mode button's click; when the keyboard clicked it, its twin in the same place takes the focus.
     void modeButtonClicked(SideButton clicked, SideButton twin);
@@ -71,6 +73,7 @@ private:
 
     BoardState m_state;
     BoardSurface* m_surface = nullptr;
+    std::optional<SpokenFeedback> m_spoken;  // what a screen reader hears of the learner's actions
     QLineEdit* m_textBin = nullptr;
     std::array<PushButton*, 2 * kRodCount> m_commands{};        // Command1..Command30
     std::array<PushButton*, kSideButtons.size()> m_sideButtons{};  // by SideButton
