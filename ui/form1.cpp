@@ -14,6 +14,7 @@
 #include <QScreen>
 
 #include "alert.h"
+#include "bead_button.h"
 #include "board_surface.h"
 #include "centring.h"
 #include "frame_extents.h"
@@ -84,7 +85,8 @@ void Form1::buildControls()
     for (int command = 1; command <= 2 * kRodCount; ++command) {
         const bool upper = command <= kRodCount;
         const int rod = upper ? command - 1 : command - 1 - kRodCount;
-        auto* button = new PushButton(m_surface);
+        auto* button = new BeadButton([this, command] { return SpokenFeedback::deckState(command, m_state); },
+                                      m_surface);
         button->setObjectName(QStringLiteral("Command%1").arg(command));
         button->setGeometry(px(rodButtonLeft(rod)), px(upper ? kUpperButtonTop : kLowerButtonTop),
                             px(kBeadButtonWidth), px(kBeadButtonHeight));
@@ -94,11 +96,9 @@ void Form1::buildControls()
         connect(button, &QPushButton::clicked, this, [this, command] {
             const bool wasHexadecimal = m_surface->isLabHexVisible();
             CommandClick(m_state, *this, command);
-            describeBeadButton(command);
             m_spoken->beadPressed(command, m_state, wasHexadecimal);
         });
         m_commands[static_cast<std::size_t>(command - 1)] = button;
-        describeBeadButton(command);
     }
 
     for (const SideButtonLayout& layout : kSideButtons) {
@@ -136,12 +136,6 @@ void Form1::buildControls()
     connect(m_surface, &BoardSurface::labelClicked, this,
             [](int rod) { Label1_Click(static_cast<std::int16_t>(rod)); });
     connect(m_surface, &BoardSurface::labBaseClicked, this, [] { LabBase_Click(); });
-}
-
-void Form1::describeBeadButton(int command)
-{
-    m_commands[static_cast<std::size_t>(command - 1)]->setAccessibleDescription(
-        SpokenFeedback::deckState(command, m_state));
 }
 
 void Form1::modeButtonClicked(SideButton clicked, SideButton twin)

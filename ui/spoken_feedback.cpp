@@ -4,6 +4,7 @@
 #include "spoken_feedback.h"
 
 #include <QAccessible>
+#include <QMessageBox>
 
 #include "board_surface.h"
 #include "board_state.h"
@@ -71,6 +72,19 @@ void SpokenFeedback::modeSwitched(const QString& boxText)
     say(tr("%1, total %2", "a mode switch: the mode, then the number in the box").arg(mode, boxText));
 }
 
+void SpokenFeedback::prepareFarewell(QMessageBox& box)
+{
+    // A screen reader reads the text of an alert as the alert appears. Orca 48 (Debian 13,
+    // with Qt 6.8) reads only texts of three words or more, and "Good Bye!" has two, unless
+    // the alert has a description: give it the farewell as its description. Orca 43
+    // (Debian 12, with Qt 6.4) reads the text itself, and would read a description again.
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    box.setAccessibleDescription(box.text());
+#else
+    Q_UNUSED(box);
+#endif
+}
+
 void SpokenFeedback::say(const QString& sentence)
 {
     m_last = sentence;
@@ -78,8 +92,10 @@ void SpokenFeedback::say(const QString& sentence)
     if (!QAccessible::isActive()) {
         return;
     }
+    // From the window: a screen reader may drop a second event of a kind from a control
+    // within a fraction of a second (Orca 48 does), never one from the window itself.
     // Assertive: a sentence answers the key just pressed, and a newer one replaces an older.
-    QAccessibleAnnouncementEvent event(m_surface, sentence);
+    QAccessibleAnnouncementEvent event(m_surface->window(), sentence);
     event.setPoliteness(QAccessible::AnnouncementPoliteness::Assertive);
     QAccessible::updateAccessibility(&event);
 #else

@@ -9,7 +9,8 @@
 //   rod's label as it now reads ("2 of 5 lower beads at the beam, rod 3: 7"); when the
 //   press took the frame out of hexadecimal mode, the mode it is in now;
 // - Hide Answers and View Answers ("Answers hidden", "Answers shown");
-// - a switch of the mode: the mode and the box's number as it now reads.
+// - a switch of the mode: the mode and the box's number as it now reads;
+// - the farewell, as its box appears.
 // While the answers are hidden nothing said gives a rod's value away beyond what the beads
 // show. The texts a bead button has for itself (its deck as the eye sees it, said with its
 // name when it takes the focus, and its longer help, a tooltip) come from here too.
@@ -25,6 +26,7 @@
 #include "board_state.h"
 
 class BoardSurface;
+class QMessageBox;
 
 class SpokenFeedback {
     Q_DECLARE_TR_FUNCTIONS(SpokenFeedback)
@@ -53,6 +55,9 @@ public:
     void answersShown(bool shown);
     // After a mode button, once the box reads its new number and the focus has settled.
     void modeSwitched(const QString& boxText);
+
+    // Makes sure a screen reader reads the farewell as its box appears.
+    static void prepareFarewell(QMessageBox& box);
 
     // The last sentence given to the screen reader; empty before the first.
     const QString& lastSentence() const { return m_last; }

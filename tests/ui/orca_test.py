@@ -123,19 +123,15 @@ class OrcaSession(Session):
         super().__init__(program)
         self.orca = None
         self.log = None
+        self.orca_runs = 0
+        self.stray_speech_servers = 0
 
-    def start(self):
-        super().start()
-        try:
-            self._start_orca()
-        except BaseException:
-            self.stop()
-            raise
-        return self
-
-    def _start_orca(self):
+    def start_orca(self):
+        """Starts a fresh Orca. (Orca 48 remembers objects it found gone by their address,
+        which a later program's objects may take: one Orca per test keeps that memory short.)"""
+        self.orca_runs += 1
         prefs = os.path.join(self.workdir, "orca")
-        os.makedirs(prefs)
+        os.makedirs(prefs, exist_ok=True)
         # The test's own settings: the silent speech back-end, no braille, no sounds.
         general = {"speechServerFactory": "silent_speech", "speechFactoryModules": ["silent_speech"],
                    "enableSpeech": True, "enableBraille": False, "enableSound": False}
@@ -158,14 +154,14 @@ class OrcaSession(Session):
         # Orca refuses to start beside another Orca of the same user (a desktop's, or another
         # test's), which it looks for with pgrep. This Orca is alone on its private desktop.
         shims = os.path.join(self.workdir, "bin")
-        os.makedirs(shims)
+        os.makedirs(shims, exist_ok=True)
         with open(os.path.join(shims, "pgrep"), "w") as shim:
             shim.write("#!/bin/sh\n# No other Orca on this private desktop.\nexit 1\n")
         os.chmod(os.path.join(shims, "pgrep"), 0o755)
         env["PATH"] = shims + os.pathsep + env.get("PATH", "/usr/bin:/bin")
-        log_path = os.path.join(self.workdir, "orca-debug.log")
+        log_path = os.path.join(self.workdir, f"orca-debug-{self.orca_runs}.log")
         self.log = OrcaLog(log_path)
-        self.orca_output = open(os.path.join(self.workdir, "orca-output.txt"), "w")
+        self.orca_output = open(os.path.join(self.workdir, f"orca-output-{self.orca_runs}.txt"), "w")
         self.orca = subprocess.Popen(["orca", "--user-prefs", prefs, "--debug-file", log_path], env=env,
                                      stdout=self.orca_output, stderr=subprocess.STDOUT)
         self.processes.append(("orca", self.orca))
@@ -188,33 +184,39 @@ class OrcaSession(Session):
 
     def orca_tail(self):
         try:
-            with open(os.path.join(self.workdir, "orca-output.txt")) as output:
+            with open(os.path.join(self.workdir, f"orca-output-{self.orca_runs}.txt")) as output:
                 return output.read()[-2000:]
         except OSError:
             return ""
 
+    def stop_orca(self):
+        orca, self.orca = self.orca, None
+        if orca is None:
+            return
+        if orca.poll() is None:
+            # Orca shuts down on SIGTERM once its main loop wakes; a key wakes it.
+            orca.send_signal(signal.SIGTERM)
+            self._xdotool("key", "shift", check=False)
+            try:
+                orca.wait(timeout=20)
+            except subprocess.TimeoutExpired:
+                orca.kill()
+                orca.wait(timeout=10)
+        self.processes = [(name, p) for name, p in self.processes if p is not orca]
+        self.orca_output.close()
+        self.stray_speech_servers += self._stop_speech_servers()
+        # For a look at everything Orca logged: KORVINEL_ORCA_LOG=<file> keeps a copy of each run.
+        keep = os.environ.get("KORVINEL_ORCA_LOG")
+        if keep and os.path.exists(self.log.path):
+            import shutil
+            shutil.copyfile(self.log.path, f"{keep}.{self.orca_runs}")
+
     def stop(self):
         self.stop_program()
-        if self.orca is not None and self.orca.poll() is None:
-            # Orca shuts down on SIGTERM once its main loop wakes; a key wakes it.
-            self.orca.send_signal(signal.SIGTERM)
-            try:
-                self._xdotool("key", "shift", check=False)
-            except Exception:
-                pass
-            try:
-                self.orca.wait(timeout=20)
-            except subprocess.TimeoutExpired:
-                pass
-        self.stray_speech_servers = self._stop_speech_servers()
-        # For a look at everything Orca logged: KORVINEL_ORCA_LOG=<file> keeps a copy.
-        keep = os.environ.get("KORVINEL_ORCA_LOG")
-        if keep and self.log and os.path.exists(self.log.path):
-            import shutil
-            shutil.copyfile(self.log.path, keep)
-        super().stop()
-        if getattr(self, "orca_output", None):
-            self.orca_output.close()
+        try:
+            self.stop_orca()
+        finally:
+            super().stop()
 
     def _stop_speech_servers(self):
         """Stops any speech-dispatcher started from this session (its runtime directory is
@@ -289,16 +291,20 @@ class OrcaSession(Session):
 
 
 class OrcaTestCase(SessionTestCase):
+    """Tests that share a private desktop; each test has an Orca of its own."""
+
     @classmethod
     def setUpClass(cls):
         cls.session = OrcaSession(atspi_session.PROGRAM).start()
 
-    @classmethod
-    def tearDownClass(cls):
-        cls.session.stop()
+    def setUp(self):
+        self.session.start_orca()
+
+    def tearDown(self):
+        self.session.stop_program()
+        self.session.stop_orca()
         # Nothing was spoken for real: the silent back-end was used and no speech server ran.
-        assert cls.session.stray_speech_servers == 0, \
-            f"{cls.session.stray_speech_servers} speech-dispatcher processes were started"
+        self.assertEqual(self.session.stray_speech_servers, 0, "speech-dispatcher processes were started")
 
 
 def deck(texts, upper, n):
@@ -306,9 +312,6 @@ def deck(texts, upper, n):
 
 
 class OrcaTest(OrcaTestCase):
-    def tearDown(self):
-        self.session.stop_program()
-
     def start(self, texts):
         s = self.session
         mark = s.mark()
@@ -377,6 +380,18 @@ class OrcaTest(OrcaTestCase):
             with self.subTest(row=f"Space on it, press {press}"):
                 sentence = texts["press shown"].format(deck=deck(texts, True, n), rod=1, value=value)
                 self.assert_one_short_sentence(self.press("space", sentence), sentence)
+
+        with self.subTest(row="where am I, after the presses"):
+            # Orca's where-am-I (keypad Enter) reads the button and its deck: as it is now
+            # (Orca 43), or as it was when the button took the focus (Orca 48 keeps what it
+            # was told then: a press is told in one sentence, not as a description change
+            # too, which Orca 48 would say as well and cut the sentence short).
+            mark = s.mark()
+            s.key("KP_Enter")
+            s.wait_said(mark, [lambda u: texts["upper button"].format(rod=1) in u])
+            s.wait_quiet()
+            spoken = " ".join(bare(u) for u in s.said_since(mark))
+            self.assertTrue(deck(texts, True, 1) in spoken or deck(texts, True, 0) in spoken, spoken)
 
         with self.subTest(row="Space on a lower button"):
             # The deck and the rod's label, both decks in it.
@@ -465,8 +480,11 @@ class OrcaTest(OrcaTestCase):
         self.press("space", ENGLISH["back to base"].format(said=deck(ENGLISH, True, 1)))
         said = s.said_since(hidden, echoes=True)
         self.press("alt+v", "Answers shown")
-        giveaway = re.compile(r"\brod \d+\s*:|^Rod \d+$|^Rod \d+ label|^[0-9A-F]{1,2}$", re.IGNORECASE)
-        leaks = [u for u in said if giveaway.search(bare(u))]
+        # A rod's label by its name, a rod with its value, or a label's value alone (decimal,
+        # or hexadecimal in capitals: Orca echoes the letter keys in small letters).
+        rod_value = re.compile(r"\brod \d+\s*:|^rod \d+$|^rod \d+ label", re.IGNORECASE)
+        bare_value = re.compile(r"^([0-9]{1,2}|[A-F])$")
+        leaks = [u for u in said if rod_value.search(bare(u)) or bare_value.search(bare(u))]
         self.assertEqual(leaks, [], f"said while the answers were hidden: {said}")
         # And once shown again, the press says the rod's label.
         self.press("space", "0 of 2 upper beads at the beam, rod 2: 3")
