@@ -3,15 +3,19 @@
 
 #include "bead_button.h"
 
-#include <utility>
-
 #include <QAccessible>
 
-BeadButton::BeadButton(std::function<QString()> deck, QWidget* parent)
-    : PushButton(parent), m_deck(std::move(deck))
+#include "spoken_feedback.h"
+
+BeadButton::BeadButton(int command, QWidget* parent) : PushButton(parent), m_command(command)
 {
     static const bool accessible = (QAccessible::installFactory(&BeadButton::factory), true);
     Q_UNUSED(accessible);
+}
+
+QString BeadButton::deckState() const
+{
+    return SpokenFeedback::deckState(m_command, m_beadsAtBeam);
 }
 
 void BeadButton::focusInEvent(QFocusEvent* event)

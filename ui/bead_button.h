@@ -3,8 +3,6 @@
 
 #pragma once
 
-#include <functional>
-
 #include <QAccessibleWidget>
 #include <QString>
 
@@ -26,10 +24,13 @@ class BeadButton : public PushButton {
     Q_DISABLE_COPY_MOVE(BeadButton)
 
 public:
-    // `deck` gives the deck as the eye sees it now.
-    BeadButton(std::function<QString()> deck, QWidget* parent);
+    // The button Command`command` (1..30), its deck at rest.
+    BeadButton(int command, QWidget* parent);
 
-    QString deckState() const { return m_deck(); }
+    // After a press: how many beads of the deck stand at the beam now.
+    void setBeadsAtBeam(int beads) { m_beadsAtBeam = beads; }
+    // The deck as the eye sees it now.
+    QString deckState() const;
 
     // Creates the accessible interface of a BeadButton; for QAccessible::installFactory.
     static QAccessibleInterface* factory(const QString& className, QObject* object);
@@ -38,7 +39,8 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
 
 private:
-    std::function<QString()> m_deck;
+    const int m_command;
+    int m_beadsAtBeam = 0;
 };
 
 // What a screen reader sees of a bead button: a push button, its description read live.

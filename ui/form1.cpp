@@ -85,8 +85,7 @@ void Form1::buildControls()
     for (int command = 1; command <= 2 * kRodCount; ++command) {
         const bool upper = command <= kRodCount;
         const int rod = upper ? command - 1 : command - 1 - kRodCount;
-        auto* button = new BeadButton([this, command] { return SpokenFeedback::deckState(command, m_state); },
-                                      m_surface);
+        auto* button = new BeadButton(command, m_surface);
         button->setObjectName(QStringLiteral("Command%1").arg(command));
         button->setGeometry(px(rodButtonLeft(rod)), px(upper ? kUpperButtonTop : kLowerButtonTop),
                             px(kBeadButtonWidth), px(kBeadButtonHeight));
@@ -96,6 +95,8 @@ void Form1::buildControls()
         connect(button, &QPushButton::clicked, this, [this, command] {
             const bool wasHexadecimal = m_surface->isLabHexVisible();
             CommandClick(m_state, *this, command);
+            m_commands[static_cast<std::size_t>(command - 1)]->setBeadsAtBeam(
+                SpokenFeedback::beadsAtBeam(command, m_state));
             m_spoken->beadPressed(command, m_state, wasHexadecimal);
         });
         m_commands[static_cast<std::size_t>(command - 1)] = button;

@@ -26,13 +26,18 @@ int rodOf(int command)
 
 } // namespace
 
-QString SpokenFeedback::deckState(int command, const BoardState& state)
+int SpokenFeedback::beadsAtBeam(int command, const BoardState& state)
 {
     const RodState& rod = state.rods[static_cast<std::size_t>(rodOf(command))];
     // The upper deck's value counts five for each bead at the beam, the lower deck's one.
+    return isUpper(command) ? rod.UpperValue / 5 : rod.LowerValue;
+}
+
+QString SpokenFeedback::deckState(int command, int beadsAtBeam)
+{
     return isUpper(command)
-               ? tr("%n of 2 upper beads at the beam", "a bead button's deck, as the eye sees it", rod.UpperValue / 5)
-               : tr("%n of 5 lower beads at the beam", "a bead button's deck, as the eye sees it", rod.LowerValue);
+               ? tr("%n of 2 upper beads at the beam", "a bead button's deck, as the eye sees it", beadsAtBeam)
+               : tr("%n of 5 lower beads at the beam", "a bead button's deck, as the eye sees it", beadsAtBeam);
 }
 
 QString SpokenFeedback::beadButtonHelp(int command)
@@ -46,7 +51,7 @@ QString SpokenFeedback::beadButtonHelp(int command)
 void SpokenFeedback::beadPressed(int command, const BoardState& state, bool leftHexadecimal)
 {
     const int rod = rodOf(command);
-    QString sentence = deckState(command, state);
+    QString sentence = deckState(command, beadsAtBeam(command, state));
     // The rod's label only while the learner can see it: hidden, it is not given away.
     if (m_surface->isLabelVisible(rod)) {
         sentence = tr("%1, rod %2: %3", "a bead press: the deck as the eye sees it, the rod, its label")

@@ -15,9 +15,9 @@
 // show. The texts a bead button has for itself (its deck as the eye sees it, said with its
 // name when it takes the focus, and its longer help, a tooltip) come from here too.
 //
-// How a sentence reaches the screen reader: from Qt 6.8 as an announcement of the counting
-// frame (AT-SPI "object:announcement"). Before Qt 6.8 there is no such event; there the
-// sentence appears in the frame's status region as a notification, which screen readers
+// How a sentence reaches the screen reader: from Qt 6.8 as an announcement of the window
+// (AT-SPI "object:announcement"). Before Qt 6.8 there is no such event; there the sentence
+// appears in the counting frame's status region as a notification, which screen readers
 // read out as it shows (see BoardSurfaceAccessible).
 
 #include <QCoreApplication>
@@ -32,19 +32,13 @@ class SpokenFeedback {
     Q_DECLARE_TR_FUNCTIONS(SpokenFeedback)
 
 public:
-    // Whether announcements go out as Qt's announcement event, or through the status region.
-    static constexpr bool kAnnouncementEvents =
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-        true;
-#else
-        false;
-#endif
-
     explicit SpokenFeedback(BoardSurface* surface) : m_surface(surface) {}
 
-    // The deck of bead button `command` (1..30) as the eye sees it, "2 of 5 lower beads at
-    // the beam": what the button says of itself with its name.
-    static QString deckState(int command, const BoardState& state);
+    // How many beads of bead button `command`'s deck (1..30) stand at the beam.
+    static int beadsAtBeam(int command, const BoardState& state);
+    // That deck as the eye sees it, "2 of 5 lower beads at the beam": what the button says
+    // of itself with its name.
+    static QString deckState(int command, int beadsAtBeam);
     // What bead button `command` does, for its tooltip.
     static QString beadButtonHelp(int command);
 

@@ -151,7 +151,8 @@ class ScreenReaderTest(SessionTestCase):
         self.session.wait_event(lambda kind, source, *_: kind == TEXT_INSERT and source.get_name() == "Total",
                                 "the total to change")
         hidden_after = self.readable_tree()
-        changed = {hidden_after[path][:2] for path in hidden_before.keys() | hidden_after.keys()
+        changed = {(hidden_after.get(path) or hidden_before[path])[:2]
+                   for path in hidden_before.keys() | hidden_after.keys()
                    if hidden_before.get(path) != hidden_after.get(path)}
         expected = {(self.Role.PUSH_BUTTON, button_name(18)), (self.Role.TEXT, "Total")}
         if self.status_message() is not None:
