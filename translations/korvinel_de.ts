@@ -46,10 +46,6 @@
         <translation>Stange %1, untere Kugeln</translation>
     </message>
     <message>
-        <source>Moves one bead worth %1 on rod %2 from the right: towards the beam, then back</source>
-        <translation>Bewegt eine Kugel im Wert von %1 auf Stange %2 von rechts: zum Balken hin, dann zurück</translation>
-    </message>
-    <message>
         <source>Total</source>
         <translation>Summe</translation>
     </message>
@@ -91,6 +87,16 @@
         <source>Hexadecimal</source>
         <translation>Hexadezimal</translation>
     </message>
+</context>
+<context>
+    <name>Shell</name>
+    <message>
+        <source>Good Bye!</source>
+        <translation>Tschüss!</translation>
+    </message>
+</context>
+<context>
+    <name>SpokenFeedback</name>
     <message numerus="yes">
         <source>%n of 2 upper beads at the beam</source>
         <comment>a bead button&apos;s deck, as the eye sees it</comment>
@@ -108,16 +114,31 @@
         </translation>
     </message>
     <message>
-        <source>%1. %2</source>
-        <comment>a bead button&apos;s description: its deck as the eye sees it, then what the button does</comment>
-        <translation>%1. %2</translation>
+        <source>Moves one bead worth %1 on rod %2 from the right: towards the beam, then back</source>
+        <translation>Bewegt eine Kugel im Wert von %1 auf Stange %2 von rechts: zum Balken hin, dann zurück</translation>
     </message>
-</context>
-<context>
-    <name>Shell</name>
     <message>
-        <source>Good Bye!</source>
-        <translation>Tschüss!</translation>
+        <source>%1, rod %2: %3</source>
+        <comment>a bead press: the deck as the eye sees it, the rod, its label</comment>
+        <translation>%1, Stange %2: %3</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>a bead press that ended hexadecimal mode: what it says, then the mode it is in now</comment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Answers shown</source>
+        <translation>Lösungen gezeigt</translation>
+    </message>
+    <message>
+        <source>Answers hidden</source>
+        <translation>Lösungen versteckt</translation>
+    </message>
+    <message>
+        <source>%1, total %2</source>
+        <comment>a mode switch: the mode, then the number in the box</comment>
+        <translation>%1, Summe %2</translation>
     </message>
 </context>
 </TS>

@@ -46,10 +46,6 @@
         <translation>Varilla %1, cuentas de abajo</translation>
     </message>
     <message>
-        <source>Moves one bead worth %1 on rod %2 from the right: towards the beam, then back</source>
-        <translation>Mueve una cuenta que vale %1 en la varilla %2 desde la derecha: hacia la barra, luego de vuelta</translation>
-    </message>
-    <message>
         <source>Total</source>
         <translation>Total</translation>
     </message>
@@ -91,6 +87,16 @@ respuestas</translation>
         <source>Hexadecimal</source>
         <translation>Hexadecimal</translation>
     </message>
+</context>
+<context>
+    <name>Shell</name>
+    <message>
+        <source>Good Bye!</source>
+        <translation>¡Adiós!</translation>
+    </message>
+</context>
+<context>
+    <name>SpokenFeedback</name>
     <message numerus="yes">
         <source>%n of 2 upper beads at the beam</source>
         <comment>a bead button&apos;s deck, as the eye sees it</comment>
@@ -108,16 +114,31 @@ respuestas</translation>
         </translation>
     </message>
     <message>
-        <source>%1. %2</source>
-        <comment>a bead button&apos;s description: its deck as the eye sees it, then what the button does</comment>
-        <translation>%1. %2</translation>
+        <source>Moves one bead worth %1 on rod %2 from the right: towards the beam, then back</source>
+        <translation>Mueve una cuenta que vale %1 en la varilla %2 desde la derecha: hacia la barra, luego de vuelta</translation>
     </message>
-</context>
-<context>
-    <name>Shell</name>
     <message>
-        <source>Good Bye!</source>
-        <translation>¡Adiós!</translation>
+        <source>%1, rod %2: %3</source>
+        <comment>a bead press: the deck as the eye sees it, the rod, its label</comment>
+        <translation>%1, varilla %2: %3</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>a bead press that ended hexadecimal mode: what it says, then the mode it is in now</comment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Answers shown</source>
+        <translation>Respuestas a la vista</translation>
+    </message>
+    <message>
+        <source>Answers hidden</source>
+        <translation>Respuestas ocultas</translation>
+    </message>
+    <message>
+        <source>%1, total %2</source>
+        <comment>a mode switch: the mode, then the number in the box</comment>
+        <translation>%1, total %2</translation>
     </message>
 </context>
 </TS>

@@ -46,10 +46,6 @@
         <translation>Tige %1, boules du bas</translation>
     </message>
     <message>
-        <source>Moves one bead worth %1 on rod %2 from the right: towards the beam, then back</source>
-        <translation>Déplace une boule qui vaut %1 sur la tige %2 en partant de la droite&#xa0;: vers la barre, puis en arrière</translation>
-    </message>
-    <message>
         <source>Total</source>
         <translation>Total</translation>
     </message>
@@ -91,6 +87,16 @@ réponses</translation>
         <source>Hexadecimal</source>
         <translation>Hexadécimal</translation>
     </message>
+</context>
+<context>
+    <name>Shell</name>
+    <message>
+        <source>Good Bye!</source>
+        <translation>Au revoir&#xa0;!</translation>
+    </message>
+</context>
+<context>
+    <name>SpokenFeedback</name>
     <message numerus="yes">
         <source>%n of 2 upper beads at the beam</source>
         <comment>a bead button&apos;s deck, as the eye sees it</comment>
@@ -108,16 +114,31 @@ réponses</translation>
         </translation>
     </message>
     <message>
-        <source>%1. %2</source>
-        <comment>a bead button&apos;s description: its deck as the eye sees it, then what the button does</comment>
-        <translation>%1. %2</translation>
+        <source>Moves one bead worth %1 on rod %2 from the right: towards the beam, then back</source>
+        <translation>Déplace une boule qui vaut %1 sur la tige %2 en partant de la droite&#xa0;: vers la barre, puis en arrière</translation>
     </message>
-</context>
-<context>
-    <name>Shell</name>
     <message>
-        <source>Good Bye!</source>
-        <translation>Au revoir&#xa0;!</translation>
+        <source>%1, rod %2: %3</source>
+        <comment>a bead press: the deck as the eye sees it, the rod, its label</comment>
+        <translation>%1, tige %2&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>a bead press that ended hexadecimal mode: what it says, then the mode it is in now</comment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Answers shown</source>
+        <translation>Réponses affichées</translation>
+    </message>
+    <message>
+        <source>Answers hidden</source>
+        <translation>Réponses cachées</translation>
+    </message>
+    <message>
+        <source>%1, total %2</source>
+        <comment>a mode switch: the mode, then the number in the box</comment>
+        <translation>%1, total %2</translation>
     </message>
 </context>
 </TS>

@@ -46,10 +46,6 @@
         <translation>Vareta %1, contas de baixo</translation>
     </message>
     <message>
-        <source>Moves one bead worth %1 on rod %2 from the right: towards the beam, then back</source>
-        <translation>Move uma conta que vale %1 na vareta %2 a partir da direita: em direção à barra, depois de volta</translation>
-    </message>
-    <message>
         <source>Total</source>
         <translation>Total</translation>
     </message>
@@ -90,6 +86,16 @@ respostas</translation>
         <source>Hexadecimal</source>
         <translation>Hexadecimal</translation>
     </message>
+</context>
+<context>
+    <name>Shell</name>
+    <message>
+        <source>Good Bye!</source>
+        <translation>Tchau!</translation>
+    </message>
+</context>
+<context>
+    <name>SpokenFeedback</name>
     <message numerus="yes">
         <source>%n of 2 upper beads at the beam</source>
         <comment>a bead button&apos;s deck, as the eye sees it</comment>
@@ -107,16 +113,31 @@ respostas</translation>
         </translation>
     </message>
     <message>
-        <source>%1. %2</source>
-        <comment>a bead button&apos;s description: its deck as the eye sees it, then what the button does</comment>
-        <translation>%1. %2</translation>
+        <source>Moves one bead worth %1 on rod %2 from the right: towards the beam, then back</source>
+        <translation>Move uma conta que vale %1 na vareta %2 a partir da direita: em direção à barra, depois de volta</translation>
     </message>
-</context>
-<context>
-    <name>Shell</name>
     <message>
-        <source>Good Bye!</source>
-        <translation>Tchau!</translation>
+        <source>%1, rod %2: %3</source>
+        <comment>a bead press: the deck as the eye sees it, the rod, its label</comment>
+        <translation>%1, vareta %2: %3</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>a bead press that ended hexadecimal mode: what it says, then the mode it is in now</comment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Answers shown</source>
+        <translation>Respostas à mostra</translation>
+    </message>
+    <message>
+        <source>Answers hidden</source>
+        <translation>Respostas escondidas</translation>
+    </message>
+    <message>
+        <source>%1, total %2</source>
+        <comment>a mode switch: the mode, then the number in the box</comment>
+        <translation>%1, total %2</translation>
     </message>
 </context>
 </TS>

@@ -14,10 +14,12 @@
 #include <QScreen>
 
 #include "alert.h"
+#include "bead_button.h"
 #include "board_surface.h"
 #include "centring.h"
 #include "frame_extents.h"
 #include "icon.h"
+#include "menu_bar_style.h"
 #include "opaque.h"
 #include "push_button.h"
 #include "qt_layout.h"
@@ -58,6 +60,7 @@ Form1::Form1(QWidget* parent)
 
     m_surface = new BoardSurface(this);
     m_surface->setFont(toQFont(kDialogFont));
+    m_spoken.emplace(m_surface);
     setCentralWidget(m_surface);
     buildMenu();
     buildControls();
@@ -69,6 +72,7 @@ Form1::Form1(QWidget* parent)
 
 void Form1::buildMenu()
 {
+    menuBar()->setStyle(menuBarStyle());
     QMenu* file = menuBar()->addMenu(tr("&File"));
     file->setObjectName(QStringLiteral("File"));
     connect(file, &QMenu::aboutToShow, this, [this] { File_Click(1); });
@@ -81,18 +85,21 @@ void Form1::buildControls()
     for (int command = 1; command <= 2 * kRodCount; ++command) {
         const bool upper = command <= kRodCount;
         const int rod = upper ? command - 1 : command - 1 - kRodCount;
-        auto* button = new PushButton(m_surface);
+        auto* button = new BeadButton(command, m_surface);
         button->setObjectName(QStringLiteral("Command%1").arg(command));
         button->setGeometry(px(rodButtonLeft(rod)), px(upper ? kUpperButtonTop : kLowerButtonTop),
                             px(kBeadButtonWidth), px(kBeadButtonHeight));
         // Rods are counted from the right, as a learner reads place values: rod 1 holds the ones.
         button->setAccessibleName((upper ? tr("Rod %1 upper beads") : tr("Rod %1 lower beads")).arg(rod + 1));
+        button->setToolTip(SpokenFeedback::beadButtonHelp(command));
         connect(button, &QPushButton::clicked, this, [this, command] {
+            const bool wasHexadecimal = m_surface->isLabHexVisible();
             CommandClick(m_state, *this, command);
-            describeBeadButton(command);
+            m_commands[static_cast<std::size_t>(command - 1)]->setBeadsAtBeam(
+                SpokenFeedback::beadsAtBeam(command, m_state));
+            m_spoken->beadPressed(command, m_state, wasHexadecimal);
         });
         m_commands[static_cast<std::size_t>(command - 1)] = button;
-        describeBeadButton(command);
     }
 
     for (const SideButtonLayout& layout : kSideButtons) {
@@ -104,8 +111,14 @@ void Form1::buildControls()
         m_sideButtons[static_cast<std::size_t>(layout.id)] = button;
     }
     const auto side = [this](SideButton id) { return m_sideButtons[static_cast<std::size_t>(id)]; };
-    connect(side(SideButton::ComHide), &QPushButton::clicked, this, [this] { ComHide_Click(*this); });
-    connect(side(SideButton::ComView), &QPushButton::clicked, this, [this] { ComView_Click(*this); });
+    connect(side(SideButton::ComHide), &QPushButton::clicked, this, [this] {
+        ComHide_Click(*this);
+        m_spoken->answersShown(false);
+    });
+    connect(side(SideButton::ComView), &QPushButton::clicked, this, [this] {
+        ComView_Click(*this);
+        m_spoken->answersShown(true);
+    });
     connect(side(SideButton::ComHex), &QPushButton::clicked, this,
             [this] { modeButtonClicked(SideButton::ComHex, SideButton::ComBase); });
     connect(side(SideButton::ComBase), &QPushButton::clicked, this,
@@ -126,25 +139,6 @@ void Form1::buildControls()
     connect(m_surface, &BoardSurface::labBaseClicked, this, [] { LabBase_Click(); });
 }
 
-void Form1::describeBeadButton(int command)
-{
-    const bool upper = command <= kRodCount;
-    const int rod = upper ? command - 1 : command - 1 - kRodCount;
-    const RodState& state = m_state.rods[static_cast<std::size_t>(rod)];
-    // The upper deck's value counts five for each bead at the beam, the lower deck's one.
-    const QString deck = upper ? tr("%n of 2 upper beads at the beam", "a bead button's deck, as the eye sees it",
-                                    state.UpperValue / 5)
-                               : tr("%n of 5 lower beads at the beam", "a bead button's deck, as the eye sees it",
-                                    state.LowerValue);
-    const QString action = tr("Moves one bead worth %1 on rod %2 from the right: towards the beam, then back")
-                               .arg(upper ? 5 : 1)
-                               .arg(rod + 1);
-    // Setting a changed description tells assistive technology, so the focused button's new state is heard.
-    m_commands[static_cast<std::size_t>(command - 1)]->setAccessibleDescription(
-        tr("%1. %2", "a bead button's description: its deck as the eye sees it, then what the button does")
-            .arg(deck, action));
-}
-
 void Form1::modeButtonClicked(SideButton clicked, SideButton twin)
 {
     PushButton* button = m_sideButtons[static_cast<std::size_t>(clicked)];
@@ -160,6 +154,7 @@ void Form1::modeButtonClicked(SideButton clicked, SideButton twin)
     if (byKeyboard && !button->isVisible() && other->isVisible()) {
         other->setFocus(Qt::OtherFocusReason);
     }
+    m_spoken->modeSwitched(m_textBin->text());
 }
 
 bool Form1::focusNextPrevChild(bool next)

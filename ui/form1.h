@@ -16,6 +16,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 #include <QMainWindow>
 
@@ -23,8 +24,10 @@
 #include "board_state.h"
 #include "board_view.h"
 #include "layout.h"
+#include "spoken_feedback.h"
 
 class BoardSurface;
+class BeadButton;
 class PushButton;
 class QLineEdit;
 
@@ -38,6 +41,7 @@ public:
 
     const BoardState& boardState() const { return m_state; }
     BoardSurface* surface() const { return m_surface; }
+    const SpokenFeedback& spokenFeedback() const { return *m_spoken; }
 
 protected:
     bool focusNextPrevChild(bool next) override;
@@ -58,8 +62,6 @@ private:
     void buildMenu();
     void buildControls();
     void setKeyboardOrder();
-    // What a screen reader hears of a bead button: its deck as the eye sees it, then what it does.
-    void describeBeadButton(int command);
     // A mode button's click; when the keyboard clicked it, its twin in the same place takes the focus.
     void modeButtonClicked(SideButton clicked, SideButton twin);
 
@@ -71,8 +73,9 @@ private:
 
     BoardState m_state;
     BoardSurface* m_surface = nullptr;
+    std::optional<SpokenFeedback> m_spoken;  // what a screen reader hears of the learner's actions
     QLineEdit* m_textBin = nullptr;
-    std::array<PushButton*, 2 * kRodCount> m_commands{};        // Command1..Command30
+    std::array<BeadButton*, 2 * kRodCount> m_commands{};        // Command1..Command30
     std::array<PushButton*, kSideButtons.size()> m_sideButtons{};  // by SideButton
     bool m_holdFocusForTwin = false;  // a keyboard mode switch is hiding the focused button
 };

@@ -10,6 +10,7 @@
 #include "form1.h"
 #include "icon.h"
 #include "qt_layout.h"
+#include "spoken_feedback.h"
 
 void setApplicationIdentity()
 {
@@ -67,6 +68,7 @@ void Shell::farewell(Form1* from)
     QMessageBox box(QMessageBox::Warning, toQString(kApplicationTitle), translatedText("Shell", kFarewell),
                     QMessageBox::Ok, from);
     box.setObjectName(QStringLiteral("Farewell"));
+    SpokenFeedback::prepareFarewell(box);
     box.exec();
     QCoreApplication::exit(0);
 }

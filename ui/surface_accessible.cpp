@@ -136,6 +136,69 @@ private:
     int m_index;
 };
 
+// A part of the status region: the region itself (a status bar, nothing of it drawn), its
+// notification (shown while it holds the sentence last said) or the notification's message
+// (a text holding that sentence). Screen readers read a notification out as it shows, and
+// one inside a status bar without saying "notification" first.
+class StatusPartAccessible : public QAccessibleInterface {
+public:
+    enum class Part { Region, Notification, Message };
+
+    StatusPartAccessible(BoardSurfaceAccessible* frame, Part part) : m_frame(frame), m_part(part) {}
+
+    // The part above this one (the frame, for the region) and the one below (none, for the message).
+    void link(QAccessibleInterface* parent, QAccessibleInterface* child)
+    {
+        m_parent = parent;
+        m_child = child;
+    }
+
+    bool isValid() const override { return m_frame->isValid(); }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return m_frame->window(); }
+    QAccessibleInterface* parent() const override { return m_parent; }
+    QAccessibleInterface* child(int index) const override { return index == 0 ? m_child : nullptr; }
+    int childCount() const override { return m_child ? 1 : 0; }
+    int indexOfChild(const QAccessibleInterface* child) const override { return child && child == m_child ? 0 : -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override { return {}; }
+
+    QAccessible::Role role() const override
+    {
+        switch (m_part) {
+        case Part::Region:
+            return QAccessible::StatusBar;
+        case Part::Notification:
+            return QAccessible::Notification;
+        default:
+            return QAccessible::StaticText;
+        }
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (m_part == Part::Message && (t == QAccessible::Name || t == QAccessible::Value)) {
+            return m_frame->status().sentence;
+        }
+        return {};
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state;
+        state.invisible = m_part == Part::Region || !m_frame->status().shown;
+        state.readOnly = true;
+        return state;
+    }
+
+private:
+    BoardSurfaceAccessible* m_frame;
+    Part m_part;
+    QAccessibleInterface* m_parent = nullptr;
+    QAccessibleInterface* m_child = nullptr;
+};
+
 } // namespace
 
 BoardSurfaceAccessible::BoardSurfaceAccessible(BoardSurface* surface)
@@ -145,12 +208,58 @@ BoardSurfaceAccessible::BoardSurfaceAccessible(BoardSurface* surface)
         m_labels[static_cast<std::size_t>(i)] = new PaintedLabelAccessible(this, i);
         m_ids[static_cast<std::size_t>(i)] = QAccessible::registerAccessibleInterface(m_labels[static_cast<std::size_t>(i)]);
     }
+    if constexpr (kHasStatusRegion) {
+        using Part = StatusPartAccessible::Part;
+        std::array<StatusPartAccessible*, 3> parts{new StatusPartAccessible(this, Part::Region),
+                                                   new StatusPartAccessible(this, Part::Notification),
+                                                   new StatusPartAccessible(this, Part::Message)};
+        parts[0]->link(this, parts[1]);
+        parts[1]->link(parts[0], parts[2]);
+        parts[2]->link(parts[1], nullptr);
+        for (std::size_t i = 0; i < parts.size(); ++i) {
+            m_statusParts[i] = parts[i];
+            m_statusIds[i] = QAccessible::registerAccessibleInterface(parts[i]);
+        }
+    }
 }
 
 BoardSurfaceAccessible::~BoardSurfaceAccessible()
 {
     for (const QAccessible::Id id : m_ids) {
         QAccessible::deleteAccessibleInterface(id);
+    }
+    if constexpr (kHasStatusRegion) {
+        for (const QAccessible::Id id : m_statusIds) {
+            QAccessible::deleteAccessibleInterface(id);
+        }
+    }
+}
+
+void BoardSurfaceAccessible::announce(const QString& sentence)
+{
+    if constexpr (!kHasStatusRegion) {
+        Q_UNUSED(sentence);
+        return;
+    }
+    QAccessibleInterface* notification = m_statusParts[1];
+    QAccessibleInterface* message = m_statusParts[2];
+    const bool listening = QAccessible::isActive();
+    // Hidden, renamed, shown again: a screen reader reads the notification out as it shows.
+    if (m_status.shown && listening) {
+        m_status.shown = false;
+        QAccessibleEvent hide(notification, QAccessible::ObjectHide);
+        QAccessible::updateAccessibility(&hide);
+    }
+    m_status.shown = false;
+    m_status.sentence = sentence;
+    if (listening) {
+        QAccessibleEvent renamed(message, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&renamed);
+    }
+    m_status.shown = true;
+    if (listening) {
+        QAccessibleEvent show(notification, QAccessible::ObjectShow);
+        QAccessible::updateAccessibility(&show);
     }
 }
 
@@ -161,7 +270,7 @@ BoardSurface* BoardSurfaceAccessible::surface() const
 
 int BoardSurfaceAccessible::childCount() const
 {
-    return kPaintedLabelCount + QAccessibleWidget::childCount();
+    return kPaintedLabelCount + QAccessibleWidget::childCount() + (kHasStatusRegion ? 1 : 0);
 }
 
 QAccessibleInterface* BoardSurfaceAccessible::child(int index) const
@@ -172,7 +281,11 @@ QAccessibleInterface* BoardSurfaceAccessible::child(int index) const
     if (index < kPaintedLabelCount) {
         return m_labels[static_cast<std::size_t>(index)];
     }
-    return QAccessibleWidget::child(index - kPaintedLabelCount);
+    const int widgetCount = QAccessibleWidget::childCount();
+    if (index < kPaintedLabelCount + widgetCount) {
+        return QAccessibleWidget::child(index - kPaintedLabelCount);
+    }
+    return kHasStatusRegion && index == kPaintedLabelCount + widgetCount ? m_statusParts[0] : nullptr;
 }
 
 int BoardSurfaceAccessible::indexOfChild(const QAccessibleInterface* child) const
@@ -181,6 +294,9 @@ int BoardSurfaceAccessible::indexOfChild(const QAccessibleInterface* child) cons
         if (m_labels[static_cast<std::size_t>(i)] == child) {
             return i;
         }
+    }
+    if (kHasStatusRegion && child != nullptr && child == m_statusParts[0]) {
+        return kPaintedLabelCount + QAccessibleWidget::childCount();
     }
     const int widgetIndex = QAccessibleWidget::indexOfChild(child);
     return widgetIndex < 0 ? -1 : kPaintedLabelCount + widgetIndex;

@@ -3,6 +3,9 @@
 
 #include <QAccessible>
 #include <QAccessibleInterface>
+#include <QMenuBar>
+#include <QProxyStyle>
+#include <QStyle>
 
 #include <memory>
 
@@ -20,6 +23,11 @@ private slots:
 
     void beadButtonsSayWhatTheyDo_data();
     void beadButtonsSayWhatTheyDo();
+    void beadButtonDescriptionFollowsItsDeck();
+    void eachActionIsOneShortSentence_data();
+    void eachActionIsOneShortSentence();
+    void statusRegionHoldsTheLastSentence();
+    void loneAltLeavesTheMenuBarAlone();
     void controlsAreNamed();
     void paintedLabelsFollowTheFrame();
     void modeCaptionsFollowTheMode();
@@ -54,18 +62,15 @@ void AccessibilityTest::beadButtonsSayWhatTheyDo_data()
     QTest::addColumn<int>("command");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("description");
-    QTest::newRow("Command1") << 1 << "Rod 1 upper beads"
-                              << "0 of 2 upper beads at the beam. "
-                                 "Moves one bead worth 5 on rod 1 from the right: towards the beam, then back";
-    QTest::newRow("Command15") << 15 << "Rod 15 upper beads"
-                               << "0 of 2 upper beads at the beam. "
-                                  "Moves one bead worth 5 on rod 15 from the right: towards the beam, then back";
-    QTest::newRow("Command16") << 16 << "Rod 1 lower beads"
-                               << "0 of 5 lower beads at the beam. "
-                                  "Moves one bead worth 1 on rod 1 from the right: towards the beam, then back";
-    QTest::newRow("Command30") << 30 << "Rod 15 lower beads"
-                               << "0 of 5 lower beads at the beam. "
-                                  "Moves one bead worth 1 on rod 15 from the right: towards the beam, then back";
+    QTest::addColumn<QString>("help");
+    QTest::newRow("Command1") << 1 << "Rod 1 upper beads" << "0 of 2 upper beads at the beam"
+                              << "Moves one bead worth 5 on rod 1 from the right: towards the beam, then back";
+    QTest::newRow("Command15") << 15 << "Rod 15 upper beads" << "0 of 2 upper beads at the beam"
+                               << "Moves one bead worth 5 on rod 15 from the right: towards the beam, then back";
+    QTest::newRow("Command16") << 16 << "Rod 1 lower beads" << "0 of 5 lower beads at the beam"
+                               << "Moves one bead worth 1 on rod 1 from the right: towards the beam, then back";
+    QTest::newRow("Command30") << 30 << "Rod 15 lower beads" << "0 of 5 lower beads at the beam"
+                               << "Moves one bead worth 1 on rod 15 from the right: towards the beam, then back";
 }
 
 void AccessibilityTest::beadButtonsSayWhatTheyDo()
@@ -73,10 +78,131 @@ void AccessibilityTest::beadButtonsSayWhatTheyDo()
     QFETCH(int, command);
     QFETCH(QString, name);
     QFETCH(QString, description);
-    QAccessibleInterface* button = QAccessible::queryAccessibleInterface(commandOf(*m_window, command));
+    QFETCH(QString, help);
+    QPushButton* widget = commandOf(*m_window, command);
+    QAccessibleInterface* button = QAccessible::queryAccessibleInterface(widget);
     QCOMPARE(button->role(), QAccessible::Button);
     QCOMPARE(button->text(QAccessible::Name), name);
+    // What it says with its name on taking the focus: its deck, short.
     QCOMPARE(button->text(QAccessible::Description), description);
+    // The longer help is the tooltip's.
+    QCOMPARE(widget->toolTip(), help);
+    // Still a push button to assistive technology: pressed by its action, focusable.
+    QVERIFY(button->state().focusable);
+    QVERIFY(button->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    button->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(m_window->boardState().Total, command <= 15 ? 5 : 1);
+}
+
+void AccessibilityTest::beadButtonDescriptionFollowsItsDeck()
+{
+    QAccessibleInterface* upper = QAccessible::queryAccessibleInterface(commandOf(*m_window, 2));
+    QAccessibleInterface* lower = QAccessible::queryAccessibleInterface(commandOf(*m_window, 17));
+    const QStringList upperStates{"1 of 2", "2 of 2", "1 of 2", "0 of 2"};
+    for (const QString& state : upperStates) {
+        click(*m_window, commandOf(*m_window, 2));
+        QCOMPARE(upper->text(QAccessible::Description), state + QStringLiteral(" upper beads at the beam"));
+    }
+    for (const int n : {1, 2, 3, 4, 5, 4, 3, 2, 1, 0}) {
+        click(*m_window, commandOf(*m_window, 17));
+        QCOMPARE(lower->text(QAccessible::Description), QStringLiteral("%1 of 5 lower beads at the beam").arg(n));
+    }
+}
+
+void AccessibilityTest::eachActionIsOneShortSentence_data()
+{
+    // What is done, in order, by button name; the sentence after the last.
+    QTest::addColumn<QStringList>("clicks");
+    QTest::addColumn<QString>("sentence");
+    QTest::newRow("an upper press") << QStringList{"Command3"} << "1 of 2 upper beads at the beam, rod 3: 5";
+    QTest::newRow("a lower press") << QStringList{"Command18", "Command18"} << "2 of 5 lower beads at the beam, rod 3: 2";
+    QTest::newRow("both decks of a rod")
+        << QStringList{"Command15", "Command15", "Command30"} << "1 of 5 lower beads at the beam, rod 15: 11";
+    QTest::newRow("a deck back at rest")
+        << QStringList{"Command1", "Command1", "Command1", "Command1"} << "0 of 2 upper beads at the beam, rod 1: 0";
+    QTest::newRow("Hide Answers") << QStringList{"ComHide"} << "Answers hidden";
+    QTest::newRow("View Answers") << QStringList{"ComHide", "ComView"} << "Answers shown";
+    QTest::newRow("a press while hidden: the beads only")
+        << QStringList{"Command3", "ComHide", "Command3"} << "2 of 2 upper beads at the beam";
+    QTest::newRow("HexaDecimal") << QStringList{"Command3", "Command3", "Command18", "ComHex"} << "Hexadecimal, total B";
+    QTest::newRow("Base 10") << QStringList{"Command3", "Command3", "Command18", "ComHex", "ComBase"}
+                             << "Base 10, total 11";
+    QTest::newRow("HexaDecimal while hidden: the box, as the eye sees it")
+        << QStringList{"Command3", "ComHide", "ComHex"} << "Hexadecimal, total 5";
+    QTest::newRow("a press in hexadecimal mode: back in base 10")
+        << QStringList{"ComHex", "Command16"} << "1 of 5 lower beads at the beam, rod 1: 1, Base 10";
+    QTest::newRow("the same while hidden")
+        << QStringList{"ComHide", "ComHex", "Command16"} << "1 of 5 lower beads at the beam, Base 10";
+    QTest::newRow("a typed number in hexadecimal") << QStringList{"type 255", "ComHex"} << "Hexadecimal, total FF";
+}
+
+void AccessibilityTest::eachActionIsOneShortSentence()
+{
+    QFETCH(QStringList, clicks);
+    QFETCH(QString, sentence);
+    QCOMPARE(m_window->spokenFeedback().lastSentence(), QString());
+    for (const QString& name : clicks) {
+        if (name.startsWith(QLatin1String("type "))) {
+            textBinOf(*m_window)->setText(name.mid(5));
+        } else {
+            click(*m_window, buttonOf(*m_window, name));
+        }
+    }
+    QCOMPARE(m_window->spokenFeedback().lastSentence(), sentence);
+    QVERIFY2(sentence.split(QLatin1Char(' ')).size() <= 14, qPrintable(sentence));
+}
+
+void AccessibilityTest::statusRegionHoldsTheLastSentence()
+{
+    QAccessibleInterface* frame = surface();
+    const int children = frame->childCount();
+    if constexpr (!BoardSurfaceAccessible::kHasStatusRegion) {
+        // Qt's announcement event carries the sentence; the tree has no region for it.
+        for (int i = 0; i < children; ++i) {
+            QVERIFY(frame->child(i)->role() != QAccessible::StatusBar);
+        }
+        return;
+    }
+    // The last of the frame's children.
+    QAccessibleInterface* region = frame->child(children - 1);
+    QCOMPARE(region->role(), QAccessible::StatusBar);
+    QCOMPARE(frame->indexOfChild(region), children - 1);
+    QCOMPARE(frame->child(children), nullptr);
+    QCOMPARE(region->parent(), frame);
+    QVERIFY(region->state().invisible);  // nothing of it is drawn
+    QCOMPARE(region->childCount(), 1);
+    QAccessibleInterface* notification = region->child(0);
+    QCOMPARE(notification->role(), QAccessible::Notification);
+    QCOMPARE(notification->parent(), region);
+    QCOMPARE(notification->childCount(), 1);
+    QAccessibleInterface* message = notification->child(0);
+    QCOMPARE(message->role(), QAccessible::StaticText);
+    QCOMPARE(message->parent(), notification);
+    QCOMPARE(message->childCount(), 0);
+    // Nothing said yet: nothing shows.
+    QVERIFY(notification->state().invisible);
+    QCOMPARE(message->text(QAccessible::Name), QString());
+
+    click(*m_window, commandOf(*m_window, 4));
+    QVERIFY(!notification->state().invisible);
+    QCOMPARE(message->text(QAccessible::Name), QStringLiteral("1 of 2 upper beads at the beam, rod 4: 5"));
+    click(*m_window, buttonOf(*m_window, QStringLiteral("ComHide")));
+    QCOMPARE(message->text(QAccessible::Name), QStringLiteral("Answers hidden"));
+    // It has no place on the screen.
+    QVERIFY(region->rect().isEmpty());
+}
+
+void AccessibilityTest::loneAltLeavesTheMenuBarAlone()
+{
+    // Alt pressed and released alone does not take the focus into the menu bar.
+    QMenuBar* menuBar = m_window->menuBar();
+    QCOMPARE(menuBar->style()->styleHint(QStyle::SH_MenuBar_AltKeyNavigation, nullptr, menuBar), 0);
+    // The rest of the window keeps the application's style.
+    QCOMPARE(m_window->style(), QApplication::style());
+    // The menu bar itself is drawn in a style of the same kind.
+    auto* proxy = qobject_cast<QProxyStyle*>(menuBar->style());
+    QVERIFY(proxy != nullptr);
+    QCOMPARE(proxy->baseStyle()->name(), QApplication::style()->name());
 }
 
 void AccessibilityTest::controlsAreNamed()

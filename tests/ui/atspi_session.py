@@ -177,7 +177,7 @@ class Session:
                       "object:text-changed:insert", "object:text-changed:delete",
                       "object:property-change:accessible-name",
                       "object:property-change:accessible-description",
-                      "object:children-changed", "window:activate"):
+                      "object:children-changed", "object:announcement", "window:activate"):
             self._listener.register(event)
 
     def stop(self):
@@ -319,8 +319,19 @@ class Session:
             return None
         return self.wait(search, what)
 
+    # Roles by the names these tests give them. Compared by value: the names change between
+    # releases of at-spi2-core ("push button" is "button" from 2.56 on).
+    ROLES = {"push button": "PUSH_BUTTON", "label": "LABEL", "text": "TEXT", "popup menu": "POPUP_MENU",
+             "status bar": "STATUS_BAR", "notification": "NOTIFICATION", "alert": "ALERT"}
+
+    def role(self, name):
+        """The Atspi.Role called `name` in these tests."""
+        return getattr(self.Atspi.Role, self.ROLES[name])
+
     def by_name(self, name, role=None):
-        return self.find(lambda n: n.get_name() == name and (role is None or n.get_role_name() == role),
+        """The object called name, of the given role (an Atspi.Role: roles are compared by
+        value, as their names change between releases, "push button" becoming "button")."""
+        return self.find(lambda n: n.get_name() == name and (role is None or n.get_role() == role),
                          f"an object named '{name}'")
 
     def focus_name(self):

@@ -34,7 +34,7 @@ class KeyboardTest(SessionTestCase):
     # -- helpers ------------------------------------------------------------------------------
 
     def node(self, name, role):
-        return self.session.by_name(name, role)
+        return self.session.by_name(name, self.session.role(role))
 
     def showing(self, name, role):
         return self.session.showing(self.node(name, role))
@@ -104,12 +104,11 @@ class KeyboardTest(SessionTestCase):
         s = self.session
 
         def menu_opened():
-            popup = s.find(lambda n: n.get_role_name() == "popup menu", "the File menu")
+            popup = s.find(lambda n: n.get_role() == s.role("popup menu"), "the File menu")
             s.wait(lambda: s.showing(popup), "the File menu to open")
             s.key("Escape")
             s.wait(lambda: not s.showing(popup), "the File menu to close")
-            # The menu bar keeps its title highlighted; a second Escape hands the keys back to the box.
-            s.key("Escape")
+            # Closed, the menu hands the keys straight back to the box.
             s.wait(lambda: s.focused_name() == "Total", "the focus back in the box")
 
         # mode, chord, what the chord does besides (None: nothing at all)
@@ -144,6 +143,25 @@ class KeyboardTest(SessionTestCase):
                 # A plain key after the chord: once it has arrived, so has the chord.
                 s.key("7")
                 self.wait_text("Total", "text", text + "7")
+
+    # -- Alt alone and the access keys leave the focus where it was -------------------------------
+
+    def test_alt_keys_leave_the_focus_where_it_was(self):
+        """Alt pressed alone, or with a window's access key, leaves the focus in place: the
+        next Space still presses the bead button. (The menu bar takes the focus on no Alt:
+        with a screen reader running, Qt hands each key to the registry and back, and the
+        menu bar took the release of Alt after an access key for a lone Alt, now and then.)"""
+        s = self.session
+        self.focus("Rod 1 upper beads")
+        presses = 0
+        for chord in ("alt", "alt+h", "alt", "alt+v", "alt+d", "alt+b", "alt"):
+            with self.subTest(chord=chord):
+                s.key(chord)
+                s.key("space")
+                presses += 1
+                deck = min(presses % 4, 4 - presses % 4)
+                self.wait_text("Total", "text", str(5 * deck))
+                self.assertEqual(s.focused_name(), "Rod 1 upper beads")
 
     # -- the focus after a keyboard mode switch -------------------------------------------------------
 

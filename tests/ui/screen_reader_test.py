@@ -16,6 +16,8 @@ from atspi_session import SessionTestCase, run_tests  # noqa: E402
 TEXT_INSERT = "object:text-changed:insert"
 SHOWING = "object:state-changed:showing"
 DESCRIPTION = "object:property-change:accessible-description"
+FOCUSED = "object:state-changed:focused"
+ANNOUNCEMENT = "object:announcement"
 
 
 def button_name(command):
@@ -34,20 +36,49 @@ class ScreenReaderTest(SessionTestCase):
 
     # -- helpers ----------------------------------------------------------------------
 
+    @property
+    def Role(self):
+        return self.session.Atspi.Role
+
     def node(self, name, role):
         return self.session.by_name(name, role)
 
     def rod_label(self, rod):
-        return self.node(f"Rod {rod}", "label")
+        return self.node(f"Rod {rod}", self.Role.LABEL)
 
     def press_button(self, name, times=1):
-        button = self.node(name, "push button")
+        button = self.node(name, self.Role.PUSH_BUTTON)
         for _ in range(times):
             self.session.click(button)
 
     def events_from(self, kind, name, role):
         return [e for e in self.session.events()
-                if e[0] == kind and e[1].get_name() == name and e[1].get_role_name() == role]
+                if e[0] == kind and e[1].get_name() == name and e[1].get_role() == role]
+
+    def status_message(self):
+        """The status region's message, where the program has one (Qt before 6.8, which
+        has no announcement event), else None."""
+        for node in self.session.walk():
+            if node.get_role() == self.Role.STATUS_BAR:
+                notification = node.get_child_at_index(0)
+                self.assertEqual(notification.get_role(), self.Role.NOTIFICATION)
+                message = notification.get_child_at_index(0)
+                self.assertEqual(message.get_role(), self.Role.LABEL)
+                return message
+        return None
+
+    def wait_announced(self, sentence):
+        """Waits until the program has told a screen reader `sentence`: as an announcement,
+        or as its status region's notification showing with the sentence as its message."""
+        s = self.session
+        message = self.status_message()
+        if message is None:
+            s.wait_event(lambda kind, _, __, text: kind == ANNOUNCEMENT and text == sentence,
+                         f"the announcement '{sentence}'")
+            return
+        s.wait_event(lambda kind, source, detail, _: kind == SHOWING and detail == 1
+                     and source.get_role() == self.Role.NOTIFICATION, f"the notification of '{sentence}'")
+        self.assertEqual(message.get_name(), sentence)
 
     def wait_label_text(self, rod, text):
         label = self.rod_label(rod)
@@ -120,10 +151,15 @@ class ScreenReaderTest(SessionTestCase):
         self.session.wait_event(lambda kind, source, *_: kind == TEXT_INSERT and source.get_name() == "Total",
                                 "the total to change")
         hidden_after = self.readable_tree()
-        changed = {key for key in hidden_before.keys() | hidden_after.keys()
-                   if hidden_before.get(key) != hidden_after.get(key)}
-        self.assertEqual(changed, {("push button", button_name(18)), ("text", "Total")})
-        self.assertEqual(self.events_from(TEXT_INSERT, "Rod 3", "label"), [])
+        changed = {(hidden_after.get(path) or hidden_before[path])[:2]
+                   for path in hidden_before.keys() | hidden_after.keys()
+                   if hidden_before.get(path) != hidden_after.get(path)}
+        expected = {(self.Role.PUSH_BUTTON, button_name(18)), (self.Role.TEXT, "Total")}
+        if self.status_message() is not None:
+            # What was said of the press, the beads alone.
+            expected.add((self.Role.LABEL, "1 of 5 lower beads at the beam"))
+        self.assertEqual(changed, expected)
+        self.assertEqual(self.events_from(TEXT_INSERT, "Rod 3", self.Role.LABEL), [])
 
         self.session.clear_events()
         self.press_button("View Answers")
@@ -135,12 +171,20 @@ class ScreenReaderTest(SessionTestCase):
         self.assertEqual(self.session.text_of(self.rod_label(1)), "3")
 
     def readable_tree(self):
-        """Everything a screen reader can read of each object: name, description, text, value."""
+        """Everything a screen reader can read of each object, by the object's place in the
+        tree: role, name, description, text, value."""
         readable = {}
-        for node in self.session.walk():
+
+        def visit(node, path):
             value = self.session.Atspi.Value.get_current_value(node) if "Value" in node.get_interfaces() else None
-            readable[(node.get_role_name(), node.get_name())] = (
-                node.get_description(), self.session.text_of(node), value)
+            readable[path] = (node.get_role(), node.get_name(), node.get_description(),
+                              self.session.text_of(node), value)
+            for i in range(node.get_child_count()):
+                child = node.get_child_at_index(i)
+                if child is not None:
+                    visit(child, path + (i,))
+
+        visit(self.session.app, ())
         return readable
 
     # -- mode captions ----------------------------------------------------------------------
@@ -154,33 +198,39 @@ class ScreenReaderTest(SessionTestCase):
                 for caption, detail in ((shown, 1), (hidden, 0)):
                     self.session.wait_event(
                         lambda kind, source, d, _: kind == SHOWING and source.get_name() == caption
-                        and source.get_role_name() == "label" and d == detail,
+                        and source.get_role() == self.Role.LABEL and d == detail,
                         f"'{caption}' to say showing={detail}")
-                self.assertEqual(self.session.text_of(self.node(shown, "label")), shown)
+                self.assertEqual(self.session.text_of(self.node(shown, self.Role.LABEL)), shown)
 
     # -- bead buttons ----------------------------------------------------------------------
 
-    def test_focused_bead_button_tells_its_deck_on_space(self):
+    def test_focused_bead_button_tells_its_deck_and_each_press_is_said_once(self):
+        s = self.session
         table = [
-            ("upper deck", 1, ["1 of 2 upper beads at the beam", "2 of 2 upper beads at the beam",
-                               "1 of 2 upper beads at the beam", "0 of 2 upper beads at the beam"]),
-            ("lower deck", 16, [f"{n} of 5 lower beads at the beam" for n in (1, 2, 3, 4, 5, 4, 3, 2, 1, 0)]),
+            ("upper deck", 1, 5, ["1 of 2 upper beads at the beam", "2 of 2 upper beads at the beam",
+                                  "1 of 2 upper beads at the beam", "0 of 2 upper beads at the beam"]),
+            ("lower deck", 16, 1, [f"{n} of 5 lower beads at the beam" for n in (1, 2, 3, 4, 5, 4, 3, 2, 1, 0)]),
         ]
-        for name, command, states in table:
+        for name, command, worth, states in table:
             with self.subTest(name):
-                button = self.node(button_name(command), "push button")
-                weight = 5 if command <= 15 else 1
-                does = f"Moves one bead worth {weight} on rod 1 from the right: towards the beam, then back"
-                self.assertEqual(button.get_description(), f"{states[-1]}. {does}")
-                self.session.press_until_focus("Tab", button_name(command))
+                button = self.node(button_name(command), self.Role.PUSH_BUTTON)
+                self.assertEqual(button.get_description(), states[-1])
+                # As it takes the focus, a screen reader is told its deck before the focus itself.
+                s.clear_events()
+                s.press_until_focus("Tab", button_name(command))
+                told = [e[0] for e in s.events() if e[1].get_name() == button_name(command)
+                        and e[0] in (DESCRIPTION, FOCUSED) and (e[0] != FOCUSED or e[2] == 1)]
+                self.assertEqual(told[:2], [DESCRIPTION, FOCUSED])
                 for state in states:
-                    self.session.clear_events()
-                    self.session.key("space")
-                    self.session.wait_event(
-                        lambda kind, source, *_: kind == DESCRIPTION and source.get_name() == button_name(command),
-                        f"the description event of {button_name(command)} for '{state}'")
-                    self.assertEqual(button.get_description(), f"{state}. {does}")
-                    self.assertEqual(self.session.focused_name(), button_name(command))
+                    s.clear_events()
+                    s.key("space")
+                    # The other deck of rod 1 is at rest: the rod is worth this deck's beads.
+                    beads = int(state.split()[0])
+                    self.wait_announced(f"{state}, rod 1: {beads * worth}")
+                    self.assertEqual(button.get_description(), state)
+                    # Told once: not as a description change as well.
+                    self.assertEqual(self.events_from(DESCRIPTION, button_name(command), self.Role.PUSH_BUTTON), [])
+                    self.assertEqual(s.focused_name(), button_name(command))
 
 
 if __name__ == "__main__":

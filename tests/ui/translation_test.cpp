@@ -48,6 +48,9 @@ QMap<QString, QString> windowTexts(Form1& window)
         }
         add(button->objectName() + QStringLiteral(" name"), spoken->text(QAccessible::Name));
         add(button->objectName() + QStringLiteral(" description"), spoken->text(QAccessible::Description));
+        if (!button->toolTip().isEmpty()) {
+            add(button->objectName() + QStringLiteral(" tooltip"), button->toolTip());
+        }
     }
     QAccessibleInterface* box = QAccessible::queryAccessibleInterface(textBinOf(window));
     add(QStringLiteral("TextBin name"), box->text(QAccessible::Name));
@@ -67,6 +70,20 @@ QMap<QString, QString> windowTexts(Form1& window)
     // What the surface paints for the two mode captions.
     add(QStringLiteral("LabBase painted"), translatedText("Form1", kLabBaseCaption));
     add(QStringLiteral("LabHex painted"), translatedText("Form1", kLabHexCaption));
+    // What a screen reader is told of the learner's actions, each kind once; last, as the
+    // window changes with them.
+    const auto said = [&](const char* after, const char* button) {
+        buttonOf(window, QString::fromLatin1(button))->click();
+        add(QStringLiteral("said after ") + QLatin1String(after), window.spokenFeedback().lastSentence());
+    };
+    said("a press", "Command1");                                 // rod 1: 5
+    said("Hide Answers", "ComHide");
+    said("a press while hidden", "Command16");                   // rod 1: 6
+    said("View Answers", "ComView");
+    said("HexaDecimal", "ComHex");
+    said("a press in hexadecimal mode", "Command1");             // rod 1: 11
+    said("HexaDecimal again", "ComHex");
+    said("Base 10", "ComBase");
     return texts;
 }
 
@@ -214,9 +231,11 @@ void TranslationTest::everyTextTranslated_data()
     QTest::addColumn<QStringList>("sameWords");  // English words that the language writes alike
     QTest::addColumn<QString>("file");           // the menu's title, a sign of the right file
     QTest::newRow("de") << "de" << QStringList{} << "&Datei";
-    QTest::newRow("fr") << "fr" << QStringList{"Base 10", "Total"} << "&Fichier";
-    QTest::newRow("es") << "es" << QStringList{"Base 10", "Hexadecimal", "Total"} << "&Archivo";
-    QTest::newRow("pt_BR") << "pt_BR" << QStringList{"Base 10", "Hexadecimal", "Total"} << "&Arquivo";
+    QTest::newRow("fr") << "fr" << QStringList{"Base 10", "Total", "Base 10, total 11"} << "&Fichier";
+    const QStringList sameInSpanishAndPortuguese{"Base 10", "Hexadecimal", "Total", "Hexadecimal, total 6",
+                                                 "Hexadecimal, total B", "Base 10, total 11"};
+    QTest::newRow("es") << "es" << sameInSpanishAndPortuguese << "&Archivo";
+    QTest::newRow("pt_BR") << "pt_BR" << sameInSpanishAndPortuguese << "&Arquivo";
 }
 
 void TranslationTest::everyTextTranslated()
