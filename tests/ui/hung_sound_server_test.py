@@ -24,8 +24,10 @@ APP_ID = "org.korvinel.Korvinel"
 BELL = "bell"  # the sound theme's event, cached on the server under its name
 WINDOW_WITHIN = 5.0  # s from start to the window's first frame
 BEAD_WITHIN = 0.5  # s from a click to its bead seen moved
-RESET_WITHIN = 2.0  # s from F1 to the fresh window's first frame
-BOX_WITHIN = 2.0  # s from F2 to the farewell box
+# A window held up by the hung server waits 20 to 30 s; these bounds leave a busy machine
+# room to build a fresh window or the farewell box.
+RESET_WITHIN = 5.0  # s from F1 to the fresh window's first frame
+BOX_WITHIN = 5.0  # s from F2 to the farewell box
 END_WITHIN = 2.0  # s from OK to the end of the process
 SOUND_APART = 0.4  # s between clicks that are counted by ear: the bell lasts 0.14 s
 

@@ -397,9 +397,18 @@ class WaylandProgram:
         self.weston = session.x_window("weston")
         # The compositor may give the window its whole output at once (weston 14's kiosk
         # shell does), so the menu bar's height is read from the picture, not from sizes.
-        self.menu_height = wait_for("the counting frame in weston's picture of the window", self._menu_height,
-                                    max(0.0, timeout - (time.monotonic() - started)))
+        # A window still being drawn on a busy machine can show another dark run first: the
+        # height counts once two reads a moment apart agree.
+        self._last_height = None
+        self.menu_height = wait_for("the counting frame in weston's picture of the window", self._steady_menu_height,
+                                    max(0.0, timeout - (time.monotonic() - started)), step=0.2)
         self.startup_seconds = time.monotonic() - started
+
+    def _steady_menu_height(self):
+        height = self._menu_height()
+        steady = height is not None and height == self._last_height
+        self._last_height = height
+        return height if steady else None
 
     def _menu_height(self):
         """The menu bar's height, from the first dark run of at least 4 pixels (the frame's
