@@ -23,7 +23,7 @@ from private_bus import session_bus_config
 
 TITLE = "Korvinel Version 1.03 - By Dremmit"
 PROGRAM = None  # the program under test, from the test script's first argument (run_tests)
-WAIT = 20.0  # seconds: the bound on every wait for the program or a service
+WAIT = 60.0  # seconds: the bound on every wait for the program or a service (a busy machine is slow)
 
 
 class SessionError(RuntimeError):

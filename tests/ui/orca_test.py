@@ -13,8 +13,10 @@ debug log, the lines "SPEECH OUTPUT: '...'".
 Usage: orca_test.py PROGRAM
 """
 
+import json
 import os
 import re
+import shutil
 import signal
 import subprocess
 import sys
@@ -75,45 +77,43 @@ def bare(text):
 
 
 class OrcaLog:
-    """Orca's debug log, read as it grows: what Orca said, in order."""
+    """Orca's debug log, read as it grows: what Orca said, in order, and how far it is with
+    the events it has queued."""
 
     def __init__(self, path):
         self.path = path
         self.offset = 0
-        self.partial = ""
-        self.lines = []
-        self.said = []  # (line number, utterance)
+        self.partial = b""  # the start of a line not yet written whole
+        self.said = []  # utterances
+        self.queued = 0  # object events Orca queued
+        self.done = 0  # object events it has taken from its queue, or dropped in a flood of them
 
     def read(self):
         try:
-            with open(self.path, encoding="utf-8", errors="replace") as log:
+            with open(self.path, "rb") as log:
                 log.seek(self.offset)
                 chunk = log.read()
                 self.offset = log.tell()
         except FileNotFoundError:
             return
-        text = self.partial + chunk
-        *complete, self.partial = text.split("\n")
-        for line in complete:
-            self.lines.append(line)
-            match = SPEECH.search(line)
-            if match:
-                self.said.append((len(self.lines) - 1, match.group(1)))
-
-    def queued_and_done(self):
-        """How many object events Orca queued, and how many it has taken from its queue or
-        dropped from it (in a flood of events, such as a new window's)."""
-        queued = done = 0
-        for line in self.lines:
-            if "EVENT MANAGER: Queueing" in line:
-                queued += 1
+        *complete, self.partial = (self.partial + chunk).split(b"\n")
+        for raw in complete:
+            line = raw.decode("utf-8", errors="replace")
+            speech = SPEECH.search(line)
+            if speech:
+                self.said.append(speech.group(1))
+            elif "EVENT MANAGER: Queueing" in line:
+                self.queued += 1
             elif "EVENT MANAGER: Dequeued" in line:
-                done += 1
+                self.done += 1
             else:
                 pruned = PRUNED.search(line)
                 if pruned:
-                    done += int(pruned.group(1))
-        return queued, done
+                    self.done += int(pruned.group(1))
+
+    def idle(self):
+        """Whether Orca has dealt with every event it queued."""
+        return self.queued == self.done
 
 
 class OrcaSession(Session):
@@ -136,7 +136,6 @@ class OrcaSession(Session):
         general = {"speechServerFactory": "silent_speech", "speechFactoryModules": ["silent_speech"],
                    "enableSpeech": True, "enableBraille": False, "enableSound": False}
         with open(os.path.join(prefs, "user-settings.conf"), "w") as settings:
-            import json
             json.dump({"general": general,
                        "profiles": {"default": dict(general, profile=["Default", "default"])},
                        "pronunciations": {}, "keybindings": {}}, settings, indent=1)
@@ -178,8 +177,7 @@ class OrcaSession(Session):
             if self.orca.poll() is not None:
                 raise SessionError(f"Orca ended while waiting for {what}: {self.orca_tail()}")
             if time.monotonic() >= deadline:
-                raise SessionError(f"timed out waiting for {what}; Orca said since the last step: "
-                                   f"{[u for _, u in self.log.said[-12:]]}")
+                raise SessionError(f"timed out waiting for {what}; the last Orca said: {self.log.said[-12:]}")
             time.sleep(0.05)
 
     def orca_tail(self):
@@ -208,7 +206,6 @@ class OrcaSession(Session):
         # For a look at everything Orca logged: KORVINEL_ORCA_LOG=<file> keeps a copy of each run.
         keep = os.environ.get("KORVINEL_ORCA_LOG")
         if keep and os.path.exists(self.log.path):
-            import shutil
             shutil.copyfile(self.log.path, f"{keep}.{self.orca_runs}")
 
     def stop(self):
@@ -259,7 +256,7 @@ class OrcaSession(Session):
 
     def said_since(self, mark, echoes=False):
         self.log.read()
-        return [u for _, u in self.log.said[mark:] if echoes or bare(u) not in KEY_ECHOES]
+        return [u for u in self.log.said[mark:] if echoes or bare(u) not in KEY_ECHOES]
 
     def wait_said(self, mark, expected, what=None):
         """Waits until Orca has said each of `expected` (predicates or exact texts, without
@@ -270,11 +267,11 @@ class OrcaSession(Session):
             matched = []
             position = mark
             for predicate in expected:
-                while position < len(self.log.said) and not predicate(self.log.said[position][1]):
+                while position < len(self.log.said) and not predicate(self.log.said[position]):
                     position += 1
                 if position == len(self.log.said):
                     return None
-                matched.append(self.log.said[position][1])
+                matched.append(self.log.said[position])
                 position += 1
             return matched
 
@@ -282,12 +279,11 @@ class OrcaSession(Session):
 
     def wait_quiet(self):
         """Waits until Orca has dealt with every event it has queued."""
-        self.wait_orca(lambda: (lambda q, d: q == d)(*self.log.queued_and_done()),
-                       "Orca to empty its event queue")
+        self.wait_orca(self.log.idle, "Orca to empty its event queue")
 
     def transcript(self, mark=0):
         self.log.read()
-        return [u for _, u in self.log.said[mark:]]
+        return list(self.log.said[mark:])
 
 
 class OrcaTestCase(SessionTestCase):
