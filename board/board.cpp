@@ -44,9 +44,9 @@ void LowerClick(BoardState& state, BoardView& view, int rod)
 
 void CommandClick(BoardState& state, BoardView& view, int command)
 {
-    if (command <= kRodCount) {
-        UpperClick(state, view, command - 1);
+    if (isUpperCommand(command)) {
+        UpperClick(state, view, rodOfCommand(command));
     } else {
-        LowerClick(state, view, command - 1 - kRodCount);
+        LowerClick(state, view, rodOfCommand(command));
     }
 }

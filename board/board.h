@@ -62,5 +62,10 @@ void UpperClick(BoardState& state, BoardView& view, int rod);
 // One click on the lower-deck button of rod (0..14), Command(rod + 16); as UpperClick.
 void LowerClick(BoardState& state, BoardView& view, int rod);
 
+// Bead button Command1..Command30: 1..15 move an upper deck, 16..30 a lower one.
+constexpr bool isUpperCommand(int command) { return command <= kRodCount; }
+// The rod (0..14) of bead button `command` (1..30).
+constexpr int rodOfCommand(int command) { return isUpperCommand(command) ? command - 1 : command - 1 - kRodCount; }
+
 // Command1..Command30: command 1..15 is UpperClick(command - 1), 16..30 LowerClick(command - 16).
 void CommandClick(BoardState& state, BoardView& view, int command);

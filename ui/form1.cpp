@@ -83,8 +83,8 @@ void Form1::buildMenu()
 void Form1::buildControls()
 {
     for (int command = 1; command <= 2 * kRodCount; ++command) {
-        const bool upper = command <= kRodCount;
-        const int rod = upper ? command - 1 : command - 1 - kRodCount;
+        const bool upper = isUpperCommand(command);
+        const int rod = rodOfCommand(command);
         auto* button = new BeadButton(command, m_surface);
         button->setObjectName(QStringLiteral("Command%1").arg(command));
         button->setGeometry(px(rodButtonLeft(rod)), px(upper ? kUpperButtonTop : kLowerButtonTop),

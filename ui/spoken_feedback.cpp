@@ -7,35 +7,21 @@
 #include <QMessageBox>
 
 #include "board_surface.h"
-#include "board_state.h"
+#include "board.h"
 #include "layout.h"
 #include "qt_layout.h"
 #include "surface_accessible.h"
 
-namespace {
-
-bool isUpper(int command)
-{
-    return command <= kRodCount;
-}
-
-int rodOf(int command)
-{
-    return isUpper(command) ? command - 1 : command - 1 - kRodCount;
-}
-
-} // namespace
-
 int SpokenFeedback::beadsAtBeam(int command, const BoardState& state)
 {
-    const RodState& rod = state.rods[static_cast<std::size_t>(rodOf(command))];
+    const RodState& rod = state.rods[static_cast<std::size_t>(rodOfCommand(command))];
     // The upper deck's value counts five for each bead at the beam, the lower deck's one.
-    return isUpper(command) ? rod.UpperValue / 5 : rod.LowerValue;
+    return isUpperCommand(command) ? rod.UpperValue / 5 : rod.LowerValue;
 }
 
 QString SpokenFeedback::deckState(int command, int beadsAtBeam)
 {
-    return isUpper(command)
+    return isUpperCommand(command)
                ? tr("%n of 2 upper beads at the beam", "a bead button's deck, as the eye sees it", beadsAtBeam)
                : tr("%n of 5 lower beads at the beam", "a bead button's deck, as the eye sees it", beadsAtBeam);
 }
@@ -44,13 +30,13 @@ QString SpokenFeedback::beadButtonHelp(int command)
 {
     // Rods are counted from the right, as a learner reads place values: rod 1 holds the ones.
     return tr("Moves one bead worth %1 on rod %2 from the right: towards the beam, then back")
-        .arg(isUpper(command) ? 5 : 1)
-        .arg(rodOf(command) + 1);
+        .arg(isUpperCommand(command) ? 5 : 1)
+        .arg(rodOfCommand(command) + 1);
 }
 
 void SpokenFeedback::beadPressed(int command, const BoardState& state, bool leftHexadecimal)
 {
-    const int rod = rodOf(command);
+    const int rod = rodOfCommand(command);
     QString sentence = deckState(command, beadsAtBeam(command, state));
     // The rod's label only while the learner can see it: hidden, it is not given away.
     if (m_surface->isLabelVisible(rod)) {
