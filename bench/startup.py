@@ -32,6 +32,7 @@ def run_once(program, env):
 def measure(folder, env, runs):
     programs = {"baseline": os.path.join(folder, "startup_probe_baseline"),
                 "text floor": os.path.join(folder, "startup_probe_text_floor"),
+                "menu bar": os.path.join(folder, "startup_probe_menu_bar"),
                 "korvinel": os.path.join(folder, "startup_probe")}
     for program in programs.values():  # warm the file cache once
         run_once(program, env)
@@ -53,6 +54,10 @@ def report(platform, medians):
     print(f"startup [{platform}]: a bare window with one caption: {floor_ms:.1f} ms "
           f"(ratio {floor_ms / base_ms:.2f}), {floor_kib / 1024:.1f} MiB (ratio {floor_kib / base_kib:.2f}); "
           f"korvinel against it: {ours_ms / floor_ms:.2f} time, {ours_kib / floor_kib:.2f} memory")
+    menu_ms, menu_kib = medians["menu bar"]
+    print(f"startup [{platform}]: a bare main window with the same File menu: {menu_ms:.1f} ms, "
+          f"{menu_kib / 1024:.1f} MiB; korvinel against it: {ours_ms / menu_ms:.2f} time, "
+          f"{ours_kib / menu_kib:.2f} memory")
 
 
 def main():

@@ -26,10 +26,10 @@ grep -q 'korvinel - ' <<<"$whatis" || fail "whatis entry: $whatis"
 
 # The keys come from the window's own code: every access key in a caption ("&Reset")
 # and every function-key shortcut must be explained in the page.
-keys=$(cat "$source_dir"/ui/*.cpp "$source_dir"/ui/*.h |
+keys=$(cat "$source_dir"/ui/*/*.cpp "$source_dir"/ui/*/*.h |
     grep -oP '"(?:[^"\\]|\\.)*"' | grep -oP '(?<!&)&\K[[:alnum:]]' | tr '[:lower:]' '[:upper:]' |
     sort -u | sed 's/^/Alt+/')
-keys+=$'\n'$(cat "$source_dir"/ui/*.cpp "$source_dir"/ui/*.h | grep -oP 'Qt::Key_\KF[0-9]+' | sort -u)
+keys+=$'\n'$(cat "$source_dir"/ui/*/*.cpp "$source_dir"/ui/*/*.h | grep -oP 'Qt::Key_\KF[0-9]+' | sort -u)
 [ "$(wc -l <<<"$keys")" -ge 9 ] || fail "found only these keys in ui/, where did the captions go? $keys"
 text=$(tr -s ' \n' ' ' <"$prefix/page.txt")
 for key in $keys; do

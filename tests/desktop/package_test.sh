@@ -18,12 +18,14 @@ deb="$work/out/korvinel_1.0.0.3_$(dpkg --print-architecture).deb"
 [ "$(dpkg-deb -f "$deb" Package)" = korvinel ] || fail "package name"
 [ "$(dpkg-deb -f "$deb" Version)" = 1.0.0.3 ] || fail "version $(dpkg-deb -f "$deb" Version)"
 depends=$(dpkg-deb -f "$deb" Depends)
-for needed in libqt6widgets6 libqt6gui6 libqt6core6 libc6 qt6-qpa-plugins fonts-liberation2 libqt6dbus6 libcanberra0; do
+for needed in libqt6widgets6 libqt6gui6 libqt6core6 libc6 qt6-qpa-plugins fonts-liberation2 libqt6dbus6; do
     grep -q "$needed" <<<"$depends" || fail "Depends lacks $needed: $depends"
 done
+# The sound library is loaded only where the beep needs it, and the program starts without it.
+! grep -q libcanberra <<<"$depends" || fail "Depends names a sound library: $depends"
 recommends=$(dpkg-deb -f "$deb" Recommends)
 # The beep on Wayland, and Qt's own texts (the farewell box's button) in the learner's language.
-for wanted in qt6-wayland sound-theme-freedesktop libcanberra-pulse qt6-translations-l10n; do
+for wanted in qt6-wayland sound-theme-freedesktop libcanberra0 libcanberra-pulse qt6-translations-l10n; do
     grep -q "$wanted" <<<"$recommends" || fail "Recommends lacks $wanted: $recommends"
 done
 

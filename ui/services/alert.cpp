@@ -3,6 +3,7 @@
 #include "alert.h"
 
 #include <canberra.h>
+#include <dlfcn.h>
 
 #include <QApplication>
 #include <QDBusConnection>
@@ -14,6 +15,7 @@
 #include <algorithm>
 #include <chrono>
 #include <condition_variable>
+#include <cstring>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -65,26 +67,71 @@ bool late(Clock::time_point clicked)
     return Clock::now() - clicked > kSoundDeadline;
 }
 
+// libcanberra's entry points. The library is loaded by the sound thread, only where the
+// theme's sound is played (native Wayland): on X11 no sound library is mapped at all.
+struct Canberra {
+    decltype(&ca_context_create) create = nullptr;
+    decltype(&ca_context_change_props) changeProps = nullptr;
+    decltype(&ca_context_open) open = nullptr;
+    decltype(&ca_context_cache) cache = nullptr;
+    decltype(&ca_context_play) play = nullptr;
+    decltype(&ca_context_destroy) destroy = nullptr;
+};
+
+template <typename Function>
+void resolve(void* library, const char* name, Function& function)
+{
+    void* address = dlsym(library, name);
+    static_assert(sizeof function == sizeof address);
+    std::memcpy(&function, &address, sizeof function);
+}
+
+// The loaded library, or null when it is not installed (or not whole): then the clicks are
+// silent. Loaded once and kept for the run, since a sound thread that a hung server holds
+// up may still be inside it when the program ends.
+const Canberra* canberra()
+{
+    static const std::optional<Canberra> loaded = []() -> std::optional<Canberra> {
+        void* library = dlopen("libcanberra.so.0", RTLD_NOW | RTLD_LOCAL);
+        if (!library)
+            return std::nullopt;
+        Canberra c;
+        resolve(library, "ca_context_create", c.create);
+        resolve(library, "ca_context_change_props", c.changeProps);
+        resolve(library, "ca_context_open", c.open);
+        resolve(library, "ca_context_cache", c.cache);
+        resolve(library, "ca_context_play", c.play);
+        resolve(library, "ca_context_destroy", c.destroy);
+        if (!c.create || !c.changeProps || !c.open || !c.cache || !c.play || !c.destroy) {
+            dlclose(library);
+            return std::nullopt;
+        }
+        return c;
+    }();
+    return loaded ? &*loaded : nullptr;
+}
+
 // The context for the whole run, with the bell cached on the server; null when there is
-// none (no sound server, no sound system). Waits for the server's answers.
+// none (no sound library, no sound server, no sound system). Waits for the server's answers.
 ca_context* openSoundContext(const std::string& applicationName, const std::string& description)
 {
+    const Canberra* ca = canberra();
     ca_context* context = nullptr;
-    if (ca_context_create(&context) != CA_SUCCESS)
+    if (!ca || ca->create(&context) != CA_SUCCESS)
         return nullptr;
-    ca_context_change_props(context,
-                            CA_PROP_APPLICATION_NAME, applicationName.c_str(),
-                            CA_PROP_APPLICATION_ID, kApplicationId,
-                            CA_PROP_APPLICATION_ICON_NAME, kApplicationId,
-                            nullptr);
-    if (ca_context_open(context) != CA_SUCCESS) {
-        ca_context_destroy(context);
+    ca->changeProps(context,
+                    CA_PROP_APPLICATION_NAME, applicationName.c_str(),
+                    CA_PROP_APPLICATION_ID, kApplicationId,
+                    CA_PROP_APPLICATION_ICON_NAME, kApplicationId,
+                    nullptr);
+    if (ca->open(context) != CA_SUCCESS) {
+        ca->destroy(context);
         return nullptr;
     }
-    ca_context_cache(context,
-                     CA_PROP_EVENT_ID, kBellEvent,
-                     CA_PROP_EVENT_DESCRIPTION, description.c_str(),
-                     nullptr);
+    ca->cache(context,
+              CA_PROP_EVENT_ID, kBellEvent,
+              CA_PROP_EVENT_DESCRIPTION, description.c_str(),
+              nullptr);
     return context;
 }
 
@@ -94,20 +141,20 @@ ca_context* openSoundContext(const std::string& applicationName, const std::stri
 // a bell that it would play when it comes back.
 void askServer(ca_context* context)
 {
-    ca_context_play(context, 0,
-                    CA_PROP_EVENT_ID, kQuestionEvent,
-                    CA_PROP_CANBERRA_CACHE_CONTROL, "volatile",
-                    nullptr);
+    canberra()->play(context, 0,
+                     CA_PROP_EVENT_ID, kQuestionEvent,
+                     CA_PROP_CANBERRA_CACHE_CONTROL, "volatile",
+                     nullptr);
 }
 
 void playBell(ca_context* context, const std::string& description)
 {
     // A failure (no sound server, no theme) leaves the click as it is, silent.
-    ca_context_play(context, 0,
-                    CA_PROP_EVENT_ID, kBellEvent,
-                    CA_PROP_EVENT_DESCRIPTION, description.c_str(),
-                    CA_PROP_CANBERRA_CACHE_CONTROL, "permanent",
-                    nullptr);
+    canberra()->play(context, 0,
+                     CA_PROP_EVENT_ID, kBellEvent,
+                     CA_PROP_EVENT_DESCRIPTION, description.c_str(),
+                     CA_PROP_CANBERRA_CACHE_CONTROL, "permanent",
+                     nullptr);
 }
 
 } // namespace
@@ -188,7 +235,7 @@ private:
         awaitServer(*shared, [&] { context = openSoundContext(applicationName, description); });
         if (context) {
             serve(*shared, context, description);
-            ca_context_destroy(context);
+            canberra()->destroy(context);
         }
         const std::lock_guard lock(shared->mutex);
         shared->closed = true;

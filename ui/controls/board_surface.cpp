@@ -12,7 +12,6 @@
 
 #include "icon.h"
 #include "qt_layout.h"
-#include "surface_accessible.h"
 
 namespace {
 
@@ -47,8 +46,6 @@ BoardSurface::BoardSurface(QWidget* parent)
     m_labelsShown[kLabHexLabel] = false;  // decimal mode at start
     // Everything is painted here, opaque, from the background up.
     setAttribute(Qt::WA_OpaquePaintEvent);
-    static const bool accessible = (QAccessible::installFactory(&BoardSurfaceAccessible::factory), true);
-    Q_UNUSED(accessible);
 }
 
 void BoardSurface::notifyLabelShown(int label, bool shown)

@@ -6,7 +6,7 @@
 # manager, Qt's xcb platform. Usage: with_xvfb.sh <command> [arguments...]
 set -euo pipefail
 
-source "$(dirname "$0")/../support/x11_session.sh"
+source "$(dirname "$0")/x11_session.sh"
 start_xvfb
 export QT_QPA_PLATFORM=xcb
 

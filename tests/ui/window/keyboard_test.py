@@ -10,7 +10,7 @@ Usage: keyboard_test.py PROGRAM
 import os
 import sys
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "support"))
 from atspi_session import SessionTestCase, run_tests  # noqa: E402
 
 ENTER_KEYS = ("Return", "KP_Enter")

@@ -9,7 +9,7 @@ Usage: screen_reader_test.py PROGRAM
 import os
 import sys
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "support"))
 from atspi_session import SessionTestCase, run_tests  # noqa: E402
 
 

@@ -8,7 +8,7 @@ set -euo pipefail
 
 program=$1
 title='Korvinel Version 1.03 - By Dremmit'
-source "$(dirname "$0")/../support/x11_session.sh"
+source "$(dirname "$0")/../../support/x11_session.sh"
 start_xvfb 1024x768
 
 "$program" &

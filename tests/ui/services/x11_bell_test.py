@@ -12,7 +12,7 @@ import os
 import sys
 import time
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "support"))
 from sound_session import CLIENT_HEIGHT, TITLE, Failure, Session, bead_button_centre, run, wait_for  # noqa: E402
 
 
@@ -20,6 +20,16 @@ def expect(what, actual, expected):
     if actual != expected:
         raise Failure(f"{what}: {actual}, expected {expected}")
     print(f"ok: {what}: {actual}")
+
+
+# The sound theme's library and what it brings; on X11 the X bell needs none of them.
+SOUND_LIBRARIES = ("libcanberra", "libvorbis", "libogg", "libtdb", "libltdl", "libpulse")
+
+
+def sound_libraries(pid):
+    with open(f"/proc/{pid}/maps") as maps:
+        paths = {line.split()[-1] for line in maps if "/" in line}
+    return sorted(path for path in paths if os.path.basename(path).startswith(SOUND_LIBRARIES))
 
 
 def find_window(session, other_than=None):
@@ -62,6 +72,7 @@ def main():
         expect("X bells for 5 bead clicks, 2 of them after Reset", bells(), 5)
         expect("sounds on the sound server", session.sounds(), 0)
         expect("sound connections from the program", session.pulse_clients().count("Korvinel"), 0)
+        expect("sound libraries mapped by the program", sound_libraries(korvinel.pid), [])
         if korvinel.poll() is not None:
             raise Failure(f"the program ended with status {korvinel.returncode}")
     print("x11 bell: one X bell per click, nothing else")

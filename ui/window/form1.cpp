@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include "accessible_interfaces.h"
 #include "alert.h"
 #include "bead_button.h"
 #include "board_surface.h"
@@ -57,6 +58,7 @@ Form1::Form1(QWidget* parent)
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(toQString(kWindowCaption));
     setWindowIcon(korvinelWindowIcon());
+    installAccessibleInterfaces();
 
     m_surface = new BoardSurface(this);
     m_surface->setFont(toQFont(kDialogFont));

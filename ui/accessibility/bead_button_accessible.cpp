@@ -1,35 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The Korvinel developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "bead_button_accessible.h"
+
 #include "bead_button.h"
-
-#include <QAccessible>
-
 #include "spoken_feedback.h"
 
-BeadButton::BeadButton(int command, QWidget* parent) : PushButton(parent), m_command(command)
-{
-    static const bool accessible = (QAccessible::installFactory(&BeadButton::factory), true);
-    Q_UNUSED(accessible);
-}
-
-QString BeadButton::deckState() const
-{
-    return SpokenFeedback::deckState(m_command, m_beadsAtBeam);
-}
-
-void BeadButton::focusInEvent(QFocusEvent* event)
-{
-    // Qt tells a screen reader of the new focus after this handler: the description it then
-    // reads is the deck as it is now, also where it keeps what it was told before.
-    if (QAccessible::isActive()) {
-        QAccessibleEvent changed(this, QAccessible::DescriptionChanged);
-        QAccessible::updateAccessibility(&changed);
-    }
-    PushButton::focusInEvent(event);
-}
-
-QAccessibleInterface* BeadButton::factory(const QString& /*className*/, QObject* object)
+QAccessibleInterface* BeadButtonAccessible::factory(const QString& /*className*/, QObject* object)
 {
     if (auto* button = qobject_cast<BeadButton*>(object)) {
         return new BeadButtonAccessible(button);
@@ -51,7 +28,7 @@ QString BeadButtonAccessible::text(QAccessible::Text t) const
 {
     // The description is the deck, not the tooltip (the longer help, for the eye).
     if (t == QAccessible::Description) {
-        return button()->deckState();
+        return SpokenFeedback::deckState(button()->command(), button()->beadsAtBeam());
     }
     return QAccessibleWidget::text(t);
 }

@@ -69,7 +69,7 @@ def check_entries(root, language):
 
 def main():
     lupdate, source_dir, *ts_files = sys.argv[1:]
-    sources = sorted(p for p in Path(source_dir).iterdir() if p.suffix in (".cpp", ".h"))
+    sources = sorted(p for p in Path(source_dir).rglob("*") if p.suffix in (".cpp", ".h"))
     failed = False
     with tempfile.TemporaryDirectory() as scratch:
         for ts_file in map(Path, ts_files):

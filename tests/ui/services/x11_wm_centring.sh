@@ -14,7 +14,7 @@ screen_width=1280
 screen_height=1024
 title='Korvinel Version 1.03 - By Dremmit'
 pattern="^${title//./\\.}\$"
-source "$(dirname "$0")/../support/x11_session.sh"
+source "$(dirname "$0")/../../support/x11_session.sh"
 start_xvfb "${screen_width}x${screen_height}"
 
 start_openbox

@@ -17,7 +17,7 @@ import subprocess
 import sys
 import time
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "support"))
 from sound_session import Failure, Session, WaylandProgram, run, wait_for  # noqa: E402
 
 PORTAL = os.path.join(os.path.dirname(os.path.abspath(__file__)), "portal_standin.py")

@@ -1,0 +1,39 @@
+// SPDX-FileCopyrightText: 2026 The Korvinel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "push_button.h"
+
+// A bead button. To a screen reader (BeadButtonAccessible) it is a push button named after
+// its rod and deck ("Rod 3 lower beads") whose description is its deck as the eye sees it
+// now ("2 of 5 lower beads at the beam"), read when it takes the focus or when the learner
+// asks where the focus is.
+//
+// The description is read from the deck whenever it is asked for, and a change of it is
+// told only as the button takes the focus, before the screen reader hears of the focus.
+// A press is told once, in the sentence that SpokenFeedback gives the screen reader: told
+// as a description change as well, it would be said twice, and the second would cut the
+// first short (Orca speaks the description change of the focused control, and each
+// message interrupts the one before).
+class BeadButton : public PushButton {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(BeadButton)
+
+public:
+    // The button Command`command` (1..30), its deck at rest.
+    BeadButton(int command, QWidget* parent);
+
+    // Command`command()`, 1..30.
+    int command() const { return m_command; }
+    // After a press: how many beads of the deck stand at the beam now.
+    void setBeadsAtBeam(int beads) { m_beadsAtBeam = beads; }
+    int beadsAtBeam() const { return m_beadsAtBeam; }
+
+protected:
+    void focusInEvent(QFocusEvent* event) override;
+
+private:
+    const int m_command;
+    int m_beadsAtBeam = 0;
+};
