@@ -33,7 +33,7 @@ PACKAGES=(
     run:qt6-l10n-tools
     run:qt6-translations-l10n
     run:fonts-liberation2
-    run:fonts-noto-ui-core
+    run:fonts-dejavu-core
     run:fonts-ipaexfont-gothic
     run:fonts-wqy-microhei
     run:libcanberra-dev

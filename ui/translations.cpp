@@ -32,7 +32,7 @@ struct LetterFace {
     const char* face;
 };
 constexpr std::array<LetterFace, 4> kLetterFaces{{
-    {"ar", "Noto Sans Arabic UI"},    // fonts-noto-ui-core
+    {"ar", "DejaVu Sans"},            // fonts-dejavu-core: Arabic that stays legible at 8 points
     {"ja", "IPAexGothic"},            // fonts-ipaexfont-gothic: the Japanese forms of the kanji
     {"zh_CN", "WenQuanYi Micro Hei"}, // fonts-wqy-microhei: simplified and traditional letters
     {"zh_TW", "WenQuanYi Micro Hei"},
