@@ -45,7 +45,7 @@ QFont toQFont(const FontStyle& style)
     font.setFamilies(QStringList{font.family()} + letterFaces());  // Latin letters in the layout's face
     font.setPixelSize(style.pixelSize);
     font.setBold(style.bold);
-    font.setItalic(style.italic);
+    font.setItalic(style.italic && letterSlants());
     return font;
 }
 

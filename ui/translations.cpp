@@ -27,15 +27,18 @@ const QString kResourceDir = QStringLiteral(":/i18n");
 // The faces that draw a language's own letters, which the layout's Latin faces do not
 // have: each comes from a Debian font package that build.sh and the package's dependencies
 // name. Latin letters keep the layout's faces.
+// Arabic is never slanted: an italic face has no Arabic letters (DejaVu Sans Oblique has
+// none), so the layout's italic captions stand upright in Arabic.
 struct LetterFace {
     const char* language;
     const char* face;
+    bool slanted;
 };
 constexpr std::array<LetterFace, 4> kLetterFaces{{
-    {"ar", "DejaVu Sans"},            // fonts-dejavu-core: Arabic that stays legible at 8 points
-    {"ja", "IPAexGothic"},            // fonts-ipaexfont-gothic: the Japanese forms of the kanji
-    {"zh_CN", "WenQuanYi Micro Hei"}, // fonts-wqy-microhei: simplified and traditional letters
-    {"zh_TW", "WenQuanYi Micro Hei"},
+    {"ar", "DejaVu Sans", false},            // fonts-dejavu-core: Arabic that stays legible at 8 points
+    {"ja", "IPAexGothic", true},             // fonts-ipaexfont-gothic: the Japanese forms of the kanji
+    {"zh_CN", "WenQuanYi Micro Hei", true},  // fonts-wqy-microhei: simplified and traditional letters
+    {"zh_TW", "WenQuanYi Micro Hei", true},
 }};
 
 // Chinese written in traditional letters, by script or by territory; any other Chinese is
@@ -129,6 +132,16 @@ QStringList letterFaces()
         }
     }
     return faces;
+}
+
+bool letterSlants()
+{
+    for (const LetterFace& entry : kLetterFaces) {
+        if (g_language == QLatin1String(entry.language)) {
+            return entry.slanted;
+        }
+    }
+    return true;
 }
 
 namespace {

@@ -37,3 +37,7 @@ QString installSystemTranslations();
 // lack (Arabic, Chinese, Japanese), to be tried after a font's own face; empty for the
 // languages written in Latin letters.
 QStringList letterFaces();
+
+// Whether the installed language's letters may be slanted: false for Arabic, whose letters no
+// italic face has; the layout's italic fonts then stand upright.
+bool letterSlants();

@@ -61,10 +61,21 @@ def main():
                 if result.returncode != 0:
                     print(result.stderr[-2000:])
                     failed.append(f"{language} at {scale}x")
+    # And with every face of this system, as a desktop with more fonts has them: another
+    # style of a face (an oblique without Arabic letters) must not take the letters away.
+    for language in languages:
+        env = dict(os.environ, QT_QPA_PLATFORM="offscreen")
+        env.pop("FONTCONFIG_FILE", None)
+        with tempfile.TemporaryDirectory(prefix="korvinel-runtime-") as runtime:
+            env["XDG_RUNTIME_DIR"] = runtime
+            result = subprocess.run([program, language], env=env, capture_output=True, text=True, timeout=120)
+        print(f"[this system's fonts] {result.stdout.strip()}")
+        if result.returncode != 0:
+            failed.append(f"{language} with this system's fonts")
     if failed:
         print("FAILED: " + ", ".join(failed))
         return 1
-    print(f"{len(languages) * 2} passed, 0 failed")
+    print(f"{len(languages) * 3} passed, 0 failed")
     return 0
 
 
