@@ -16,7 +16,8 @@ SANITIZE_DIR=build-sanitize
 
 # Every Debian package that building, running or testing needs, in one place, one per
 # line, each tagged with what it is for:
-#   run:  needed to build and start the program (./build.sh run installs only these)
+#   run:  needed to build and start the program (./build.sh run installs only these),
+#         among them the faces of every language's letters (fonts-*)
 #   test: needed only for the tests, the sanitizer build, the benchmarks or packaging,
 #         and what the program can do without (the Wayland platform and its beep)
 # ./build.sh test installs both.
@@ -32,6 +33,9 @@ PACKAGES=(
     run:qt6-l10n-tools
     run:qt6-translations-l10n
     run:fonts-liberation2
+    run:fonts-dejavu-core
+    run:fonts-ipaexfont-gothic
+    run:fonts-wqy-microhei
     run:libcanberra-dev
     test:libgtest-dev
     test:qt6-wayland

@@ -89,6 +89,14 @@ respuestas</translation>
     </message>
 </context>
 <context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <extracomment>&quot;RTL&quot; for a language written from right to left (Arabic), &quot;LTR&quot; for every other language</extracomment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
     <name>Shell</name>
     <message>
         <source>Good Bye!</source>

@@ -198,7 +198,9 @@ void BoardSurface::paintElement(QPainter& painter, Element element) const
         painter.fillRect(rect, toQColor(kWindowBackground, pal));
         painter.setFont(m_labelFont);
         painter.setPen(toQColor(kWindowText, pal));
-        painter.drawText(rect, Qt::AlignLeft | Qt::AlignTop, m_captions[static_cast<std::size_t>(element.index)]);
+        // A number stands under its rod in every language: left-aligned also from right to left.
+        painter.drawText(rect, Qt::AlignAbsolute | Qt::AlignLeft | Qt::AlignTop,
+                         m_captions[static_cast<std::size_t>(element.index)]);
         return;
     case ElementKind::LabBase:
     case ElementKind::LabHex: {
@@ -206,7 +208,8 @@ void BoardSurface::paintElement(QPainter& painter, Element element) const
         painter.fillRect(rect, toQColor(kBackground, pal));
         painter.setFont(m_modeCaptionFont);
         painter.setPen(toQColor(kButtonText, pal));
-        painter.drawText(rect, Qt::AlignLeft | Qt::AlignTop, translatedText("Form1", caption));
+        // A word: from the leading edge, the right one in a language written from right to left.
+        painter.drawText(rect, Qt::AlignLeading | Qt::AlignTop, translatedText("Form1", caption));
         return;
     }
     }

@@ -15,6 +15,8 @@ TextBinEdit::TextBinEdit(QWidget* parent)
 {
     setMaxLength(kTextBinMaxLength);
     setFont(toQFont(kTextBinFont));
+    // A number, written left to right with its most significant digit first in every language.
+    setLayoutDirection(Qt::LeftToRight);
     connect(this, &QLineEdit::textChanged, this, &TextBinEdit::dropBrokenCharacters);
 }
 

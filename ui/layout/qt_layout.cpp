@@ -9,6 +9,8 @@
 
 #include <QCoreApplication>
 
+#include "translations.h"
+
 namespace {
 
 constexpr Colour kSystemColourFlag = 0x80000000u;
@@ -40,9 +42,10 @@ QColor toQColor(Colour colour, const QPalette& palette)
 QFont toQFont(const FontStyle& style)
 {
     QFont font(toQString(style.family));
+    font.setFamilies(QStringList{font.family()} + letterFaces());  // Latin letters in the layout's face
     font.setPixelSize(style.pixelSize);
     font.setBold(style.bold);
-    font.setItalic(style.italic);
+    font.setItalic(style.italic && letterSlants());
     return font;
 }
 

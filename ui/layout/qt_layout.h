@@ -19,6 +19,7 @@
 // Base, window text -> Text, button face -> Button, button text -> ButtonText).
 QColor toQColor(Colour colour, const QPalette& palette);
 
+// The layout's face, then the faces of the learner's language for the letters it lacks.
 QFont toQFont(const FontStyle& style);
 
 // Twips to logical pixels.

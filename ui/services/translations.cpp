@@ -2,17 +2,51 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "translations.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QFont>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QPointer>
 #include <QTranslator>
 
+#include <array>
+#include <optional>
+
 namespace {
 
 const QString kResourceDir = QStringLiteral(":/i18n");
+
+// Qt lays its widgets out from right to left where the translation of this text reads
+// "RTL". Marked here, Korvinel's own translations carry the direction, so that it holds
+// also where Qt's translations are missing.
+//: "RTL" for a language written from right to left (Arabic), "LTR" for every other language
+[[maybe_unused]] constexpr const char* kLayoutDirection = QT_TRANSLATE_NOOP("QGuiApplication", "QT_LAYOUT_DIRECTION");
+
+// The faces that draw a language's own letters, which the layout's Latin faces do not
+// have: each comes from a Debian font package that build.sh and the package's dependencies
+// name. Latin letters keep the layout's faces.
+// Arabic is never slanted: an italic face has no Arabic letters (DejaVu Sans Oblique has
+// none), so the layout's italic captions stand upright in Arabic.
+struct LetterFace {
+    const char* language;
+    const char* face;
+    bool slanted;
+};
+constexpr std::array<LetterFace, 4> kLetterFaces{{
+    {"ar", "DejaVu Sans", false},            // fonts-dejavu-core: Arabic that stays legible at 8 points
+    {"ja", "IPAexGothic", true},             // fonts-ipaexfont-gothic: the Japanese forms of the kanji
+    {"zh_CN", "WenQuanYi Micro Hei", true},  // fonts-wqy-microhei: simplified and traditional letters
+    {"zh_TW", "WenQuanYi Micro Hei", true},
+}};
+
+// Chinese written in traditional letters, by script or by territory; any other Chinese is
+// written in simplified letters (mainland China, Singapore).
+constexpr std::array<const char*, 4> kTraditionalChinese{"HANT", "TW", "HK", "MO"};
+
+QString g_language;                 // the language installed last, empty for English
+std::optional<QFont> g_desktopFont; // the application's font before any language's faces
 
 QString ownFile(const QString& language)
 {
@@ -61,6 +95,18 @@ QString chooseLanguage(const QStringList& uiLanguages)
             return {};
         }
         const QString territory = wanted.section(QLatin1Char('_'), -1).toUpper();
+        if (language == QLatin1String("zh")) {
+            bool traditional = false;
+            for (const QString& subtag : wanted.split(QLatin1Char('_')).mid(1)) {
+                for (const char* mark : kTraditionalChinese) {
+                    traditional = traditional || subtag.toUpper() == QLatin1String(mark);
+                }
+            }
+            const QString variant = QLatin1String(traditional ? "zh_TW" : "zh_CN");
+            if (isTranslated(variant)) {
+                return variant;
+            }
+        }
         const QString withTerritory = language + QLatin1Char('_') + territory;
         if (wanted.contains(QLatin1Char('_')) && isTranslated(withTerritory)) {
             return withTerritory;
@@ -77,11 +123,53 @@ QString chooseLanguage(const QStringList& uiLanguages)
     return {};
 }
 
+QStringList letterFaces()
+{
+    QStringList faces;
+    for (const LetterFace& entry : kLetterFaces) {
+        if (g_language == QLatin1String(entry.language)) {
+            faces << QString::fromLatin1(entry.face);
+        }
+    }
+    return faces;
+}
+
+bool letterSlants()
+{
+    for (const LetterFace& entry : kLetterFaces) {
+        if (g_language == QLatin1String(entry.language)) {
+            return entry.slanted;
+        }
+    }
+    return true;
+}
+
+namespace {
+
+// The application's font (menus, tooltips, the farewell box): the desktop's face first, then
+// the faces of the language's letters.
+void useLanguage(const QString& language)
+{
+    g_language = language;
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance())) {
+        return;
+    }
+    if (!g_desktopFont) {
+        g_desktopFont = QApplication::font();
+    }
+    QFont font = *g_desktopFont;
+    font.setFamilies(font.families() + letterFaces());
+    QApplication::setFont(font);
+}
+
+} // namespace
+
 QString installTranslations(const QStringList& uiLanguages, const QString& qtTranslationsDir)
 {
     uninstall(g_own);
     uninstall(g_qt);
     const QString language = chooseLanguage(uiLanguages);
+    useLanguage(language);
     if (language.isEmpty()) {
         return {};
     }
@@ -89,6 +177,7 @@ QString installTranslations(const QStringList& uiLanguages, const QString& qtTra
     if (!g_own->load(ownFile(language), kResourceDir) || !QCoreApplication::installTranslator(g_own)) {
         qWarning("korvinel: the %s translation cannot be loaded", qPrintable(language));
         uninstall(g_own);
+        useLanguage({});
         return {};
     }
     g_qt = new QTranslator(QCoreApplication::instance());

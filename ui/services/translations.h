@@ -9,22 +9,35 @@
 // program (korvinel_<language>.qm); the texts Qt itself shows, such as the OK button of
 // the farewell box, come from Qt's translations on the system when they are there.
 
-// The languages Korvinel is translated into besides English: "de", "es", "fr", "pt_BR".
+// The languages Korvinel is translated into besides English: "ar", "de", "es", "fr", "ja",
+// "pt_BR", "zh_CN", "zh_TW".
 QStringList translatedLanguages();
 
 // The first of the user's languages (in the form of QLocale::uiLanguages(), most wanted
 // first, "de-DE" or "de_DE") that Korvinel speaks: a translation for the language and
 // territory, else for the language alone, else another territory's translation of the
 // language ("pt" finds "pt_BR"). English, "C" or "POSIX" ends the search with English (an
-// empty result); a language without a translation is passed over.
+// empty result); a language without a translation is passed over. Chinese in traditional
+// letters ("zh-Hant", "zh-TW", "zh-HK", "zh-MO") finds "zh_TW", any other Chinese "zh_CN".
 QString chooseLanguage(const QStringList& uiLanguages);
 
 // Installs the translations of chooseLanguage(uiLanguages) into the application in place
 // of any installed before, and returns that language (empty for English). Qt's own
 // translations are looked for in qtTranslationsDir; missing ones leave Qt's texts in
-// English. Never changes the default locale: numbers read and print as before.
+// English. The layout direction follows the language (right to left for Arabic), and the
+// application's font gets the faces of the language's letters (letterFaces()) after its own.
+// Never changes the default locale: numbers read and print as before.
 QString installTranslations(const QStringList& uiLanguages, const QString& qtTranslationsDir);
 
 // installTranslations() for the user's settings (QLocale::system().uiLanguages(), which
 // follows LANGUAGE, LC_ALL, LC_MESSAGES and LANG) and Qt's translations of this system.
 QString installSystemTranslations();
+
+// The faces that draw the letters of the installed language which the layout's Latin faces
+// lack (Arabic, Chinese, Japanese), to be tried after a font's own face; empty for the
+// languages written in Latin letters.
+QStringList letterFaces();
+
+// Whether the installed language's letters may be slanted: false for Arabic, whose letters no
+// italic face has; the layout's italic fonts then stand upright.
+bool letterSlants();

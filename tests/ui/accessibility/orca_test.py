@@ -55,9 +55,36 @@ GERMAN = dict(ENGLISH, **{
     "help": "Bewegt eine Kugel",
 })
 
+# The languages written otherwise, each run once like German: Chinese (access keys as
+# Latin letters in brackets) and Arabic (right to left, access keys on Arabic letters,
+# pressed as an Arabic keyboard types them).
+CHINESE = dict(ENGLISH, **{
+    "language": "zh_CN",
+    "upper button": "第 {rod} 档上珠", "lower button": "第 {rod} 档下珠",
+    "upper deck": "{n} 颗上珠靠梁（共 2 颗）", "lower deck": "{n} 颗下珠靠梁（共 5 颗）",
+    "press shown": "{deck}，第 {rod} 档：{value}", "back to base": "{said}，十进制",
+    "hidden": "答案已隐藏", "shown": "答案已显示",
+    "to hex": "十六进制，总数 {total}", "to base": "十进制，总数 {total}",
+    "view button": "显示答案", "total": "总数", "farewell": "再见！",
+    "help": "拨动",
+})
+ARABIC = dict(ENGLISH, **{
+    "language": "ar",
+    "hide": "alt+Arabic_feh", "view": "alt+Arabic_heh", "hex": "alt+Arabic_seen", "base": "alt+Arabic_ain",
+    "reset": "alt+Arabic_teh", "exit": "alt+Arabic_khah",
+    "upper button": "الخرزات العلوية للعمود {rod}", "lower button": "الخرزات السفلية للعمود {rod}",
+    "upper deck": "{n} من الخرزتين العلويتين عند العارضة", "lower deck": "{n} من 5 خرزات سفلية عند العارضة",
+    "press shown": "{deck}، العمود {rod}: {value}", "back to base": "{said}، عشري",
+    "hidden": "الإجابات مخفية", "shown": "الإجابات ظاهرة",
+    "to hex": "ست عشري، المجموع {total}", "to base": "عشري، المجموع {total}",
+    "view button": "إظهار الإجابات", "total": "المجموع", "farewell": "مع السلامة!",
+    "help": "يحرّك خرزة",
+})
+OTHER_SCRIPTS = {"chinese": CHINESE, "arabic": ARABIC}
+
 # What Orca says for a key it echoes; such utterances are not what the program said.
 KEY_ECHOES = {"space", "tab", "left alt", "right alt", "alt", "h", "v", "d", "b", "x", "z", "r", "n", "e",
-              "return", "enter", "shift", "left shift", "escape"}
+              "return", "enter", "shift", "left shift", "escape", "ف", "ه", "س", "ع", "ت", "خ"}
 
 PRESS_WORDS = 14  # a press is answered in one sentence of at most this many words
 FOCUS_WORDS = 16  # a bead button taking the focus is said in at most this many words, role included
@@ -456,6 +483,19 @@ class OrcaTest(OrcaTestCase):
             self.walk(GERMAN, transcript)
         finally:
             print("\nWhat Orca said (German):\n  " + "\n  ".join(transcript), flush=True)
+
+    def test_what_the_learner_hears_in_chinese(self):
+        self.hear_in("chinese")
+
+    def test_what_the_learner_hears_in_arabic(self):
+        self.hear_in("arabic")
+
+    def hear_in(self, language):
+        transcript = []
+        try:
+            self.walk(OTHER_SCRIPTS[language], transcript)
+        finally:
+            print(f"\nWhat Orca said ({language}):\n  " + "\n  ".join(transcript), flush=True)
 
     # -- nothing gives the answers away while they are hidden -------------------------------
 

@@ -22,6 +22,8 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -35,6 +37,10 @@
 namespace {
 
 const QString kQtTranslations = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+
+// Every translation, and English, as the rows of the tests that go through all of them.
+constexpr std::array<const char*, 8> kTranslated{"de", "fr", "es", "pt_BR", "zh_CN", "zh_TW", "ja", "ar"};
+constexpr std::array<const char*, 9> kEveryLanguage{"en", "de", "fr", "es", "pt_BR", "zh_CN", "zh_TW", "ja", "ar"};
 
 // Every text of a window that a learner reads or a screen reader says, by where it appears.
 QMap<QString, QString> windowTexts(Form1& window)
@@ -93,6 +99,19 @@ QKeySequence accessKey(const QString& caption)
     return QKeySequence::mnemonic(caption);
 }
 
+// Presses an access key as a keyboard of the letter's script types it: an Arabic letter
+// comes with its own text, as from an Arabic layout.
+void pressAccessKey(Form1& window, QKeyCombination key)
+{
+    const auto code = static_cast<char32_t>(key.key());
+    const QString text = code > 0xff ? QString::fromUcs4(&code, 1) : QString();
+    if (text.isEmpty()) {
+        pressKey(window, key.key(), key.keyboardModifiers());
+    } else {
+        QTest::sendKeyEvent(QTest::Click, window.windowHandle(), key.key(), text, key.keyboardModifiers());
+    }
+}
+
 } // namespace
 
 class TranslationTest : public QObject {
@@ -119,6 +138,10 @@ private slots:
     void farewellInTheLanguage();
     void numbersStayAsTheyAre_data();
     void numbersStayAsTheyAre();
+    void keyboardOrderUnchanged_data();
+    void keyboardOrderUnchanged();
+    void directionAndPlaceValueOrder_data();
+    void directionAndPlaceValueOrder();
 
 private:
     void addLanguageRows();
@@ -134,7 +157,7 @@ void TranslationTest::initTestCase()
     Form1 english;
     m_english = windowTexts(english);
     QCOMPARE(m_english.value(QStringLiteral("ComHide caption")), QStringLiteral("&Hide Answers"));
-    QCOMPARE(translatedLanguages(), (QStringList{"de", "es", "fr", "pt_BR"}));
+    QCOMPARE(translatedLanguages(), (QStringList{"ar", "de", "es", "fr", "ja", "pt_BR", "zh_CN", "zh_TW"}));
 }
 
 void TranslationTest::cleanup()
@@ -159,7 +182,7 @@ std::unique_ptr<Form1> TranslationTest::openWindow()
 void TranslationTest::addLanguageRows()
 {
     QTest::addColumn<QString>("language");
-    for (const char* language : {"de", "fr", "es", "pt_BR"}) {
+    for (const char* language : kTranslated) {
         QTest::newRow(language) << QString::fromLatin1(language);
     }
 }
@@ -179,6 +202,18 @@ void TranslationTest::languageChoice_data()
     QTest::newRow("English first, then German") << QStringList{"en-GB", "de"} << "";
     QTest::newRow("C") << QStringList{"C"} << "";
     QTest::newRow("untranslated languages only") << QStringList{"nl", "sv-SE"} << "";
+    QTest::newRow("Chinese of China") << QStringList{"zh-CN"} << "zh_CN";
+    QTest::newRow("Chinese alone") << QStringList{"zh"} << "zh_CN";
+    QTest::newRow("Chinese of Singapore") << QStringList{"zh-SG"} << "zh_CN";
+    QTest::newRow("simplified Chinese") << QStringList{"zh-Hans"} << "zh_CN";
+    QTest::newRow("Chinese of Taiwan") << QStringList{"zh-TW"} << "zh_TW";
+    QTest::newRow("Chinese of Taiwan, with its script") << QStringList{"zh-Hant-TW", "zh-TW", "zh"} << "zh_TW";
+    QTest::newRow("traditional Chinese") << QStringList{"zh-Hant"} << "zh_TW";
+    QTest::newRow("Chinese of Hong Kong") << QStringList{"zh_HK.UTF-8"} << "zh_TW";
+    QTest::newRow("Chinese of Macao") << QStringList{"zh-MO"} << "zh_TW";
+    QTest::newRow("Japanese") << QStringList{"ja-JP"} << "ja";
+    QTest::newRow("Arabic of Egypt") << QStringList{"ar-EG"} << "ar";
+    QTest::newRow("Arabic of Morocco, then French") << QStringList{"ar_MA.UTF-8", "fr"} << "ar";
     QTest::newRow("nothing") << QStringList{} << "";
 }
 
@@ -198,6 +233,11 @@ void TranslationTest::followsTheUserSettings_data()
     QTest::newRow("LANG=fr_FR.UTF-8") << QStringList{"LANG=fr_FR.UTF-8"} << "fr" << "Au revoir\u00a0!";
     QTest::newRow("LANGUAGE=es:de") << QStringList{"LANG=de_DE.UTF-8", "LANGUAGE=es:de"} << "es" << "¡Adiós!";
     QTest::newRow("LC_MESSAGES=pt_BR") << QStringList{"LANG=C.UTF-8", "LC_MESSAGES=pt_BR.UTF-8"} << "pt_BR" << "Tchau!";
+    QTest::newRow("LANGUAGE=zh_CN") << QStringList{"LANG=C.UTF-8", "LANGUAGE=zh_CN"} << "zh_CN" << "再见！";
+    QTest::newRow("LANGUAGE=zh_TW") << QStringList{"LANG=C.UTF-8", "LANGUAGE=zh_TW"} << "zh_TW" << "再見！";
+    QTest::newRow("LANG=zh_HK.UTF-8") << QStringList{"LANG=zh_HK.UTF-8"} << "zh_TW" << "再見！";
+    QTest::newRow("LANG=ja_JP.UTF-8") << QStringList{"LANG=ja_JP.UTF-8"} << "ja" << "さようなら！";
+    QTest::newRow("LANGUAGE=ar") << QStringList{"LANG=C.UTF-8", "LANGUAGE=ar"} << "ar" << "مع السلامة!";
     QTest::newRow("LANGUAGE=en") << QStringList{"LANG=de_DE.UTF-8", "LANGUAGE=en"} << "" << "Good Bye!";
     QTest::newRow("LC_ALL=C") << QStringList{"LC_ALL=C"} << "" << "Good Bye!";
     QTest::newRow("LANGUAGE=xx, unknown") << QStringList{"LANG=C.UTF-8", "LANGUAGE=xx"} << "" << "Good Bye!";
@@ -236,6 +276,10 @@ void TranslationTest::everyTextTranslated_data()
                                                  "Hexadecimal, total B", "Base 10, total 11"};
     QTest::newRow("es") << "es" << sameInSpanishAndPortuguese << "&Archivo";
     QTest::newRow("pt_BR") << "pt_BR" << sameInSpanishAndPortuguese << "&Arquivo";
+    QTest::newRow("zh_CN") << "zh_CN" << QStringList{} << "文件(&F)";
+    QTest::newRow("zh_TW") << "zh_TW" << QStringList{} << "檔案(&F)";
+    QTest::newRow("ja") << "ja" << QStringList{} << "ファイル(&F)";
+    QTest::newRow("ar") << "ar" << QStringList{} << "&ملف";
 }
 
 void TranslationTest::everyTextTranslated()
@@ -292,7 +336,7 @@ void TranslationTest::captionsFit_data()
 {
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("control");
-    for (const char* language : {"en", "de", "fr", "es", "pt_BR"}) {
+    for (const char* language : kEveryLanguage) {
         for (const SideButtonLayout& button : kSideButtons) {
             const QByteArray name(button.name.data(), static_cast<qsizetype>(button.name.size()));
             QTest::addRow("%s %s", language, name.constData()) << QString::fromLatin1(language) << QString::fromLatin1(name);
@@ -346,11 +390,9 @@ void TranslationTest::captionsFit()
 void TranslationTest::accessKeysUniqueAndWorking_data()
 {
     QTest::addColumn<QString>("language");
-    QTest::newRow("en") << "en";
-    QTest::newRow("de") << "de";
-    QTest::newRow("fr") << "fr";
-    QTest::newRow("es") << "es";
-    QTest::newRow("pt_BR") << "pt_BR";
+    for (const char* language : kEveryLanguage) {
+        QTest::newRow(language) << QString::fromLatin1(language);
+    }
 }
 
 void TranslationTest::accessKeysUniqueAndWorking()
@@ -384,13 +426,12 @@ void TranslationTest::accessKeysUniqueAndWorking()
         }
         QVERIFY(button->isVisible());
         QSignalSpy clicks(button, &QPushButton::clicked);
-        const QKeyCombination key = accessKey(button->text())[0];
-        pressKey(*window, key.key(), key.keyboardModifiers());
+        pressAccessKey(*window, accessKey(button->text())[0]);
         QTRY_COMPARE(clicks.count(), 1);
     }
 
     QSignalSpy opened(file, &QMenu::aboutToShow);
-    pressKey(*window, menuKey[0].key(), menuKey[0].keyboardModifiers());
+    pressAccessKey(*window, menuKey[0]);
     QTRY_VERIFY(file->isVisible());
     QCOMPARE(opened.count(), 1);
     QTest::keyClick(file, Qt::Key_Escape);
@@ -413,7 +454,17 @@ void TranslationTest::farewellInTheLanguage_data()
                         << "Aceptar";
     QTest::newRow("pt_BR") << "pt_BR" << true << "Tchau!"
                            << "OK";
+    QTest::newRow("zh_CN") << "zh_CN" << true << "再见！"
+                           << "确定";
+    QTest::newRow("zh_TW") << "zh_TW" << true << "再見！"
+                           << "確定";
+    QTest::newRow("ja") << "ja" << true << "さようなら！"
+                        << "OK";
+    QTest::newRow("ar") << "ar" << true << "مع السلامة!"
+                        << "حسنًا";
     QTest::newRow("es without Qt's translations") << "es" << false << "¡Adiós!"
+                                                  << "OK";
+    QTest::newRow("ar without Qt's translations") << "ar" << false << "مع السلامة!"
                                                   << "OK";
 }
 
@@ -473,6 +524,110 @@ void TranslationTest::numbersStayAsTheyAre()
     box->setText(QStringLiteral("26,6"));  // a comma ends the number: 26
     click(*window, buttonOf(*window, QStringLiteral("ComHex")));
     QCOMPARE(box->text(), QStringLiteral("1A"));
+}
+
+void TranslationTest::keyboardOrderUnchanged_data()
+{
+    addLanguageRows();
+}
+
+void TranslationTest::keyboardOrderUnchanged()
+{
+    QFETCH(QString, language);
+    installTranslations({language}, kQtTranslations);
+    const std::unique_ptr<Form1> window = openWindow();
+    QStringList expected{"ComView", "ComHide", "ComReset", "ComExit"};
+    for (int command = 1; command <= 30; ++command) {
+        expected << QStringLiteral("Command%1").arg(command);
+    }
+    expected << "ComHex" << "TextBin" << "ComView";
+    QStringList forwards{QApplication::focusWidget()->objectName()};
+    for (qsizetype i = 1; i < expected.size(); ++i) {
+        pressKey(*window, Qt::Key_Tab);
+        forwards << QApplication::focusWidget()->objectName();
+    }
+    QCOMPARE(forwards, expected);
+    QStringList backwards{QApplication::focusWidget()->objectName()};
+    for (qsizetype i = 1; i < expected.size(); ++i) {
+        pressKey(*window, Qt::Key_Backtab, Qt::ShiftModifier);
+        backwards << QApplication::focusWidget()->objectName();
+    }
+    std::reverse(expected.begin(), expected.end());
+    QCOMPARE(backwards, expected);
+}
+
+void TranslationTest::directionAndPlaceValueOrder_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<Qt::LayoutDirection>("direction");
+    for (const char* language : kTranslated) {
+        QTest::newRow(language) << QString::fromLatin1(language)
+                                << (std::strcmp(language, "ar") == 0 ? Qt::RightToLeft : Qt::LeftToRight);
+    }
+    QTest::newRow("ar without Qt's translations") << "ar-no-qt" << Qt::RightToLeft;
+    QTest::newRow("English after Arabic") << "en" << Qt::LeftToRight;
+}
+
+void TranslationTest::directionAndPlaceValueOrder()
+{
+    QFETCH(QString, language);
+    QFETCH(Qt::LayoutDirection, direction);
+    QTemporaryDir empty;
+    const bool withoutQt = language.endsWith(QLatin1String("-no-qt"));
+    installTranslations({QStringLiteral("ar")}, kQtTranslations);
+    installTranslations({language.section(QLatin1Char('-'), 0, 0)}, withoutQt ? empty.path() : kQtTranslations);
+    QCOMPARE(QApplication::layoutDirection(), direction);
+    const std::unique_ptr<Form1> window = openWindow();
+    QCOMPARE(window->layoutDirection(), direction);
+
+    // The frame as in English: every bead button, the side buttons and the box in their
+    // places; rod 1, the ones, the rightmost rod. The box reads left to right.
+    for (int command = 1; command <= 30; ++command) {
+        const int rod = (command - 1) % 15;
+        const QRect expected(px(7320 - 480 * rod), px(command <= 15 ? 120 : 5400), px(255), px(195));
+        QCOMPARE(commandOf(*window, command)->geometry(), expected);
+    }
+    for (const SideButtonLayout& layout : kSideButtons) {
+        QCOMPARE(buttonOf(*window, toQString(layout.name))->geometry(), toPixels(layout.rect));
+    }
+    QLineEdit* box = textBinOf(*window);
+    QCOMPARE(box->geometry(), toPixels(kTextBinRect));
+    QCOMPARE(box->layoutDirection(), Qt::LeftToRight);
+
+    // Each rod label's number stands at the left of its rectangle, under its rod, in every
+    // direction: painted rod 1 ("5") is where English paints it.
+    click(*window, commandOf(*window, 2));  // rod 1: 5
+    QCOMPARE(window->surface()->labelCaption(1), QStringLiteral("5"));
+    const QImage picture = window->surface()->grab().toImage();
+    const QRect label = toPixels(rodLabelRect(1));
+    int leftmostInk = label.right();
+    for (int y = label.top(); y <= label.bottom(); ++y) {
+        for (int x = label.left(); x <= label.right(); ++x) {
+            if (qGray(picture.pixel(x, y)) < 128) {
+                leftmostInk = std::min(leftmostInk, x);
+            }
+        }
+    }
+    QVERIFY2(leftmostInk - label.left() <= 3, qPrintable(QStringLiteral("the 5 starts %1 px into its label")
+                                                              .arg(leftmostInk - label.left())));
+
+    // The menu's title at the leading edge: the right one from right to left.
+    QMenuBar* bar = window->menuBar();
+    const QRect title = bar->actionGeometry(window->findChild<QMenu*>(QStringLiteral("File"))->menuAction());
+    if (direction == Qt::RightToLeft) {
+        QVERIFY2(title.left() > bar->width() / 2, qPrintable(QStringLiteral("File at x %1").arg(title.left())));
+    } else {
+        QVERIFY2(title.right() < bar->width() / 2, qPrintable(QStringLiteral("File at x %1").arg(title.left())));
+    }
+
+    // The box's number after HexaDecimal reads as in English.
+    click(*window, buttonOf(*window, QStringLiteral("ComHex")));
+    QCOMPARE(box->text(), QStringLiteral("5"));
+    click(*window, commandOf(*window, 17));  // rod 1: 6, back to decimal
+    click(*window, commandOf(*window, 3));   // rod 2: 5, the total 11
+    click(*window, buttonOf(*window, QStringLiteral("ComHex")));
+    QCOMPARE(box->text(), QStringLiteral("B"));
+    QCOMPARE(window->surface()->labelCaption(1), QStringLiteral("6"));
 }
 
 // `--system-language`: install the translations for this process's settings as the

@@ -3,17 +3,24 @@
 
 // Writes the README's pictures of the window, one per language:
 //   korvinel_screenshots <directory>  ->  korvinel.png, korvinel-de.png, korvinel-es.png ...
-// Rods 0, 1 and 2 are set to 4, 12 and 8, so the box shows 24. Run it offscreen with
-// the program's fonts installed (fonts-liberation2).
+// Rods 0, 1 and 2 are set to 4, 12 and 8, so the box shows 24. For Arabic, written from right
+// to left, also the open File menu and the farewell box (korvinel-ar-menu.png,
+// korvinel-ar-farewell.png). Run it offscreen with the program's fonts installed (the
+// run:fonts-* packages of build.sh).
 
 #include <QApplication>
 #include <QDir>
 #include <QLibraryInfo>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPainter>
 #include <QPushButton>
 
 #include <cstdio>
 
 #include "form1.h"
+#include "qt_layout.h"
 #include "translations.h"
 
 namespace {
@@ -53,9 +60,32 @@ int main(int argc, char* argv[])
         clickTimes(window, 18, 3);  // ... and 3
         const QString name = language.isEmpty() ? QStringLiteral("korvinel.png")
                                                 : QStringLiteral("korvinel-%1.png").arg(language);
-        if (!window.grab().save(directory.filePath(name))) {
-            std::fprintf(stderr, "cannot write %s\n", qPrintable(directory.filePath(name)));
-            return 1;
+        QList<std::pair<QString, QPixmap>> pictures{{name, window.grab()}};
+        if (window.layoutDirection() == Qt::RightToLeft) {
+            // The window with its File menu open, its right edge under the right edge of the
+            // menu's title, as Qt opens it from right to left.
+            auto* file = window.findChild<QMenu*>(QStringLiteral("File"));
+            const QRect title = window.menuBar()->actionGeometry(file->menuAction());
+            QPixmap withMenu = window.grab();
+            file->adjustSize();
+            const QPixmap menu = file->grab();
+            QPainter painter(&withMenu);
+            painter.drawPixmap(window.menuBar()->mapTo(&window, title.bottomRight()) -
+                                   QPoint(menu.width() / static_cast<int>(menu.devicePixelRatio()) - 1, -1),
+                               menu);
+            painter.end();
+            pictures.append({QStringLiteral("korvinel-%1-menu.png").arg(language), withMenu});
+            // The farewell box, built as the program builds it.
+            QMessageBox box(QMessageBox::Warning, QStringLiteral("Korvinel"), translatedText("Shell", kFarewell),
+                            QMessageBox::Ok, &window);
+            box.show();
+            pictures.append({QStringLiteral("korvinel-%1-farewell.png").arg(language), box.grab()});
+        }
+        for (const auto& [file, picture] : pictures) {
+            if (!picture.save(directory.filePath(file))) {
+                std::fprintf(stderr, "cannot write %s\n", qPrintable(directory.filePath(file)));
+                return 1;
+            }
         }
     }
     return 0;

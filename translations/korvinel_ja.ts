@@ -1,0 +1,179 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja">
+<context>
+    <name>Alert</name>
+    <message>
+        <source>Bead click</source>
+        <translatorcomment>デスクトップの音の設定に出る、この音の名前：そろばんの玉を1個動かしたときの音</translatorcomment>
+        <translation>玉をはじく音</translation>
+    </message>
+</context>
+<context>
+    <name>BoardSurface</name>
+    <message>
+        <source>Rod %1</source>
+        <translatorcomment>スクリーンリーダーが読む、けたの下の数字ラベルの名前。%1 は右から数えたけたの番号（1 けた目が一の位）</translatorcomment>
+        <translation>%1 けた目</translation>
+    </message>
+    <message>
+        <source>The value of rod %1, counting from the right</source>
+        <translatorcomment>数字ラベルの説明。スクリーンリーダーが読む</translatorcomment>
+        <translation>右から数えて %1 けた目の数</translation>
+    </message>
+    <message>
+        <source>Counting frame</source>
+        <translatorcomment>そろばんが描かれた部分全体の名前。スクリーンリーダーが読む</translatorcomment>
+        <translation>そろばん</translation>
+    </message>
+</context>
+<context>
+    <name>Form1</name>
+    <message>
+        <source>&amp;File</source>
+        <translatorcomment>メニューバーの唯一のメニュー。日本語のプログラムではアクセスキーをかっこ内のローマ字で書く</translatorcomment>
+        <translation>ファイル(&amp;F)</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translatorcomment>「ファイル」メニューの項目：新しい、玉を払ったそろばんを開く（F1）</translatorcomment>
+        <translation>新規</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translatorcomment>「ファイル」メニューの項目：あいさつしてプログラムを閉じる（F2）</translatorcomment>
+        <translation>終了</translation>
+    </message>
+    <message>
+        <source>Rod %1 upper beads</source>
+        <translatorcomment>各けたの上の小さなボタンの名前。スクリーンリーダーが読む。五玉は 1 個 5</translatorcomment>
+        <translation>%1 けた目の五玉</translation>
+    </message>
+    <message>
+        <source>Rod %1 lower beads</source>
+        <translatorcomment>各けたの下の小さなボタンの名前。スクリーンリーダーが読む。一玉は 1 個 1</translatorcomment>
+        <translation>%1 けた目の一玉</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translatorcomment>右下の数の欄の名前。スクリーンリーダーが読む。欄にはすべてのけたの合計が出る</translatorcomment>
+        <translation>合計</translation>
+    </message>
+    <message>
+        <source>The sum of all rods. Type a decimal number and press HexaDecimal to see it in hexadecimal</source>
+        <translatorcomment>数の欄の説明。「16進数」はそのボタンの文字と同じにする</translatorcomment>
+        <translation>すべてのけたの合計。10進数を入力して「16進数」を押すと、16進数で表示されます</translation>
+    </message>
+    <message>
+        <source>&amp;Hide Answers</source>
+        <translatorcomment>右のボタン：けたの下の数字を隠し、玉だけで読む練習をする。ボタンには短い 2 行が入る</translatorcomment>
+        <translation>答えを
+隠す(&amp;H)</translation>
+    </message>
+    <message>
+        <source>&amp;View Answers</source>
+        <translatorcomment>右のボタン：けたの下の数字をまた見せる</translatorcomment>
+        <translation>答えを
+見る(&amp;V)</translation>
+    </message>
+    <message>
+        <source>Hexa&amp;Decimal</source>
+        <translatorcomment>右のボタン：けたと合計を 16 進数で表示する</translatorcomment>
+        <translation>16進数(&amp;D)</translation>
+    </message>
+    <message>
+        <source>&amp;Base 10</source>
+        <translatorcomment>右のボタン（16 進数のときに出る）：10 進数に戻す</translatorcomment>
+        <translation>10進数(&amp;B)</translation>
+    </message>
+    <message>
+        <source>&amp;Reset</source>
+        <translatorcomment>小さなボタン：玉を全部払った新しいそろばんにする。「ご破算」はそろばんの授業で玉を払うときの言葉。短い 1 語だけ入る</translatorcomment>
+        <translation>ご破算(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <translatorcomment>小さなボタン：あいさつしてプログラムを閉じる。短い 1 語だけ入る</translatorcomment>
+        <translation>終了(&amp;E)</translation>
+    </message>
+    <message>
+        <source>Base 10</source>
+        <translatorcomment>数の欄の上の小さな文字：いまは 10 進数</translatorcomment>
+        <translation>10進数</translation>
+    </message>
+    <message>
+        <source>Hexadecimal</source>
+        <translatorcomment>数の欄の上の小さな文字：いまは 16 進数</translatorcomment>
+        <translation>16進数</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <extracomment>&quot;RTL&quot; for a language written from right to left (Arabic), &quot;LTR&quot; for every other language</extracomment>
+        <translatorcomment>日本語は左から右へ書く</translatorcomment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>Shell</name>
+    <message>
+        <source>Good Bye!</source>
+        <translatorcomment>プログラムを閉じる前に出るあいさつ</translatorcomment>
+        <translation>さようなら！</translation>
+    </message>
+</context>
+<context>
+    <name>SpokenFeedback</name>
+    <message numerus="yes">
+        <source>%n of 2 upper beads at the beam</source>
+        <comment>a bead button&apos;s deck, as the eye sees it</comment>
+        <translatorcomment>スクリーンリーダーが読む：このけたの五玉のうち、はりについている数。数字は算用数字のまま</translatorcomment>
+        <translation>
+            <numerusform>五玉 2 個のうち %n 個がはりに</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of 5 lower beads at the beam</source>
+        <comment>a bead button&apos;s deck, as the eye sees it</comment>
+        <translatorcomment>スクリーンリーダーが読む：このけたの一玉のうち、はりについている数</translatorcomment>
+        <translation>
+            <numerusform>一玉 5 個のうち %n 個がはりに</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Moves one bead worth %1 on rod %2 from the right: towards the beam, then back</source>
+        <translatorcomment>玉のボタンのヒント（マウスを重ねると出る）。%1 は 5 か 1、%2 はけたの番号</translatorcomment>
+        <translation>右から %2 けた目の %1 の玉を 1 個動かします：はりの方へ、それから元の位置へ</translation>
+    </message>
+    <message>
+        <source>%1, rod %2: %3</source>
+        <comment>a bead press: the deck as the eye sees it, the rod, its label</comment>
+        <translatorcomment>玉のボタンを押したあとに読む文：%1 は「はりについている数」の文、%2 はけたの番号、%3 はそのけたの下の数字</translatorcomment>
+        <translation>%1、%2 けた目：%3</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>a bead press that ended hexadecimal mode: what it says, then the mode it is in now</comment>
+        <translatorcomment>16 進数のときに玉のボタンを押した：%1 はその文、%2 は「10進数」</translatorcomment>
+        <translation>%1、%2</translation>
+    </message>
+    <message>
+        <source>Answers shown</source>
+        <translatorcomment>「答えを見る」を押したあとに読む</translatorcomment>
+        <translation>答えを表示しました</translation>
+    </message>
+    <message>
+        <source>Answers hidden</source>
+        <translatorcomment>「答えを隠す」を押したあとに読む</translatorcomment>
+        <translation>答えを隠しました</translation>
+    </message>
+    <message>
+        <source>%1, total %2</source>
+        <comment>a mode switch: the mode, then the number in the box</comment>
+        <translatorcomment>表示を切り替えたあとに読む：%1 は「10進数」か「16進数」、%2 は数の欄の数</translatorcomment>
+        <translation>%1、合計 %2</translation>
+    </message>
+</context>
+</TS>

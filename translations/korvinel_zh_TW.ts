@@ -1,0 +1,177 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_TW">
+<context>
+    <name>Alert</name>
+    <message>
+        <source>Bead click</source>
+        <translatorcomment>桌面音效設定裡這個提示音的名稱：撥動一顆算珠的聲音</translatorcomment>
+        <translation>撥珠聲</translation>
+    </message>
+</context>
+<context>
+    <name>BoardSurface</name>
+    <message>
+        <source>Rod %1</source>
+        <translatorcomment>螢幕報讀軟體讀出的算盤下方數字標籤名稱；%1 是檔的序號，從右邊數起（第 1 檔是個位）。「檔」是珠算課對算盤直桿的叫法</translatorcomment>
+        <translation>第 %1 檔</translation>
+    </message>
+    <message>
+        <source>The value of rod %1, counting from the right</source>
+        <translatorcomment>數字標籤的說明，螢幕報讀軟體讀出</translatorcomment>
+        <translation>從右數第 %1 檔的數值</translation>
+    </message>
+    <message>
+        <source>Counting frame</source>
+        <translatorcomment>畫著算盤的整塊區域的名稱，螢幕報讀軟體讀出</translatorcomment>
+        <translation>算盤</translation>
+    </message>
+</context>
+<context>
+    <name>Form1</name>
+    <message>
+        <source>&amp;File</source>
+        <translatorcomment>選單列裡唯一的選單。中文程式把快速鍵寫成括號裡的拉丁字母</translatorcomment>
+        <translation>檔案(&amp;F)</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translatorcomment>「檔案」選單項目：打開一個新的、清空的算盤（F1）</translatorcomment>
+        <translation>新增</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translatorcomment>「檔案」選單項目：說再見並關閉程式（F2）</translatorcomment>
+        <translation>結束</translation>
+    </message>
+    <message>
+        <source>Rod %1 upper beads</source>
+        <translatorcomment>每檔上方小按鈕的名稱，螢幕報讀軟體讀出；上珠每顆值 5</translatorcomment>
+        <translation>第 %1 檔上珠</translation>
+    </message>
+    <message>
+        <source>Rod %1 lower beads</source>
+        <translatorcomment>每檔下方小按鈕的名稱，螢幕報讀軟體讀出；下珠每顆值 1</translatorcomment>
+        <translation>第 %1 檔下珠</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translatorcomment>右下方數字框的名稱，螢幕報讀軟體讀出；框裡是各檔數值之和</translatorcomment>
+        <translation>總數</translation>
+    </message>
+    <message>
+        <source>The sum of all rods. Type a decimal number and press HexaDecimal to see it in hexadecimal</source>
+        <translatorcomment>數字框的說明；「十六進位」要和那個按鈕上的字一樣</translatorcomment>
+        <translation>各檔數值的總和。輸入一個十進位數，再按「十六進位」，就能看到它的十六進位寫法</translation>
+    </message>
+    <message>
+        <source>&amp;Hide Answers</source>
+        <translatorcomment>右側按鈕：把每檔下面的數字藏起來，讓學生只看算珠讀數。按鈕可放兩行短字</translatorcomment>
+        <translation>隱藏答案(&amp;H)</translation>
+    </message>
+    <message>
+        <source>&amp;View Answers</source>
+        <translatorcomment>右側按鈕：重新顯示每檔下面的數字</translatorcomment>
+        <translation>顯示答案(&amp;V)</translation>
+    </message>
+    <message>
+        <source>Hexa&amp;Decimal</source>
+        <translatorcomment>右側按鈕：把各檔和數字框改用十六進位顯示</translatorcomment>
+        <translation>十六進位(&amp;D)</translation>
+    </message>
+    <message>
+        <source>&amp;Base 10</source>
+        <translatorcomment>右側按鈕，在十六進位狀態下出現：回到十進位</translatorcomment>
+        <translation>十進位(&amp;B)</translation>
+    </message>
+    <message>
+        <source>&amp;Reset</source>
+        <translatorcomment>小按鈕：換一個新的空算盤。「清盤」是珠算課把所有算珠撥回原位的說法。只放得下一個短詞</translatorcomment>
+        <translation>清盤(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <translatorcomment>小按鈕：說再見並關閉程式。只放得下一個短詞</translatorcomment>
+        <translation>結束(&amp;E)</translation>
+    </message>
+    <message>
+        <source>Base 10</source>
+        <translatorcomment>數字框上方的小字，說明現在是十進位</translatorcomment>
+        <translation>十進位</translation>
+    </message>
+    <message>
+        <source>Hexadecimal</source>
+        <translatorcomment>數字框上方的小字，說明現在是十六進位</translatorcomment>
+        <translation>十六進位</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <extracomment>&quot;RTL&quot; for a language written from right to left (Arabic), &quot;LTR&quot; for every other language</extracomment>
+        <translatorcomment>中文從左往右寫</translatorcomment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>Shell</name>
+    <message>
+        <source>Good Bye!</source>
+        <translatorcomment>程式關閉前彈出的道別話</translatorcomment>
+        <translation>再見！</translation>
+    </message>
+</context>
+<context>
+    <name>SpokenFeedback</name>
+    <message numerus="yes">
+        <source>%n of 2 upper beads at the beam</source>
+        <comment>a bead button&apos;s deck, as the eye sees it</comment>
+        <translatorcomment>螢幕報讀軟體讀出：這一檔的上珠有幾顆撥到了橫樑邊（「靠樑」）。數字保持阿拉伯數字</translatorcomment>
+        <translation>
+            <numerusform>%n 顆上珠靠樑（共 2 顆）</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of 5 lower beads at the beam</source>
+        <comment>a bead button&apos;s deck, as the eye sees it</comment>
+        <translatorcomment>螢幕報讀軟體讀出：這一檔的下珠有幾顆撥到了橫樑邊</translatorcomment>
+        <translation>
+            <numerusform>%n 顆下珠靠樑（共 5 顆）</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Moves one bead worth %1 on rod %2 from the right: towards the beam, then back</source>
+        <translatorcomment>算珠按鈕的提示（滑鼠停留時顯示）；%1 是 5 或 1，%2 是檔的序號</translatorcomment>
+        <translation>撥動從右數第 %2 檔上一顆值 %1 的算珠：先撥向橫樑，再撥回</translation>
+    </message>
+    <message>
+        <source>%1, rod %2: %3</source>
+        <comment>a bead press: the deck as the eye sees it, the rod, its label</comment>
+        <translatorcomment>按下算珠按鈕後讀出的一句話：%1 是上面那句「幾顆靠樑」，%2 是檔的序號，%3 是這一檔下面的數字</translatorcomment>
+        <translation>%1，第 %2 檔：%3</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>a bead press that ended hexadecimal mode: what it says, then the mode it is in now</comment>
+        <translatorcomment>在十六進位狀態下按算珠按鈕：%1 是那句話，%2 是「十進位」</translatorcomment>
+        <translation>%1，%2</translation>
+    </message>
+    <message>
+        <source>Answers shown</source>
+        <translatorcomment>按「顯示答案」後讀出</translatorcomment>
+        <translation>答案已顯示</translation>
+    </message>
+    <message>
+        <source>Answers hidden</source>
+        <translatorcomment>按「隱藏答案」後讀出</translatorcomment>
+        <translation>答案已隱藏</translation>
+    </message>
+    <message>
+        <source>%1, total %2</source>
+        <comment>a mode switch: the mode, then the number in the box</comment>
+        <translatorcomment>切換進位後讀出：%1 是「十進位」或「十六進位」，%2 是數字框裡的數</translatorcomment>
+        <translation>%1，總數 %2</translation>
+    </message>
+</context>
+</TS>
