@@ -8,6 +8,7 @@
 #include <utility>
 
 #include <QCoreApplication>
+#include <QRegularExpression>
 
 #include "translations.h"
 
@@ -66,6 +67,10 @@ QString translatedText(const char* context, std::string_view english)
 
 QString spokenCaption(QString caption)
 {
+    // Chinese and Japanese captions carry their access key as a Latin letter in brackets
+    // after the words ("隐藏答案(&H)"): a screen reader says the words alone.
+    static const QRegularExpression bracketedKey(QStringLiteral("\\s*[(\uFF08]&[^&()\uFF08\uFF09][)\uFF09]"));
+    caption.remove(bracketedKey);
     caption.replace(QLatin1Char('\n'), QLatin1Char(' '));
     for (qsizetype i = caption.indexOf(QLatin1Char('&')); i >= 0; i = caption.indexOf(QLatin1Char('&'), i + 1)) {
         caption.remove(i, 1);  // "&&" leaves one "&"

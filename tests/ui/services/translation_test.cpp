@@ -414,6 +414,11 @@ void TranslationTest::accessKeysUniqueAndWorking()
                                                        .arg(key.toString(), owners.value(key), button->objectName())));
         // Alt+F opens the menu in English; no button takes it in any language.
         QVERIFY2(key != QKeySequence(Qt::ALT | Qt::Key_F), qPrintable(button->text()));
+        // A screen reader hears the caption's words, not the key's letter or its brackets.
+        const QString name = button->accessibleName();
+        QVERIFY2(!name.isEmpty() && !name.contains(QLatin1Char('&')) && !name.contains(QLatin1Char('('))
+                     && !name.contains(QChar(0xFF08)) && !name.contains(QLatin1Char('\n')),
+                 qPrintable(name));
         owners.insert(key, button->objectName());
     }
 
