@@ -16,6 +16,12 @@
 // as a description change as well, it would be said twice, and the second would cut the
 // first short (Orca speaks the description change of the focused control, and each
 // message interrupts the one before).
+//
+// From Qt 6.8 a press also tells the screen reader again that the button has the focus.
+// Orca 48 keeps (in libatspi's cache) the description it read when the button took the
+// focus, and reads that for "where am I"; it drops what it kept of an object as the object
+// is given the focus, and says nothing when that object is the one it already had. So the
+// description it next reads is the deck as it is now, and nothing more is said.
 class BeadButton : public PushButton {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(BeadButton)
@@ -26,8 +32,10 @@ public:
 
     // Command`command()`, 1..30.
     int command() const { return m_command; }
-    // After a press: how many beads of the deck stand at the beam now.
-    void setBeadsAtBeam(int beads) { m_beadsAtBeam = beads; }
+    // After a press: how many beads of the deck stand at the beam now. While the button has
+    // the focus, a screen reader that keeps what it read of the button is asked to read it
+    // again, silently, so that "where am I" gives the deck as it is now.
+    void setBeadsAtBeam(int beads);
     int beadsAtBeam() const { return m_beadsAtBeam; }
 
 protected:

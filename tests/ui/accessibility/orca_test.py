@@ -90,7 +90,20 @@ PRESS_WORDS = 14  # a press is answered in one sentence of at most this many wor
 FOCUS_WORDS = 16  # a bead button taking the focus is said in at most this many words, role included
 
 PRUNED = re.compile(r"EVENT MANAGER: (\d+) events pruned")
+# Orca 48 keeps the description it last read of each object for up to two seconds, whatever
+# the object says meanwhile, and logs each time it lets go of them; Orca 43 keeps none.
+GENERATOR_CACHE_CLEARED = "GENERATOR: Clearing cache."
 SPEECH = re.compile(r"SPEECH OUTPUT: '(.*)'\s*(?:\{.*\}|voice=\S+)?\s*$")
+
+
+def orca_keeps_descriptions():
+    """Whether this Orca keeps the descriptions it read for a while (Orca 48 does)."""
+    import importlib.util
+    spec = importlib.util.find_spec("orca.generator")
+    if spec is None or not spec.origin:
+        return False
+    with open(spec.origin, encoding="utf-8") as source:
+        return GENERATOR_CACHE_CLEARED.split(": ", 1)[1].rstrip(".") in source.read()
 
 
 def words(text):
@@ -114,6 +127,7 @@ class OrcaLog:
         self.said = []  # utterances
         self.queued = 0  # object events Orca queued
         self.done = 0  # object events it has taken from its queue, or dropped in a flood of them
+        self.generator_clears = 0  # times Orca 48 let go of the descriptions it had read
 
     def read(self):
         try:
@@ -133,6 +147,8 @@ class OrcaLog:
                 self.queued += 1
             elif "EVENT MANAGER: Dequeued" in line:
                 self.done += 1
+            elif GENERATOR_CACHE_CLEARED in line:
+                self.generator_clears += 1
             else:
                 pruned = PRUNED.search(line)
                 if pruned:
@@ -368,6 +384,22 @@ class OrcaTest(OrcaTestCase):
         s.wait_quiet()
         return s.said_since(mark)
 
+    def where_am_i(self, name):
+        """Asks Orca where the focus is (keypad Enter, the desktop layout's key for it);
+        returns all that Orca said, once it says the focused control's name."""
+        s = self.session
+        # As a learner who has heard the last sentence out: Orca 48 reads the description it
+        # read less than two seconds before from its own short-lived copy, whatever the
+        # button said since; once it has let go of that copy it reads the button anew.
+        clears = s.log.generator_clears
+        if orca_keeps_descriptions():
+            s.wait_orca(lambda: s.log.generator_clears > clears, "Orca to let go of the descriptions it read")
+        mark = s.mark()
+        s.key("KP_Enter")
+        s.wait_said(mark, [lambda u: name in u], f"Orca's where am I to name {name}")
+        s.wait_quiet()
+        return " ".join(bare(u) for u in s.said_since(mark))
+
     def assert_one_short_sentence(self, said, expected):
         self.assertEqual([bare(u) for u in said], [expected], "one sentence for one key")
         self.assertLessEqual(words(expected), PRESS_WORDS, expected)
@@ -405,16 +437,9 @@ class OrcaTest(OrcaTestCase):
                 self.assert_one_short_sentence(self.press("space", sentence), sentence)
 
         with self.subTest(row="where am I, after the presses"):
-            # Orca's where-am-I (keypad Enter) reads the button and its deck: as it is now
-            # (Orca 43), or as it was when the button took the focus (Orca 48 keeps what it
-            # was told then: a press is told in one sentence, not as a description change
-            # too, which Orca 48 would say as well and cut the sentence short).
-            mark = s.mark()
-            s.key("KP_Enter")
-            s.wait_said(mark, [lambda u: texts["upper button"].format(rod=1) in u])
-            s.wait_quiet()
-            spoken = " ".join(bare(u) for u in s.said_since(mark))
-            self.assertTrue(deck(texts, True, 1) in spoken or deck(texts, True, 0) in spoken, spoken)
+            # Orca's where-am-I (keypad Enter) reads the button and its deck as it is now.
+            spoken = self.where_am_i(texts["upper button"].format(rod=1))
+            self.assertIn(deck(texts, True, 1), spoken)
 
         with self.subTest(row="Space on a lower button"):
             # The deck and the rod's label, both decks in it.
@@ -496,6 +521,44 @@ class OrcaTest(OrcaTestCase):
             self.walk(OTHER_SCRIPTS[language], transcript)
         finally:
             print(f"\nWhat Orca said ({language}):\n  " + "\n  ".join(transcript), flush=True)
+
+    # -- where am I: the deck as it is now -----------------------------------------------------
+
+    def where_am_i_after_two_presses(self, texts):
+        """Two presses on rod 1's lower button, each said once and in one sentence; then
+        Orca's where am I gives the deck as it is now."""
+        self.start(texts)
+        button = texts["lower button"].format(rod=1)
+        self.tab_to(button)
+        for n in (1, 2):
+            sentence = texts["press shown"].format(deck=deck(texts, False, n), rod=1, value=n)
+            said = self.press("space", sentence)
+            # The sentence alone: the deck is not read a second time, nor cut short.
+            self.assert_one_short_sentence(said, sentence)
+        spoken = self.where_am_i(button)
+        self.assertIn(deck(texts, False, 2), spoken)
+        for stale in (0, 1):
+            self.assertNotIn(deck(texts, False, stale), spoken)
+        # Asking changes nothing: a third press is said as ever.
+        sentence = texts["press shown"].format(deck=deck(texts, False, 3), rod=1, value=3)
+        self.assert_one_short_sentence(self.press("space", sentence), sentence)
+        self.assertIn(deck(texts, False, 3), self.where_am_i(button))
+        return spoken
+
+    def check_where_am_i(self, texts):
+        begin = self.session.mark()
+        try:
+            self.where_am_i_after_two_presses(texts)
+        finally:
+            print(f"\nWhat Orca said ({texts['language'] or 'en'}):\n  "
+                  + "\n  ".join(self.session.transcript(begin)), flush=True)
+
+    # One language per test: one Orca per test (see start_orca).
+    def test_where_am_i_gives_the_deck_as_it_is_now(self):
+        self.check_where_am_i(ENGLISH)
+
+    def test_where_am_i_gives_the_deck_as_it_is_now_in_german(self):
+        self.check_where_am_i(GERMAN)
 
     # -- nothing gives the answers away while they are hidden -------------------------------
 
