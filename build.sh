@@ -143,7 +143,7 @@ make_packages() {
     (cd "$out/korvinel-$upstream" && dpkg-buildpackage -us -uc "$@") >"$out/build.log" 2>&1 \
         || { tail -n 40 "$out/build.log" >&2; echo "build.sh: the package build failed; its log: $out/build.log" >&2; exit 1; }
     rm -rf "$out/korvinel-$upstream"
-    ls "$out"/*.deb
+    echo "build.sh: in $out:" $(cd "$out" && ls)
 }
 
 case "${1:-}" in
