@@ -172,7 +172,7 @@ case "${1:-}" in
         ;;
     package)
         ensure_packages pkg
-        make_packages "${2:-build-deb}" -J"$(nproc)"
+        make_packages "${2:-build-deb}" -J"$(nproc)" "${@:3}"
         ;;
     *)
         echo "usage: $0 run|test|package [DIR]|deps" >&2
