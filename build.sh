@@ -3,7 +3,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 #
 # Builds Korvinel and starts it (./build.sh run) or runs every test (./build.sh test).
-# Installs the Debian packages it needs when they are missing (root, or through sudo).
+# Optionally, ./build.sh package [DIR] builds the Debian source and binary packages from
+# the committed tree into DIR (default build-deb/). Installs the Debian packages it needs
+# when they are missing (root, or through sudo).
 #
 # The tests run twice: once in the ordinary build, once built by clang with
 # AddressSanitizer, UndefinedBehaviorSanitizer and leak detection, where a short
@@ -18,9 +20,12 @@ SANITIZE_DIR=build-sanitize
 # line, each tagged with what it is for:
 #   run:  needed to build and start the program (./build.sh run installs only these),
 #         among them the faces of every language's letters (fonts-*)
-#   test: needed only for the tests, the sanitizer build, the benchmarks or packaging,
-#         and what the program can do without (the Wayland platform and its beep)
-# ./build.sh test installs both.
+#   pkg:  needed besides to build the Debian package with the tests of its build
+#         (./build.sh package installs run and pkg; debian/control's Build-Depends)
+#   test: needed only for the other tests, the sanitizer build, the benchmarks and the
+#         checks of the package, and what the program can do without (the Wayland
+#         platform and its beep)
+# ./build.sh test installs all three.
 PACKAGES=(
     run:cmake
     run:make
@@ -37,24 +42,27 @@ PACKAGES=(
     run:fonts-ipaexfont-gothic
     run:fonts-wqy-microhei
     run:libcanberra-dev
-    test:libgtest-dev
+    pkg:libgtest-dev
+    pkg:libx11-dev
+    pkg:python3
+    pkg:locales
+    pkg:debhelper
+    pkg:dpkg-dev
+    pkg:git
     test:qt6-wayland
     test:sound-theme-freedesktop
     test:libcanberra-pulse
     test:clang
     test:libclang-rt-dev
     test:llvm
-    test:locales
     test:xvfb
     test:xauth
     test:xdotool
     test:openbox
     test:x11-utils
-    test:libx11-dev
     test:dbus-daemon
     test:dbus-bin
     test:at-spi2-core
-    test:python3
     test:python3-gi
     test:gir1.2-atspi-2.0
     test:orca
@@ -63,17 +71,19 @@ PACKAGES=(
     test:pulseaudio-utils
     test:desktop-file-utils
     test:appstream
-    test:dpkg-dev
     test:file
     test:libbenchmark-dev
     test:lintian
+    test:blhc
+    test:autopkgtest
+    test:diffoscope-minimal
     test:reuse
-    test:git
     test:groff-base
     test:man-db
 )
 
-# ensure_packages run|test: installs what is missing of the run packages, or of all.
+# ensure_packages run|pkg|test: installs what is missing of the run packages, of the run
+# and pkg packages, or of all.
 ensure_packages() {
     local want=$1
     local missing=()
@@ -83,6 +93,7 @@ ensure_packages() {
         package=${entry#*:}
         case "$tag" in
             run) ;;
+            pkg) [ "$want" != run ] || continue ;;
             test) [ "$want" = test ] || continue ;;
             *) echo "build.sh: unknown tag in PACKAGES: $entry" >&2; exit 2 ;;
         esac
@@ -116,6 +127,29 @@ run_tests() {
     ctest --test-dir "$1" --output-on-failure -j "$(nproc)"
 }
 
+# make_packages DIR [dpkg-buildpackage options...]: the upstream tarball made from the
+# committed tree (git archive, debian/ left out) under the name Debian gives it, the
+# source package around it and the binary package, all in DIR; the build's log is
+# DIR/build.log.
+make_packages() {
+    local out=$1
+    shift
+    git rev-parse --verify -q HEAD >/dev/null || { echo "build.sh: packages are built from a git checkout's committed tree" >&2; exit 2; }
+    local version upstream
+    version=$(dpkg-parsechangelog -l debian/changelog -S Version)
+    upstream=${version%-*}
+    rm -rf "$out"
+    mkdir -p "$out"
+    git archive --format=tar --prefix="korvinel-$upstream/" HEAD -- . ':(exclude)debian' \
+        | gzip -9n >"$out/korvinel_$upstream.orig.tar.gz"
+    tar -C "$out" -xzf "$out/korvinel_$upstream.orig.tar.gz"
+    git archive --format=tar HEAD debian | tar -C "$out/korvinel-$upstream" -x
+    (cd "$out/korvinel-$upstream" && dpkg-buildpackage -us -uc "$@") >"$out/build.log" 2>&1 \
+        || { tail -n 40 "$out/build.log" >&2; echo "build.sh: the package build failed; its log: $out/build.log" >&2; exit 1; }
+    rm -rf "$out/korvinel-$upstream"
+    echo "build.sh: in $out:" $(cd "$out" && ls)
+}
+
 case "${1:-}" in
     deps)
         ensure_packages test
@@ -140,8 +174,12 @@ case "${1:-}" in
         LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0" \
             run_tests "$SANITIZE_DIR"
         ;;
+    package)
+        ensure_packages pkg
+        make_packages "${2:-build-deb}" -J"$(nproc)" "${@:3}"
+        ;;
     *)
-        echo "usage: $0 run|test|deps" >&2
+        echo "usage: $0 run|test|package [DIR]|deps" >&2
         exit 2
         ;;
 esac

@@ -2,23 +2,47 @@
 # SPDX-FileCopyrightText: 2026 The Korvinel developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 #
-# Builds the Debian package, unpacks it into a scratch root and checks what it carries,
-# then lets lintian judge it with Debian's default profile, as a distribution would: no
-# error and no warning may remain.
+# Builds the Debian source and binary packages from the committed tree as ./build.sh
+# package does (the upstream tarball by git archive, debian/ around it, dpkg-buildpackage;
+# the tests of the package's build are left to CI's .ci/package-root), checks what the
+# binary package carries, lets blhc check the build log for hardening flags, and lets
+# lintian judge the .changes (source and binary) as a distribution would: no error and
+# no warning may remain, and the informational tags are printed.
 set -euo pipefail
-build_dir=$1
+source_dir=$1
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-(cd "$build_dir" && cpack -G DEB -B "$work/out" >/dev/null)
-deb="$work/out/korvinel_1.0.0.3_$(dpkg --print-architecture).deb"
-[ -f "$deb" ] || fail "no $(basename "$deb"); found: $(ls "$work/out")"
+if ! command -v dpkg-buildpackage >/dev/null || ! command -v dh >/dev/null; then
+    echo "SKIP: dpkg-buildpackage or debhelper is not installed (./build.sh test installs both)"
+    exit 77
+fi
+git -C "$source_dir" rev-parse --verify -q HEAD >/dev/null || { echo "SKIP: not a git checkout: no committed tree to package"; exit 77; }
+
+# The Debian version is the version record's, with the first Debian revision.
+project_version=$(sed -n 's/^ *VERSION \([0-9.]*\)$/\1/p' "$source_dir/CMakeLists.txt" | head -n1)
+debian_version=$(dpkg-parsechangelog -l "$source_dir/debian/changelog" -S Version)
+[ "$debian_version" = "$project_version-1" ] || fail "debian/changelog has $debian_version, the version record $project_version"
+
+DEB_BUILD_OPTIONS="nocheck parallel=$(nproc)" "$source_dir/build.sh" package "$work/out" -Pnocheck >/dev/null \
+    || fail "the package build failed"
+arch=$(dpkg --print-architecture)
+deb="$work/out/korvinel_${debian_version}_$arch.deb"
+changes="$work/out/korvinel_${debian_version}_$arch.changes"
+orig="$work/out/korvinel_$project_version.orig.tar.gz"
+for file in "$deb" "$changes" "$orig" "$work/out/korvinel_$debian_version.dsc"; do
+    [ -f "$file" ] || fail "no $(basename "$file"); found: $(ls "$work/out")"
+done
+if tar -tzf "$orig" | grep -q "^korvinel-$project_version/debian/"; then
+    fail "the upstream tarball carries debian/"
+fi
 
 [ "$(dpkg-deb -f "$deb" Package)" = korvinel ] || fail "package name"
-[ "$(dpkg-deb -f "$deb" Version)" = 1.0.0.3 ] || fail "version $(dpkg-deb -f "$deb" Version)"
+[ "$(dpkg-deb -f "$deb" Version)" = "$debian_version" ] || fail "version $(dpkg-deb -f "$deb" Version)"
+[ "$(dpkg-deb -f "$deb" Section)" = education ] || fail "section $(dpkg-deb -f "$deb" Section)"
 depends=$(dpkg-deb -f "$deb" Depends)
-for needed in libqt6widgets6 libqt6gui6 libqt6core6 libc6 qt6-qpa-plugins fonts-liberation2 libqt6dbus6; do
+for needed in libqt6widgets6 libqt6gui6 libqt6core6 libqt6dbus6 libc6 fonts-liberation fonts-dejavu-core fonts-ipaexfont-gothic fonts-wqy-microhei; do
     grep -q "$needed" <<<"$depends" || fail "Depends lacks $needed: $depends"
 done
 # The sound library is loaded only where the beep needs it, and the program starts without it.
@@ -33,15 +57,23 @@ dpkg-deb -x "$deb" "$work/root"
 for path in usr/bin/korvinel usr/share/applications/org.korvinel.Korvinel.desktop \
             usr/share/metainfo/org.korvinel.Korvinel.metainfo.xml \
             usr/share/icons/hicolor/32x32/apps/org.korvinel.Korvinel.png \
-            usr/share/icons/hicolor/256x256/apps/org.korvinel.Korvinel.png; do
+            usr/share/icons/hicolor/256x256/apps/org.korvinel.Korvinel.png \
+            usr/share/man/man1/korvinel.1.gz usr/share/doc/korvinel/copyright \
+            usr/share/doc/korvinel/changelog.Debian.gz; do
     [ -e "$work/root/$path" ] || fail "$path missing from the package"
 done
 [ -x "$work/root/usr/bin/korvinel" ] || fail "usr/bin/korvinel is not executable"
+cmp -s "$work/root/usr/share/doc/korvinel/copyright" "$source_dir/debian/copyright" || fail "the installed copyright file is not debian/copyright"
 echo "package: $(basename "$deb") with its dependencies and files"
+echo "Depends: $depends"
+
+# Every compiler and linker call of the build got dpkg-buildflags' hardening flags.
+blhc "$work/out/build.log" || fail "blhc finds compiler or linker calls without the hardening flags"
+echo "blhc: every compiler and linker call has the hardening flags"
 
 status=0
-lintian --fail-on error,warning --display-info --no-tag-display-limit "$deb" >"$work/lintian.out" 2>&1 || status=$?
-cat "$work/lintian.out"
+lintian --pedantic --display-info --fail-on error,warning --tag-display-limit 0 "$changes" >"$work/lintian.out" 2>&1 || status=$?
+grep -v '^running with root privileges' "$work/lintian.out" || true
 grep -E '^[EW]: ' "$work/lintian.out" && fail "lintian reports errors or warnings"
 [ "$status" -eq 0 ] || fail "lintian ended with status $status"
-echo "lintian: $(basename "$deb") has no error and no warning"
+echo "lintian: $(basename "$changes") (source and binary) has no error and no warning"

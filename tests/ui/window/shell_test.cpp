@@ -12,6 +12,7 @@
 #include <memory>
 #include <random>
 
+#include <malloc.h>
 #include <unistd.h>
 
 #include "offscreen_main.h"
@@ -294,23 +295,42 @@ void ShellTest::freshWindowsShareTheOneIcon()
     QCOMPARE(pictures, QSet<qint64>{QApplication::windowIcon().pixmap(QSize(32, 32)).cacheKey()});
 }
 
-// Resident memory of this process, in bytes.
-qint64 residentBytes()
+// What this process holds, in bytes. Resident memory as a whole also counts the pages of
+// mapped libraries and fonts, which the page cache brings in and takes away as it likes
+// (a cold cache in a fresh root shows them arriving during the run); the program's own
+// memory is its anonymous resident memory and what the allocator has handed out.
+struct MemoryUse {
+    qint64 anonymous = -1;  // RssAnon
+    qint64 files = -1;      // RssFile: mapped files, fonts and libraries
+    qint64 shared = -1;     // RssShmem: shared memory, X11's image transfer included
+    qint64 allocated = -1;  // malloc's bytes in use
+};
+
+MemoryUse memoryUse()
 {
-    QFile statm(QStringLiteral("/proc/self/statm"));
-    if (!statm.open(QIODevice::ReadOnly)) {
-        return -1;
+    MemoryUse use;
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (status.open(QIODevice::ReadOnly)) {
+        const std::pair<QByteArray, qint64 MemoryUse::*> fields[] = {
+            {"RssAnon:", &MemoryUse::anonymous}, {"RssFile:", &MemoryUse::files}, {"RssShmem:", &MemoryUse::shared}};
+        for (const QByteArray& line : status.readAll().split('\n')) {
+            for (const auto& [key, member] : fields) {
+                if (line.startsWith(key)) {
+                    use.*member = line.mid(key.size()).trimmed().split(' ').value(0).toLongLong() * 1024;
+                }
+            }
+        }
     }
-    const QList<QByteArray> fields = statm.readAll().split(' ');
-    return fields.size() > 1 ? fields[1].toLongLong() * sysconf(_SC_PAGESIZE) : -1;
+    use.allocated = qint64(mallinfo2().uordblks);
+    return use;
 }
 
 void ShellTest::thousandResetsKeepOneWindowAndFlatMemory()
 {
     auto shell = std::make_unique<Shell>();
     int wrongCounts = 0;
-    qint64 afterTen = 0;
-    qint64 afterThousand = 0;
+    MemoryUse afterTen;
+    MemoryUse afterThousand;
     std::mt19937 random(7);
     const int result = runProgram([&] {
         shell->start();
@@ -328,20 +348,25 @@ void ShellTest::thousandResetsKeepOneWindowAndFlatMemory()
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             wrongCounts += openWindows().size() == 1 && existingWindows() == 1 ? 0 : 1;
             if (i == 10) {
-                afterTen = residentBytes();
+                afterTen = memoryUse();
             }
         }
-        afterThousand = residentBytes();
+        afterThousand = memoryUse();
         shell->window()->close();
     }, 300000);  // a thousand windows on a real, busy X server take a while
     QCOMPARE(result, 0);
     QCOMPARE(wrongCounts, 0);
-    qInfo("resident memory after 10 Resets: %lld KiB, after 1000: %lld KiB", afterTen / 1024, afterThousand / 1024);
+    qInfo("growth from 10 to 1000 Resets: anonymous %lld KiB, mapped files %lld KiB, shared %lld KiB, "
+          "allocated %lld KiB (anonymous after 10 Resets: %lld KiB)",
+          (afterThousand.anonymous - afterTen.anonymous) / 1024, (afterThousand.files - afterTen.files) / 1024,
+          (afterThousand.shared - afterTen.shared) / 1024, (afterThousand.allocated - afterTen.allocated) / 1024,
+          afterTen.anonymous / 1024);
 #ifdef KORVINEL_SANITIZE
     QSKIP("AddressSanitizer holds freed memory back on purpose: memory is compared in the plain build");
 #else
-    QVERIFY(afterTen > 0);
-    QVERIFY2(afterThousand - afterTen <= 1024 * 1024, "grew by more than 1 MB");
+    QVERIFY(afterTen.anonymous > 0);
+    QVERIFY2(afterThousand.anonymous - afterTen.anonymous <= 1024 * 1024, "anonymous memory grew by more than 1 MB");
+    QVERIFY2(afterThousand.allocated - afterTen.allocated <= 1024 * 1024, "allocated memory grew by more than 1 MB");
 #endif
 }
 
