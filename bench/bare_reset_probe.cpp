@@ -8,13 +8,20 @@
 // "Rod 1 upper beads"); Space on the last one changes its description as a bead press does.
 // Nothing of the program is in it: the same driver (bench/listening_reset_memory.py) runs it
 // and the program, to tell Qt's and the accessibility bus's share of memory growth from ours.
+// With BARE_RESET_XSYNC=1 in the environment (and Xlib at build time), each replacement ends
+// with an XSync on Qt's Xlib display, which lets Xlib forget the requests it keeps count of.
 #include <QAction>
 #include <QApplication>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QShortcut>
+
+#ifdef BARE_RESET_HAVE_XLIB
+#include <X11/Xlib.h>
+#endif
 
 namespace {
 
@@ -66,6 +73,13 @@ private:
         close();  // deleted later, once the event loop is back
         showNew();
         QGuiApplication::setQuitOnLastWindowClosed(true);
+#ifdef BARE_RESET_HAVE_XLIB
+        static const bool xsync = qEnvironmentVariableIntValue("BARE_RESET_XSYNC") == 1;
+        const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+        if (xsync && x11 != nullptr && x11->display() != nullptr) {
+            XSync(x11->display(), False);
+        }
+#endif
     }
 };
 

@@ -19,7 +19,8 @@ and after the last one the allocator is asked to give back what it can (malloc_t
 tell memory kept by live objects from free memory the allocator keeps.
 
 Usage: listening_reset_memory.py PROGRAM {nobody,client,orca} [--rounds N] [--warm-up N]
-       [--malloc-stats] [--readings K] [--env NAME=VALUE ...]
+       [--malloc-stats] [--readings K] [--heaptrack FILE]
+       [--env NAME=VALUE ...]
 """
 
 import argparse
@@ -177,17 +178,24 @@ def main():
     parser.add_argument("--malloc-stats", action="store_true")
     parser.add_argument("--readings", type=int, default=1, metavar="K",
                         help="also read the memory after each ROUNDS/K rounds and print each reading")
+    parser.add_argument("--heaptrack", metavar="FILE",
+                        help="attach heaptrack after the warm-up, its record in FILE.zst (for heaptrack_print)")
     parser.add_argument("--env", action="append", default=[], metavar="NAME=VALUE")
     args = parser.parse_args()
     atspi_session.PROGRAM = args.program
     extra_env = dict(item.split("=", 1) for item in args.env)
     run = Listening(os.path.abspath(args.program), args.mode, extra_env)
     started = time.monotonic()
+    tracker = None
     run.start()
     try:
         pid = run.session.app_process.pid
         for _ in range(args.warm_up):
             run.round()
+        if args.heaptrack:
+            tracker = subprocess.Popen(["heaptrack", "-o", args.heaptrack, "-p", str(pid)],
+                                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            time.sleep(10)  # heaptrack injects itself through gdb
         time.sleep(0.5)
         before = anonymous_kib(pid)
         stats_before = run.malloc_totals() if args.malloc_stats else None
@@ -215,6 +223,8 @@ def main():
         print(line + f"; {time.monotonic() - started:.0f} s", flush=True)
     finally:
         run.stop()
+        if tracker:
+            tracker.wait(timeout=600)
     return 0
 
 
