@@ -11,6 +11,7 @@
 #include "icon.h"
 #include "qt_layout.h"
 #include "spoken_feedback.h"
+#include "xlib_requests.h"
 
 void setApplicationIdentity()
 {
@@ -60,6 +61,8 @@ void Shell::replace(Form1* from)
     from->close();  // deleted later, once the event loop is back
     showNewWindow();
     QGuiApplication::setQuitOnLastWindowClosed(quitOnLastWindowClosed);
+    // Creating a window leaves a record of its requests with Xlib, a Reset after another.
+    forgetXlibRequests();
 }
 
 void Shell::farewell(Form1* from)
