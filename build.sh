@@ -42,8 +42,8 @@ PACKAGES=(
     run:fonts-ipaexfont-gothic
     run:fonts-wqy-microhei
     run:libcanberra-dev
+    run:libx11-dev
     pkg:libgtest-dev
-    pkg:libx11-dev
     pkg:python3
     pkg:locales
     pkg:debhelper
