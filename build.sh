@@ -48,6 +48,7 @@ PACKAGES=(
     pkg:locales
     pkg:debhelper
     pkg:dpkg-dev
+    pkg:build-essential
     pkg:git
     test:qt6-wayland
     test:sound-theme-freedesktop

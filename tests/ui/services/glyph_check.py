@@ -21,11 +21,28 @@ def run_font_packages(build_sh):
     return re.findall(r"^\s*run:(fonts-\S+)\s*$", Path(build_sh).read_text(), re.MULTILINE)
 
 
-def font_files(package):
+def font_files(package, seen=None):
+    """The font files that installing `package` brings: its own, and those of the fonts-*
+    packages it depends on (a transitional package, such as fonts-liberation2 on Debian 13,
+    holds none of its own)."""
+    seen = set() if seen is None else seen
+    if package in seen:
+        return []
+    seen.add(package)
     listing = subprocess.run(["dpkg-query", "-L", package], capture_output=True, text=True, timeout=60)
     if listing.returncode != 0:
         raise SystemExit(f"{package}, named in build.sh, is not installed: run ./build.sh deps")
-    return [Path(p) for p in listing.stdout.split() if p.endswith(FONT_SUFFIXES) and Path(p).is_file()]
+    files = [Path(p) for p in listing.stdout.split() if p.endswith(FONT_SUFFIXES) and Path(p).is_file()]
+    depends = subprocess.run(["dpkg-query", "-W", "-f=${Depends}", package],
+                             capture_output=True, text=True, timeout=60).stdout
+    for alternatives in filter(None, (d.strip() for d in depends.split(","))):
+        for name in (a.split()[0].split(":")[0] for a in alternatives.split("|")):
+            installed = subprocess.run(["dpkg-query", "-W", "-f=${Status}", name],
+                                       capture_output=True, text=True, timeout=60).stdout
+            if name.startswith("fonts-") and installed.endswith("installed"):
+                files += font_files(name, seen)
+                break
+    return files
 
 
 def main():
