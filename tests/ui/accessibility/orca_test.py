@@ -99,10 +99,10 @@ SPEECH = re.compile(r"SPEECH OUTPUT: '(.*)'\s*(?:\{.*\}|voice=\S+)?\s*$")
 def orca_keeps_descriptions():
     """Whether this Orca keeps the descriptions it read for a while (Orca 48 does)."""
     import importlib.util
-    spec = importlib.util.find_spec("orca.generator")
-    if spec is None or not spec.origin:
+    generator = importlib.util.find_spec("orca.generator")
+    if generator is None or not generator.origin:
         return False
-    with open(spec.origin, encoding="utf-8") as source:
+    with open(generator.origin, encoding="utf-8") as source:
         return GENERATOR_CACHE_CLEARED.split(": ", 1)[1].rstrip(".") in source.read()
 
 

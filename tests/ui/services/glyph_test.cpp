@@ -20,8 +20,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QRawFont>
-#include <QStyle>
-#include <QStyleOptionButton>
 #include <QTextLayout>
 #include <QToolTip>
 
@@ -31,6 +29,7 @@
 #include <tuple>
 
 #include "board_surface.h"
+#include "caption_room.h"
 #include "form1.h"
 #include "qt_layout.h"
 #include "translations.h"
@@ -111,11 +110,7 @@ QStringList checkDrawn(const Shown& shown, const QString& language)
 // A caption inside its control, as the style lays a push button's caption out.
 void checkFits(QPushButton* button)
 {
-    QStyleOptionButton option;
-    option.initFrom(button);
-    option.text = button->text();
-    const QRect contents = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
-    const QSize room = contents.intersected(button->rect().adjusted(2, 2, -2, -2)).size();
+    const QSize room = captionRoom(button);
     const QSize size = QFontMetrics(button->font()).size(Qt::TextShowMnemonic, button->text());
     if (size.width() > room.width() || size.height() > room.height()) {
         fail(QStringLiteral("%1: \"%2\" is %3 x %4 px in %5 x %6")

@@ -17,8 +17,6 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QSignalSpy>
-#include <QStyle>
-#include <QStyleOptionButton>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -28,6 +26,7 @@
 #include <cstring>
 #include <memory>
 
+#include "caption_room.h"
 #include "offscreen_main.h"
 #include "qt_layout.h"
 #include "shell.h"
@@ -367,12 +366,7 @@ void TranslationTest::captionsFit()
         QPushButton* button = buttonOf(window, control);
         text = button->text();
         font = button->font();
-        QStyleOptionButton option;
-        option.initFrom(button);
-        option.text = text;
-        // Never closer than two pixels to the edge, whatever the style, as in English.
-        const QRect contents = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
-        room = contents.intersected(button->rect().adjusted(2, 2, -2, -2)).size();
+        room = captionRoom(button);
         // The tall buttons take a caption in two lines; Reset and Exit one.
         maxLines = button->height() >= px(495) ? 2 : 1;
     }

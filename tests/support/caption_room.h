@@ -1,0 +1,21 @@
+// SPDX-FileCopyrightText: 2026 The Korvinel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QPushButton>
+#include <QRect>
+#include <QSize>
+#include <QStyle>
+#include <QStyleOptionButton>
+
+// The room a push button gives its caption, as its style lays the caption out, and never
+// closer than two pixels to the button's edge, whatever the style.
+inline QSize captionRoom(const QPushButton* button)
+{
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    const QRect contents = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+    return contents.intersected(button->rect().adjusted(2, 2, -2, -2)).size();
+}
