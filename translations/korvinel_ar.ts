@@ -108,6 +108,24 @@
     </message>
 </context>
 <context>
+    <name>Page</name>
+    <message>
+        <source>OK</source>
+        <translatorcomment>الزر الوحيد في مربع الوداع في صفحة المتصفح</translatorcomment>
+        <translation>حسنًا</translation>
+    </message>
+    <message>
+        <source>Korvinel has ended.</source>
+        <translatorcomment>تظهر في صفحة المتصفح بعد الوداع</translatorcomment>
+        <translation>انتهى Korvinel.</translation>
+    </message>
+    <message>
+        <source>Start again</source>
+        <translatorcomment>زر في صفحة المتصفح بعد الوداع: يفتح معدادًا جديدًا</translatorcomment>
+        <translation>ابدأ من جديد</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>

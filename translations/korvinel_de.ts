@@ -89,6 +89,24 @@
     </message>
 </context>
 <context>
+    <name>Page</name>
+    <message>
+        <source>OK</source>
+        <translatorcomment>Der einzige Knopf im Abschiedsfenster der Browserseite</translatorcomment>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Korvinel has ended.</source>
+        <translatorcomment>Steht auf der Browserseite, nachdem das Programm sich verabschiedet hat</translatorcomment>
+        <translation>Korvinel ist beendet.</translation>
+    </message>
+    <message>
+        <source>Start again</source>
+        <translatorcomment>Knopf auf der Browserseite nach dem Abschied: öffnet einen neuen Abakus</translatorcomment>
+        <translation>Neu beginnen</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>

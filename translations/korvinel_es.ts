@@ -89,6 +89,24 @@ respuestas</translation>
     </message>
 </context>
 <context>
+    <name>Page</name>
+    <message>
+        <source>OK</source>
+        <translatorcomment>El único botón del cuadro de despedida en la página del navegador</translatorcomment>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Korvinel has ended.</source>
+        <translatorcomment>Aparece en la página del navegador después de la despedida</translatorcomment>
+        <translation>Korvinel ha terminado.</translation>
+    </message>
+    <message>
+        <source>Start again</source>
+        <translatorcomment>Botón de la página del navegador tras la despedida: abre un ábaco nuevo</translatorcomment>
+        <translation>Empezar de nuevo</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>

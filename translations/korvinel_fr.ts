@@ -89,6 +89,24 @@ réponses</translation>
     </message>
 </context>
 <context>
+    <name>Page</name>
+    <message>
+        <source>OK</source>
+        <translatorcomment>Le seul bouton de la boîte d&apos;adieu dans la page du navigateur</translatorcomment>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Korvinel has ended.</source>
+        <translatorcomment>Affiché dans la page du navigateur après l&apos;adieu</translatorcomment>
+        <translation>Korvinel est terminé.</translation>
+    </message>
+    <message>
+        <source>Start again</source>
+        <translatorcomment>Bouton de la page du navigateur après l&apos;adieu : ouvre un boulier neuf</translatorcomment>
+        <translation>Recommencer</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>

@@ -108,6 +108,24 @@
     </message>
 </context>
 <context>
+    <name>Page</name>
+    <message>
+        <source>OK</source>
+        <translatorcomment>ブラウザのページのお別れの箱にあるただ一つのボタン</translatorcomment>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Korvinel has ended.</source>
+        <translatorcomment>お別れのあと、ブラウザのページに出る文</translatorcomment>
+        <translation>Korvinel を終了しました。</translation>
+    </message>
+    <message>
+        <source>Start again</source>
+        <translatorcomment>お別れのあとのブラウザのページのボタン：新しいそろばんを開く</translatorcomment>
+        <translation>もう一度はじめる</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>

@@ -88,6 +88,24 @@ respostas</translation>
     </message>
 </context>
 <context>
+    <name>Page</name>
+    <message>
+        <source>OK</source>
+        <translatorcomment>O único botão da caixa de despedida na página do navegador</translatorcomment>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Korvinel has ended.</source>
+        <translatorcomment>Aparece na página do navegador depois da despedida</translatorcomment>
+        <translation>O Korvinel foi encerrado.</translation>
+    </message>
+    <message>
+        <source>Start again</source>
+        <translatorcomment>Botão da página do navegador depois da despedida: abre um ábaco novo</translatorcomment>
+        <translation>Começar de novo</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>

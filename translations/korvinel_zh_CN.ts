@@ -106,6 +106,24 @@
     </message>
 </context>
 <context>
+    <name>Page</name>
+    <message>
+        <source>OK</source>
+        <translatorcomment>浏览器页面上告别框里唯一的按钮</translatorcomment>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Korvinel has ended.</source>
+        <translatorcomment>告别之后浏览器页面上显示的话</translatorcomment>
+        <translation>Korvinel 已结束。</translation>
+    </message>
+    <message>
+        <source>Start again</source>
+        <translatorcomment>告别之后浏览器页面上的按钮：打开一个新的算盘</translatorcomment>
+        <translation>重新开始</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>

@@ -106,6 +106,24 @@
     </message>
 </context>
 <context>
+    <name>Page</name>
+    <message>
+        <source>OK</source>
+        <translatorcomment>瀏覽器頁面上告別框裡唯一的按鈕</translatorcomment>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>Korvinel has ended.</source>
+        <translatorcomment>告別之後瀏覽器頁面上顯示的話</translatorcomment>
+        <translation>Korvinel 已結束。</translation>
+    </message>
+    <message>
+        <source>Start again</source>
+        <translatorcomment>告別之後瀏覽器頁面上的按鈕：打開一個新的算盤</translatorcomment>
+        <translation>重新開始</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>

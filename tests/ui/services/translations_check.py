@@ -5,7 +5,8 @@
 nothing new or gone), no unfinished, obsolete or vanished entry, and every translation
 keeps its source's %1 %2 ... arguments and its one access key.
 
-usage: translations_check.py LUPDATE SOURCE_DIR TS_FILE...
+usage: translations_check.py LUPDATE SOURCE_DIRS TS_FILE...
+SOURCE_DIRS: the folders whose texts are translated, separated by ";".
 """
 import re
 import shutil
@@ -25,7 +26,8 @@ def check(lupdate, sources, ts_file, scratch):
     updated = scratch / ts_file.name
     shutil.copyfile(ts_file, updated)
     result = subprocess.run(
-        [lupdate, "-silent", "-locations", "none", "-no-obsolete", *map(str, sources), "-ts", str(updated)],
+        [lupdate, "-silent", "-locations", "none", "-no-obsolete",
+         "-tr-function-alias", "QT_TRANSLATE_NOOP+=KORVINEL_TRANSLATE_NOOP", *map(str, sources), "-ts", str(updated)],
         capture_output=True, text=True, timeout=120)
     if result.returncode != 0:
         return [f"lupdate failed: {result.stderr.strip()}"]
@@ -68,8 +70,9 @@ def check_entries(root, language):
 
 
 def main():
-    lupdate, source_dir, *ts_files = sys.argv[1:]
-    sources = sorted(p for p in Path(source_dir).rglob("*") if p.suffix in (".cpp", ".h"))
+    lupdate, source_dirs, *ts_files = sys.argv[1:]
+    sources = sorted(p for source_dir in source_dirs.split(";")
+                     for p in Path(source_dir).rglob("*") if p.suffix in (".cpp", ".h"))
     failed = False
     with tempfile.TemporaryDirectory() as scratch:
         for ts_file in map(Path, ts_files):

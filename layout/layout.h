@@ -7,9 +7,11 @@
 #include <cstdint>
 #include <string_view>
 
-#include <QtGlobal>
-
 #include "board_state.h"
+
+// Marks an English text for the translation files (lupdate reads it as QT_TRANSLATE_NOOP);
+// each face translates the text where it shows it. `context` is the class that shows it.
+#define KORVINEL_TRANSLATE_NOOP(context, text) text
 
 // The window's layout, every place and size in twips (15 to a logical pixel) from the
 // top-left of the client area, y downwards. Line widths are in pixels. Nothing here
@@ -87,19 +89,19 @@ struct SideButtonLayout {
     bool shownAtFirst;
 };
 inline constexpr std::array<SideButtonLayout, 6> kSideButtons{{
-    {SideButton::ComHide, "ComHide", {8040, 1080, 1095, 495}, QT_TRANSLATE_NOOP("Form1", "&Hide Answers"), true},
-    {SideButton::ComView, "ComView", {8040, 1680, 1095, 495}, QT_TRANSLATE_NOOP("Form1", "&View Answers"), true},
-    {SideButton::ComHex, "ComHex", {8040, 2520, 1095, 495}, QT_TRANSLATE_NOOP("Form1", "Hexa&Decimal"), true},
-    {SideButton::ComBase, "ComBase", {8040, 2520, 1095, 495}, QT_TRANSLATE_NOOP("Form1", "&Base 10"), false},
-    {SideButton::ComReset, "ComReset", {8160, 3600, 855, 375}, QT_TRANSLATE_NOOP("Form1", "&Reset"), true},
-    {SideButton::ComExit, "ComExit", {8160, 4080, 855, 375}, QT_TRANSLATE_NOOP("Form1", "&Exit"), true},
+    {SideButton::ComHide, "ComHide", {8040, 1080, 1095, 495}, KORVINEL_TRANSLATE_NOOP("Form1", "&Hide Answers"), true},
+    {SideButton::ComView, "ComView", {8040, 1680, 1095, 495}, KORVINEL_TRANSLATE_NOOP("Form1", "&View Answers"), true},
+    {SideButton::ComHex, "ComHex", {8040, 2520, 1095, 495}, KORVINEL_TRANSLATE_NOOP("Form1", "Hexa&Decimal"), true},
+    {SideButton::ComBase, "ComBase", {8040, 2520, 1095, 495}, KORVINEL_TRANSLATE_NOOP("Form1", "&Base 10"), false},
+    {SideButton::ComReset, "ComReset", {8160, 3600, 855, 375}, KORVINEL_TRANSLATE_NOOP("Form1", "&Reset"), true},
+    {SideButton::ComExit, "ComExit", {8160, 4080, 855, 375}, KORVINEL_TRANSLATE_NOOP("Form1", "&Exit"), true},
 }};
 
 // The mode captions, painted on the surface.
 inline constexpr TwipRect kLabBaseRect{8400, 4680, 735, 375};
 inline constexpr TwipRect kLabHexRect{8160, 4680, 1215, 255};
-inline constexpr std::string_view kLabBaseCaption = QT_TRANSLATE_NOOP("Form1", "Base 10");
-inline constexpr std::string_view kLabHexCaption = QT_TRANSLATE_NOOP("Form1", "Hexadecimal");
+inline constexpr std::string_view kLabBaseCaption = KORVINEL_TRANSLATE_NOOP("Form1", "Base 10");
+inline constexpr std::string_view kLabHexCaption = KORVINEL_TRANSLATE_NOOP("Form1", "Hexadecimal");
 
 inline constexpr TwipRect kTextBinRect{8040, 5040, 1335, 375};
 inline constexpr int kTextBinMaxLength = 8;
@@ -110,7 +112,7 @@ inline constexpr std::array<std::string_view, 8> kTabOrder{
 
 inline constexpr std::string_view kWindowCaption = "Korvinel Version 1.03 - By Dremmit";
 inline constexpr std::string_view kApplicationTitle = "Korvinel";
-inline constexpr std::string_view kFarewell = QT_TRANSLATE_NOOP("Shell", "Good Bye!");
+inline constexpr std::string_view kFarewell = KORVINEL_TRANSLATE_NOOP("Shell", "Good Bye!");
 
 // Fonts by pixel size at 96 dpi. The faces stand in for "MS Sans Serif" and "Times New
 // Roman" with the same widths, so every caption stays inside its rectangle.
