@@ -77,6 +77,16 @@ constexpr LineGeometry lineGeometry(int line)  // line: 1..20
     return {x, 360, x, 5280, 2, kRodColour};
 }
 
+// The rectangle a line fills, in logical pixels: its width centred on the line.
+struct PixelRect {
+    int left, top, width, height;
+};
+constexpr PixelRect linePixels(const LineGeometry& line)
+{
+    const int w = line.widthPixels;
+    return {px(line.x1) - w / 2, px(line.y1) - w / 2, px(line.x2) - px(line.x1) + w, px(line.y2) - px(line.y1) + w};
+}
+
 // The push buttons of the right-hand column, in no particular order. Captions, the mode
 // captions and the farewell are English here and translated where they are shown
 // (translatedText()); "Korvinel" and the window caption are names and stay as they are.

@@ -23,10 +23,8 @@ int topPixels(float twips)
 // A line of odd or even width, centred on its pixel, with square ends.
 QRect lineRect(const LineGeometry& line)
 {
-    const int w = line.widthPixels;
-    const int x1 = px(line.x1) - w / 2;
-    const int y1 = px(line.y1) - w / 2;
-    return {x1, y1, px(line.x2) - px(line.x1) + w, px(line.y2) - px(line.y1) + w};
+    const PixelRect r = linePixels(line);
+    return {r.left, r.top, r.width, r.height};
 }
 
 } // namespace

@@ -1,0 +1,137 @@
+#!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Korvinel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""Makes the one self-contained page, korvinel.html: the template page.html with its style
+(page.css), the compiled core (the WebAssembly inside emscripten's script), the page's own
+script (page.js), the icon (from the program's XPM, as a PNG) and every language's texts
+(from translations/*.ts) inside it, and a Content-Security-Policy that allows exactly these
+inline parts and nothing else.
+
+usage: make_page.py --core CORE.js --source WEB_DIR --icon ICON.xpm --out PAGE.html TS_FILE...
+"""
+import argparse
+import base64
+import hashlib
+import json
+import re
+import struct
+import sys
+import xml.etree.ElementTree as ET
+import zlib
+from pathlib import Path
+
+# Qt Linguist's plural rules, by the number of forms a language's .ts file has and the
+# page's name for the rule (page.js: PLURAL_RULES).
+PLURAL_RULES = {
+    "one": 1, "english": 2, "french": 2, "russian": 3, "arabic": 6,
+}
+LANGUAGE_RULES = {
+    "ar": "arabic", "bn": "english", "de": "english", "es": "english", "fa": "one",
+    "fr": "french", "hi": "english", "id": "one", "ja": "one", "ko": "one",
+    "pt_BR": "french", "ru": "russian", "th": "one", "tr": "english", "ur": "english",
+    "vi": "one", "zh_CN": "one", "zh_TW": "one",
+}
+
+
+def texts_of(ts_file):
+    root = ET.parse(ts_file).getroot()
+    language = root.get("language")
+    texts = {}
+    direction = "ltr"
+    forms_seen = set()
+    for context in root.iter("context"):
+        name = context.findtext("name")
+        for message in context.iter("message"):
+            source = message.findtext("source") or ""
+            comment = message.findtext("comment")
+            translation = message.find("translation")
+            if translation is None or translation.get("type") in ("unfinished", "obsolete", "vanished"):
+                continue
+            if name == "QGuiApplication" and source == "QT_LAYOUT_DIRECTION":
+                direction = "rtl" if (translation.text or "").strip() == "RTL" else "ltr"
+                continue
+            key = "\u0004".join([name, source] + ([comment] if comment else []))
+            if message.get("numerus") == "yes":
+                forms = [form.text or "" for form in translation.findall("numerusform")]
+                forms_seen.add(len(forms))
+                texts[key] = forms
+            else:
+                texts[key] = translation.text or ""
+    rule = LANGUAGE_RULES.get(language)
+    if rule is None:
+        sys.exit(f"make_page.py: {ts_file}: no plural rule known for {language}: add it to LANGUAGE_RULES")
+    if forms_seen and forms_seen != {PLURAL_RULES[rule]}:
+        sys.exit(f"make_page.py: {ts_file}: {sorted(forms_seen)} plural forms, the {rule} rule has {PLURAL_RULES[rule]}")
+    return language, {"dir": direction, "plural": rule, "texts": texts}
+
+
+def png_of_xpm(xpm_file):
+    text = Path(xpm_file).read_text()
+    rows = re.findall(r'"([^"]*)"', text)
+    width, height, colours, chars = map(int, rows[0].split()[:4])
+    palette = {}
+    for row in rows[1:1 + colours]:
+        key, rest = row[:chars], row[chars:]
+        value = re.search(r"c\s+#([0-9A-Fa-f]{6})", rest).group(1)
+        palette[key] = bytes.fromhex(value)
+    raw = b"".join(
+        b"\0" + b"".join(palette[row[x * chars:(x + 1) * chars]] for x in range(width))
+        for row in rows[1 + colours:1 + colours + height])
+
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
+
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0))
+            + chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
+
+
+def sha256(text):
+    return "'sha256-" + base64.b64encode(hashlib.sha256(text.encode()).digest()).decode() + "'"
+
+
+def inline_safe(text, what):
+    if re.search(r"</(script|style)", text, re.IGNORECASE):
+        sys.exit(f"make_page.py: {what} holds a closing tag and cannot be inlined")
+    return text
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--core", required=True)
+    parser.add_argument("--source", required=True)
+    parser.add_argument("--icon", required=True)
+    parser.add_argument("--out", required=True)
+    parser.add_argument("ts_files", nargs="*")
+    args = parser.parse_args()
+    source = Path(args.source)
+
+    languages = dict(texts_of(ts) for ts in sorted(args.ts_files))
+    texts = json.dumps(languages, ensure_ascii=False, separators=(",", ":"), sort_keys=True)
+    texts = texts.replace("</", "<\\/")  # a data block ends at the first "</script"
+    core = inline_safe(Path(args.core).read_text(), "the core")
+    script = inline_safe((source / "page.js").read_text(), "page.js")
+    style = inline_safe((source / "page.css").read_text(), "page.css")
+    icon = "data:image/png;base64," + base64.b64encode(png_of_xpm(args.icon)).decode()
+
+    # Nothing is fetched: the scripts and the style are allowed by their hashes, the
+    # WebAssembly may be compiled, images come only from data: addresses (the icon).
+    csp = "; ".join([
+        "default-src 'none'",
+        f"script-src {sha256(core)} {sha256(script)} 'wasm-unsafe-eval'",
+        f"style-src {sha256(style)}",
+        "img-src data:",
+        "base-uri 'none'",
+        "form-action 'none'",
+    ])
+    page = (source / "page.html").read_text()
+    for name, value in (("CSP", csp), ("ICON", icon), ("STYLE", style), ("TEXTS", texts),
+                        ("CORE", core), ("SCRIPT", script)):
+        marker = "{{" + name + "}}"
+        if page.count(marker) != 1:
+            sys.exit(f"make_page.py: page.html must hold {marker} once")
+        page = page.replace(marker, value)
+    Path(args.out).write_text(page)
+
+
+if __name__ == "__main__":
+    main()

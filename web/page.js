@@ -1,0 +1,570 @@
+// SPDX-FileCopyrightText: 2026 The Korvinel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The browser face of the counting frame. It builds the window from the layout the core
+// gives (korvinel_layout), forwards every click and key to the core, and shows what the
+// core sets through Module.page, its side of the window interface. It holds no rule of the
+// frame: cycles, sums, number reading and hexadecimal all happen in the core.
+'use strict';
+
+(() => {
+  const SVG = 'http://www.w3.org/2000/svg';
+  const byId = (id) => document.getElementById(id);
+  const LANGUAGES = JSON.parse(byId('texts').textContent);
+
+  // Qt Linguist's plural rules: which of a text's forms a count takes.
+  const PLURAL_RULES = {
+    one: () => 0,
+    english: (n) => (n === 1 ? 0 : 1),
+    french: (n) => (n <= 1 ? 0 : 1),
+    russian: (n) => (n % 10 === 1 && n % 100 !== 11 ? 0
+      : n % 10 >= 2 && n % 10 <= 4 && (n % 100 < 10 || n % 100 > 19) ? 1 : 2),
+    arabic: (n) => (n === 0 ? 0 : n === 1 ? 1 : n === 2 ? 2
+      : n % 100 >= 3 && n % 100 <= 10 ? 3 : n % 100 !== 0 ? 4 : 5),
+  };
+
+  // Faces for each language's own letters, after the layout's face: first the one the
+  // desktop program uses, then those that common systems (Windows, macOS, ChromeOS,
+  // Android, iPadOS) carry. A page cannot bring fonts of its own.
+  const LETTER_FACES = {
+    ar: ['DejaVu Sans', 'Noto Sans Arabic', 'Segoe UI', 'Tahoma', 'Geeza Pro'],
+    bn: ['Lohit Bengali', 'Noto Sans Bengali', 'Nirmala UI', 'Vrinda', 'Bangla Sangam MN', 'Kohinoor Bangla'],
+    fa: ['Vazirmatn', 'Noto Sans Arabic', 'Segoe UI', 'Tahoma', 'Geeza Pro'],
+    hi: ['Lohit Devanagari', 'Noto Sans Devanagari', 'Nirmala UI', 'Mangal', 'Kohinoor Devanagari'],
+    ja: ['IPAexGothic', 'Noto Sans CJK JP', 'Noto Sans JP', 'Hiragino Sans', 'Yu Gothic', 'Meiryo'],
+    ko: ['NanumGothic', 'Noto Sans CJK KR', 'Noto Sans KR', 'Malgun Gothic', 'Apple SD Gothic Neo'],
+    th: ['Loma', 'Noto Sans Thai', 'Leelawadee UI', 'Tahoma', 'Thonburi'],
+    ur: ['Noto Nastaliq Urdu', 'Noto Sans Arabic', 'Segoe UI', 'Tahoma', 'Geeza Pro'],
+    zh_CN: ['WenQuanYi Micro Hei', 'Noto Sans CJK SC', 'Microsoft YaHei', 'PingFang SC'],
+    zh_TW: ['WenQuanYi Micro Hei', 'Noto Sans CJK TC', 'Microsoft JhengHei', 'PingFang TC'],
+  };
+  // Scripts without an italic face stand upright where the layout slants its captions.
+  const UPRIGHT = new Set(['ar', 'fa', 'ur', 'hi', 'bn', 'th']);
+  // Faces with the widths of the layout's faces, where those are missing.
+  const LATIN_TWINS = {
+    'Liberation Sans': ['Arimo', 'Arial', 'Helvetica'],
+    'Liberation Serif': ['Tinos', 'Times New Roman', 'Times'],
+  };
+  const TRADITIONAL_CHINESE = ['HANT', 'TW', 'HK', 'MO'];
+
+  // The language: one fixed in the address (#lang=ar), else the browser's first preferred
+  // language that has a translation; English where none has.
+  function chooseLanguage() {
+    const fixed = /(?:^#|[#&])lang=([A-Za-z_-]+)/.exec(location.hash);
+    const wanted = fixed ? [fixed[1]] : (navigator.languages && navigator.languages.length
+      ? navigator.languages : [navigator.language || 'en']);
+    for (const tag of wanted) {
+      const parts = tag.replace(/-/g, '_').split('_');
+      const language = parts[0].toLowerCase();
+      if (language === 'en') return 'en';
+      if (language === 'zh') {
+        const traditional = parts.slice(1).some((p) => TRADITIONAL_CHINESE.includes(p.toUpperCase()));
+        const variant = traditional ? 'zh_TW' : 'zh_CN';
+        if (LANGUAGES[variant]) return variant;
+      }
+      const withTerritory = parts.length > 1 ? `${language}_${parts[parts.length - 1].toUpperCase()}` : '';
+      if (withTerritory && LANGUAGES[withTerritory]) return withTerritory;
+      if (LANGUAGES[language]) return language;
+      const any = Object.keys(LANGUAGES).find((k) => k.startsWith(`${language}_`));
+      if (any) return any;
+    }
+    return 'en';
+  }
+
+  let language = 'en';
+  let translation = { dir: 'ltr', plural: 'english', texts: {} };
+
+  // A text in the learner's language; `count` chooses the plural form and fills %n.
+  function tr(context, source, comment, count) {
+    const key = [context, source].concat(comment ? [comment] : []).join('\u0004');
+    let text = translation.texts[key];
+    if (Array.isArray(text)) text = text[Math.min(PLURAL_RULES[translation.plural](count), text.length - 1)];
+    if (!text) text = source;
+    return count === undefined ? text : text.replace(/%n/g, String(count));
+  }
+  // %1, %2 ... filled in one pass, so that a value is never read as a marker.
+  const arg = (text, ...values) => text.replace(/%(\d)/g, (m, d) => (d >= 1 && d <= values.length ? String(values[d - 1]) : m));
+
+  // A caption's access key, and the caption as it is heard: without the key's mark, the
+  // bracketed Latin key of Chinese and Japanese captions, or a line break.
+  function accessKey(caption) {
+    const m = /&([^&])/.exec(caption.replace(/&&/g, ''));
+    return m ? m[1].toLocaleLowerCase() : '';
+  }
+  function spokenCaption(caption) {
+    return caption.replace(/\s*[(\uFF08]&[^&()\uFF08\uFF09][)\uFF09]/g, '').replace(/\n/g, ' ')
+      .replace(/&(&?)/g, '$1');
+  }
+  // Fills `element` with the caption as text, the access key underlined.
+  function showCaption(element, caption) {
+    element.replaceChildren();
+    let rest = caption;
+    while (rest) {
+      const i = rest.indexOf('&');
+      if (i < 0 || i === rest.length - 1) {
+        element.append(rest);
+        break;
+      }
+      element.append(rest.slice(0, i));
+      if (rest[i + 1] === '&') {
+        element.append('&');
+      } else {
+        const key = document.createElement('u');
+        key.textContent = rest[i + 1];
+        element.append(key);
+      }
+      rest = rest.slice(i + 2);
+    }
+  }
+
+  function fontFamilies(family) {
+    const faces = [family, ...(LATIN_TWINS[family] || []), ...(LETTER_FACES[language] || [])];
+    return `${faces.map((f) => `"${f}"`).join(', ')}, ${family.includes('Serif') ? 'serif' : 'sans-serif'}`;
+  }
+  function applyFont(element, font) {
+    element.style.fontFamily = fontFamilies(font.family);
+    element.style.fontSize = `${font.px}px`;
+    element.style.fontWeight = font.bold ? '700' : '400';
+    element.style.fontStyle = font.italic && !UPRIGHT.has(language) ? 'italic' : 'normal';
+  }
+  function place(element, [left, top, width, height]) {
+    element.style.left = `${left}px`;
+    element.style.top = `${top}px`;
+    element.style.width = `${width}px`;
+    element.style.height = `${height}px`;
+  }
+  function svg(name, attributes) {
+    const element = document.createElementNS(SVG, name);
+    for (const [key, value] of Object.entries(attributes)) element.setAttribute(key, String(value));
+    return element;
+  }
+
+  // ---- The sound of a bead: a short tone through Web Audio, one per click. ----
+  let audio = null;
+  function beep() {
+    const Context = window.AudioContext || window.webkitAudioContext;
+    if (!Context) return;
+    if (!audio) audio = new Context({ latencyHint: 'interactive' });
+    if (audio.state === 'suspended') audio.resume();
+    const now = audio.currentTime;
+    const tone = audio.createOscillator();
+    const level = audio.createGain();
+    tone.type = 'sine';
+    tone.frequency.value = 880;
+    level.gain.setValueAtTime(0.0001, now);
+    level.gain.exponentialRampToValueAtTime(0.25, now + 0.005);
+    level.gain.exponentialRampToValueAtTime(0.0001, now + 0.09);
+    tone.connect(level).connect(audio.destination);
+    tone.start(now);
+    tone.stop(now + 0.1);
+  }
+
+  // ---- The window ----
+  let core = null;
+  let layout = null;
+  let controls = {};  // by name: LabBase, LabHex, ComHex ..., Label1(r), Command1 ..., TextBin
+  let beads = { Shape1: [], Shape2: [] };
+  let decks = [];     // the hidden texts that describe each bead button's deck
+
+  const spoken = () => byId('spoken');
+  // One sentence for the screen reader, said once: a new paragraph in the live region.
+  function say(sentence) {
+    const line = document.createElement('p');
+    line.textContent = sentence;
+    spoken().replaceChildren(line);
+  }
+
+  function deckText(command, atBeam) {
+    return command <= 15
+      ? tr('SpokenFeedback', '%n of 2 upper beads at the beam', "a bead button's deck, as the eye sees it", atBeam)
+      : tr('SpokenFeedback', '%n of 5 lower beads at the beam', "a bead button's deck, as the eye sees it", atBeam);
+  }
+  const isHexadecimal = () => !controls.LabHex.hidden;
+  const modeCaption = () => tr('Form1', isHexadecimal() ? 'Hexadecimal' : 'Base 10');
+
+  function beadClick(command) {
+    const wasHexadecimal = isHexadecimal();
+    core._korvinel_command_click(command);
+    const atBeam = core._korvinel_beads_at_beam(command);
+    decks[command - 1].textContent = deckText(command, atBeam);
+    const rod = (command - 1) % 15;
+    let sentence = deckText(command, atBeam);
+    const label = controls[`Label1(${rod})`];
+    if (!label.hidden) {
+      sentence = arg(tr('SpokenFeedback', '%1, rod %2: %3', 'a bead press: the deck as the eye sees it, the rod, its label'),
+        sentence, rod + 1, label.textContent);
+    }
+    if (wasHexadecimal) {
+      sentence = arg(tr('SpokenFeedback', '%1, %2', 'a bead press that ended hexadecimal mode: what it says, then the mode it is in now'),
+        sentence, tr('Form1', 'Base 10'));
+    }
+    say(sentence);
+  }
+
+  function modeClick(name) {
+    const button = controls[name];
+    const hadFocus = document.activeElement === button;
+    if (name === 'ComHex') core._korvinel_hex_click(); else core._korvinel_base_click();
+    const twin = controls[name === 'ComHex' ? 'ComBase' : 'ComHex'];
+    if (hadFocus && button.hidden && !twin.hidden) twin.focus();
+    say(arg(tr('SpokenFeedback', '%1, total %2', 'a mode switch: the mode, then the number in the box'),
+      modeCaption(), controls.TextBin.value));
+  }
+
+  const SIDE_ACTIONS = {
+    ComHide: () => { core._korvinel_hide_click(); say(tr('SpokenFeedback', 'Answers hidden')); },
+    ComView: () => { core._korvinel_view_click(); say(tr('SpokenFeedback', 'Answers shown')); },
+    ComHex: () => modeClick('ComHex'),
+    ComBase: () => modeClick('ComBase'),
+    ComReset: () => newFrame(),
+    ComExit: () => farewell(),
+  };
+
+  // The view the core speaks to.
+  const view = {
+    setBeadTop(upper, index, top) {
+      const bead = beads[upper ? 'Shape1' : 'Shape2'][index];
+      bead.setAttribute('cy', String(top + bead.halfHeight));
+    },
+    setLabelCaption(rod, caption) { controls[`Label1(${rod})`].textContent = caption; },
+    textBinText() { return controls.TextBin.value; },
+    setTextBinText(text) { controls.TextBin.value = text; },
+    setShown(name, shown) { controls[name].hidden = !shown; },
+    beep,
+  };
+
+  function buildClient() {
+    const [width, height] = layout.client;
+    const client = document.createElement('div');
+    client.id = 'client';
+    client.dir = 'ltr';  // the frame reads in place-value order in every language
+    client.style.width = `${width}px`;
+    client.style.height = `${height}px`;
+    client.style.backgroundColor = layout.background;
+    applyFont(client, layout.fonts.dialog);
+    controls = {};
+    beads = { Shape1: [], Shape2: [] };
+    decks = [];
+
+    const surface = svg('svg', { viewBox: `0 0 ${width} ${height}`, width, height, 'aria-hidden': 'true' });
+    surface.classList.add('surface');
+    surface.append(svg('image', { x: 0, y: 0, width: 32, height: 32, href: byId('icon').href }));
+    const paintedLabels = [];
+    for (const element of layout.paint) {
+      if (element.kind === 'Shape1' || element.kind === 'Shape2') {
+        const [x, y, w, h] = element.rect;
+        const bead = svg('ellipse', { cx: x + w / 2, cy: y + h / 2, rx: (w - 1) / 2, ry: (h - 1) / 2, 'stroke-width': 1 });
+        bead.style.fill = element.fill;
+        bead.style.stroke = element.outline;
+        bead.halfHeight = h / 2;
+        beads[element.kind][element.index] = bead;
+        surface.append(bead);
+      } else if (element.kind === 'Line') {
+        const [x, y, w, h] = element.rect;
+        const line = svg('rect', { x, y, width: w, height: h });
+        line.style.fill = element.fill;
+        surface.append(line);
+      } else {
+        paintedLabels.push(element);
+      }
+    }
+    client.append(surface);
+
+    // The painted labels overlap nothing but each other, so they stand over the surface.
+    for (const element of paintedLabels) {
+      let label;
+      if (element.kind === 'Label1') {
+        label = document.createElement('output');
+        label.className = 'rod-label';
+        label.setAttribute('aria-live', 'off');
+        label.setAttribute('aria-label', arg(tr('BoardSurface', 'Rod %1'), element.index + 1));
+        label.textContent = '0';
+        applyFont(label, layout.fonts.rodLabel);
+        controls[`Label1(${element.index})`] = label;
+      } else {
+        label = document.createElement('div');
+        label.className = 'mode-caption';
+        label.dir = translation.dir;
+        label.textContent = tr('Form1', element.caption);
+        label.hidden = !element.shown;
+        applyFont(label, layout.fonts.modeCaption);
+        label.addEventListener('click', () => {});  // LabBase_Click does nothing
+        controls[element.kind] = label;
+      }
+      label.style.backgroundColor = element.fill;
+      place(label, element.rect);
+      client.append(label);
+    }
+
+    // The controls that take the focus, in the keyboard order.
+    const side = Object.fromEntries(layout.sideButtons.map((b) => [b.name, b]));
+    for (const name of layout.tabOrder) {
+      if (name === 'Command') {
+        for (const b of layout.beadButtons) client.append(beadButton(b));
+      } else if (name === 'TextBin') {
+        client.append(textBin());
+      } else {
+        client.append(sideButton(side[name]));
+      }
+    }
+    for (const deck of decks) client.append(deck);
+    return client;
+  }
+
+  function beadButton(b) {
+    const button = document.createElement('button');
+    button.type = 'button';
+    button.className = 'bead-button';
+    const name = b.upper ? 'Rod %1 upper beads' : 'Rod %1 lower beads';
+    button.setAttribute('aria-label', arg(tr('Form1', name), b.rod + 1));
+    button.title = arg(tr('SpokenFeedback', 'Moves one bead worth %1 on rod %2 from the right: towards the beam, then back'),
+      b.upper ? 5 : 1, b.rod + 1);
+    const deck = document.createElement('span');
+    deck.id = `deck-${b.command}`;
+    deck.hidden = true;
+    deck.textContent = deckText(b.command, 0);
+    decks.push(deck);
+    button.setAttribute('aria-describedby', deck.id);
+    place(button, b.rect);
+    button.addEventListener('click', () => beadClick(b.command));
+    controls[`Command${b.command}`] = button;
+    return button;
+  }
+
+  function sideButton(b) {
+    const button = document.createElement('button');
+    button.type = 'button';
+    button.className = 'side-button';
+    const caption = tr('Form1', b.caption);
+    const inner = document.createElement('span');
+    inner.dir = translation.dir;
+    showCaption(inner, caption);
+    button.append(inner);
+    button.setAttribute('aria-label', spokenCaption(caption));
+    button.accessKeyLetter = accessKey(caption);
+    if (button.accessKeyLetter) button.setAttribute('aria-keyshortcuts', `Alt+${button.accessKeyLetter.toUpperCase()}`);
+    button.hidden = !b.shown;
+    applyFont(button, layout.fonts.dialog);
+    place(button, b.rect);
+    button.addEventListener('click', () => SIDE_ACTIONS[b.name]());
+    controls[b.name] = button;
+    return button;
+  }
+
+  function textBin() {
+    const box = document.createElement('input');
+    box.type = 'text';
+    box.className = 'text-bin';
+    box.maxLength = layout.textBin.maxLength;
+    box.dir = 'ltr';
+    box.spellcheck = false;
+    box.autocomplete = 'off';
+    box.setAttribute('autocapitalize', 'off');
+    box.setAttribute('aria-label', tr('Form1', 'Total'));
+    box.title = tr('Form1', 'The sum of all rods. Type a decimal number and press HexaDecimal to see it in hexadecimal');
+    applyFont(box, layout.fonts.textBin);
+    place(box, layout.textBin.rect);
+    controls.TextBin = box;
+    return box;
+  }
+
+  // ---- The File menu, as a menu bar with one menu ----
+  let menuItems = [];
+  function buildMenu() {
+    const bar = byId('menubar');
+    bar.replaceChildren();
+    bar.dir = translation.dir;
+    applyFont(bar, layout.fonts.dialog);
+    const caption = tr('Form1', '&File');
+    const title = document.createElement('button');
+    title.type = 'button';
+    title.id = 'file';
+    title.setAttribute('role', 'menuitem');
+    title.setAttribute('aria-haspopup', 'menu');
+    title.setAttribute('aria-expanded', 'false');
+    title.setAttribute('aria-controls', 'file-menu');
+    title.setAttribute('aria-label', spokenCaption(caption));
+    title.tabIndex = -1;
+    title.accessKeyLetter = accessKey(caption);
+    if (title.accessKeyLetter) title.setAttribute('aria-keyshortcuts', `Alt+${title.accessKeyLetter.toUpperCase()}`);
+    showCaption(title, caption);
+    const menu = document.createElement('div');
+    menu.id = 'file-menu';
+    menu.setAttribute('role', 'menu');
+    menu.setAttribute('aria-label', spokenCaption(caption));
+    menu.hidden = true;
+    menuItems = [['New', 'F1', newFrame], ['Exit', 'F2', farewell]].map(([name, key, action]) => {
+      const item = document.createElement('div');
+      item.setAttribute('role', 'menuitemcheckbox');
+      item.setAttribute('aria-checked', 'true');  // both items always carry their mark
+      item.setAttribute('aria-keyshortcuts', key);
+      item.tabIndex = -1;
+      const mark = document.createElement('span');
+      mark.className = 'check';
+      mark.setAttribute('aria-hidden', 'true');
+      mark.textContent = '\u2713';
+      const words = document.createElement('span');
+      words.className = 'words';
+      words.textContent = tr('Form1', name);
+      const shortcut = document.createElement('span');
+      shortcut.className = 'shortcut';
+      shortcut.setAttribute('aria-hidden', 'true');
+      shortcut.dir = 'ltr';
+      shortcut.textContent = key;
+      item.append(mark, words, shortcut);
+      item.addEventListener('click', () => { closeMenu(false); action(); });
+      menu.append(item);
+      return item;
+    });
+    title.addEventListener('click', () => (menu.hidden ? openMenu(false) : closeMenu(true)));
+    menu.addEventListener('keydown', (event) => {
+      const at = menuItems.indexOf(document.activeElement);
+      if (event.key === 'ArrowDown' || event.key === 'ArrowUp') {
+        const step = event.key === 'ArrowDown' ? 1 : menuItems.length - 1;
+        menuItems[(at + step) % menuItems.length].focus();
+      } else if (event.key === 'Home' || event.key === 'End') {
+        menuItems[event.key === 'Home' ? 0 : menuItems.length - 1].focus();
+      } else if (event.key === 'Enter' || event.key === ' ') {
+        if (at >= 0) menuItems[at].click();
+      } else if (event.key === 'Escape' || event.key === 'Tab') {
+        closeMenu(event.key === 'Escape');
+        if (event.key === 'Tab') return;
+      } else {
+        return;
+      }
+      event.preventDefault();
+      event.stopPropagation();
+    });
+    bar.append(title, menu);
+  }
+  let focusBeforeMenu = null;
+  function openMenu(byKeyboard) {
+    const menu = byId('file-menu');
+    if (!menu.hidden) return;
+    focusBeforeMenu = document.activeElement;
+    menu.hidden = false;
+    byId('file').setAttribute('aria-expanded', 'true');
+    // File_Click: the menu opens, nothing else happens.
+    (byKeyboard ? menuItems[0] : byId('file')).focus();
+  }
+  function closeMenu(restoreFocus) {
+    const menu = byId('file-menu');
+    if (menu.hidden) return;
+    menu.hidden = true;
+    byId('file').setAttribute('aria-expanded', 'false');
+    if (restoreFocus && focusBeforeMenu && document.contains(focusBeforeMenu)) focusBeforeMenu.focus();
+  }
+  document.addEventListener('pointerdown', (event) => {
+    if (!byId('menubar').contains(event.target)) closeMenu(false);
+  });
+
+  // ---- Start, Reset and File > New, Exit ----
+  function newFrame() {
+    const old = byId('client');
+    core._korvinel_new_frame();
+    const client = buildClient();
+    if (old) old.replaceWith(client); else byId('window').append(client);
+    byId('window').hidden = false;
+    byId('ended').hidden = true;
+    spoken().replaceChildren();
+    controls.ComView.focus();
+  }
+
+  function farewell() {
+    const box = byId('farewell');
+    if (box.open) return;
+    box.dir = translation.dir;
+    byId('farewell-title').textContent = layout.applicationTitle;
+    byId('farewell-text').textContent = tr('Shell', layout.farewell);
+    byId('farewell-ok').textContent = tr('Page', layout.ok);
+    box.showModal();
+    byId('farewell-ok').focus();
+  }
+  // However the farewell is dismissed, the program has ended: the frame goes, and the page
+  // says so and offers a fresh one (a page cannot close its own tab).
+  function ended() {
+    byId('window').hidden = true;
+    byId('client').remove();
+    controls = {};
+    byId('ended-text').textContent = tr('Page', layout.ended);
+    byId('start-again').textContent = tr('Page', layout.startAgain);
+    byId('ended').hidden = false;
+    byId('start-again').focus();
+  }
+
+  // ---- Keys: the access keys, F1 and F2 from anywhere in the window ----
+  function findAccessKey(letter) {
+    const candidates = [...Object.values(controls), byId('file')];
+    return candidates.find((c) => c && c.accessKeyLetter === letter && !c.hidden);
+  }
+  document.addEventListener('keydown', (event) => {
+    if (byId('window').hidden || byId('farewell').open) return;
+    if (!event.ctrlKey && !event.metaKey && !event.altKey && (event.key === 'F1' || event.key === 'F2')) {
+      event.preventDefault();
+      closeMenu(false);
+      if (event.key === 'F1') newFrame(); else farewell();
+      return;
+    }
+    if (event.key === 'F10' && !event.altKey && !event.ctrlKey) {
+      event.preventDefault();
+      openMenu(true);
+      return;
+    }
+    if (event.altKey && !event.ctrlKey && !event.metaKey && event.key.length >= 1) {
+      const letter = event.key.toLocaleLowerCase();
+      let target = findAccessKey(letter);
+      // With a Latin layout, the key's place gives the letter (Alt may change event.key).
+      if (!target && /^Key[A-Z]$/.test(event.code)) target = findAccessKey(event.code.slice(3).toLowerCase());
+      if (!target) return;
+      event.preventDefault();
+      if (target === byId('file')) {
+        openMenu(true);
+      } else {
+        closeMenu(false);
+        target.focus();
+        target.click();
+      }
+    }
+  });
+
+  // ---- Any screen: the window scales to the browser's, keeping its proportions ----
+  function fit() {
+    const frame = byId('window');
+    const width = layout.client[0];
+    const height = layout.client[1] + byId('menubar').offsetHeight;
+    const scale = Math.min(window.innerWidth / width, window.innerHeight / height);
+    document.documentElement.style.setProperty('--scale', String(scale > 0 ? scale : 1));
+    frame.dataset.scale = String(scale);
+  }
+
+  function start() {
+    language = chooseLanguage();
+    translation = LANGUAGES[language] || { dir: 'ltr', plural: 'english', texts: {} };
+    document.documentElement.lang = language.replace('_', '-');
+    document.documentElement.dir = translation.dir;
+    document.title = layout.title;
+    byId('title').textContent = layout.title;
+    buildMenu();
+    newFrame();
+    fit();
+  }
+
+  // Emscripten's factory gives a promise of the module, or (older releases, compiling at
+  // once) the module with its promise as `ready`.
+  const made = KorvinelCore({ page: view });
+  const ready = typeof made.then === 'function' ? made : made.ready;
+  ready.then((module) => {
+    core = module;
+    layout = JSON.parse(core.UTF8ToString(core._korvinel_layout()));
+    byId('farewell').addEventListener('close', ended);
+    byId('farewell-ok').addEventListener('click', () => byId('farewell').close());
+    byId('start-again').addEventListener('click', () => {
+      newFrame();
+      fit();
+    });
+    window.addEventListener('resize', fit);
+    window.addEventListener('hashchange', start);
+    start();
+    document.body.dataset.ready = 'true';
+  });
+})();
