@@ -4,12 +4,15 @@
 #
 # Builds Korvinel and starts it (./build.sh run) or runs every test (./build.sh test).
 # Optionally, ./build.sh package [DIR] builds the Debian source and binary packages from
-# the committed tree into DIR (default build-deb/). Installs the Debian packages it needs
-# when they are missing (root, or through sudo).
+# the committed tree into DIR (default build-deb/), and ./build.sh web [DIR] builds the
+# browser page, one self-contained file, DIR/korvinel.html (default build-web/). Installs
+# the Debian packages it needs when they are missing (root, or through sudo).
 #
 # The tests run twice: once in the ordinary build, once built by clang with
 # AddressSanitizer, UndefinedBehaviorSanitizer and leak detection, where a short
-# fuzzing run of the box's number reader joins them. Any finding fails.
+# fuzzing run of the box's number reader joins them. Any finding fails. Then the core's
+# tests run once more compiled to WebAssembly, under Node, and the browser page is built
+# and driven in Debian's Chromium.
 set -euo pipefail
 
 cd "$(dirname "$0")"
@@ -22,10 +25,12 @@ SANITIZE_DIR=build-sanitize
 #         among them the faces of every language's letters (fonts-*)
 #   pkg:  needed besides to build the Debian package with the tests of its build
 #         (./build.sh package installs run and pkg; debian/control's Build-Depends)
+#   web:  needed to build the browser page (./build.sh web installs only these)
 #   test: needed only for the other tests, the sanitizer build, the benchmarks and the
 #         checks of the package, and what the program can do without (the Wayland
 #         platform and its beep)
-# ./build.sh test installs all three.
+# ./build.sh test installs all four. A package whose command is on the PATH already
+# (COMMANDS_ELSEWHERE: npm that came with a Node.js from outside Debian) is not installed.
 PACKAGES=(
     run:cmake
     run:make
@@ -50,6 +55,11 @@ PACKAGES=(
     pkg:dpkg-dev
     pkg:build-essential
     pkg:git
+    web:emscripten
+    web:python3
+    test:googletest
+    test:chromium
+    test:npm
     test:qt6-wayland
     test:sound-theme-freedesktop
     test:libcanberra-pulse
@@ -83,8 +93,10 @@ PACKAGES=(
     test:man-db
 )
 
-# ensure_packages run|pkg|test: installs what is missing of the run packages, of the run
-# and pkg packages, or of all.
+COMMANDS_ELSEWHERE=(npm)
+
+# ensure_packages run|pkg|web|test: installs what is missing of the run packages, of the
+# run and pkg packages, of the web packages, or of all.
 ensure_packages() {
     local want=$1
     local missing=()
@@ -93,11 +105,15 @@ ensure_packages() {
         tag=${entry%%:*}
         package=${entry#*:}
         case "$tag" in
-            run) ;;
-            pkg) [ "$want" != run ] || continue ;;
+            run) [ "$want" != web ] || continue ;;
+            pkg) [ "$want" = pkg ] || [ "$want" = test ] || continue ;;
+            web) [ "$want" = web ] || [ "$want" = test ] || continue ;;
             test) [ "$want" = test ] || continue ;;
             *) echo "build.sh: unknown tag in PACKAGES: $entry" >&2; exit 2 ;;
         esac
+        if [[ " ${COMMANDS_ELSEWHERE[*]} " == *" $package "* ]] && command -v "$package" >/dev/null; then
+            continue
+        fi
         if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
             missing+=("$package")
         fi
@@ -122,6 +138,21 @@ build() {
 build_program() {
     cmake -S . -B "$1" -DKORVINEL_WERROR=ON -DBUILD_TESTING=OFF >/dev/null
     cmake --build "$1" -j "$(nproc)" --target korvinel
+}
+
+# build_web DIR: the browser page, DIR/korvinel.html, built by Debian's emscripten from the
+# same core as the program.
+build_web() {
+    local dir=$1
+    # Debian's emscripten finds its Node modules there when Node.js comes from elsewhere.
+    if [ -d /usr/share/nodejs ]; then
+        export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
+    fi
+    emcmake cmake -S . -B "$dir" -DKORVINEL_BUILD_UI=OFF -DKORVINEL_BUILD_WEB=ON -DBUILD_TESTING=OFF \
+        -DKORVINEL_WERROR=ON -DCMAKE_BUILD_TYPE=Release >/dev/null
+    cmake --build "$dir" -j "$(nproc)" --target korvinel_page
+    cp "$dir/web/korvinel.html" "$dir/korvinel.html"
+    echo "build.sh: $dir/korvinel.html, $(stat -c %s "$dir/korvinel.html") bytes, $(gzip -9c "$dir/korvinel.html" | wc -c) gzipped"
 }
 
 run_tests() {
@@ -174,13 +205,22 @@ case "${1:-}" in
         UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
         LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0" \
             run_tests "$SANITIZE_DIR"
+        echo "== the core's tests compiled to WebAssembly, under Node =="
+        tests/wasm/run_core_tests.sh build-wasm-tests
+        echo "== the browser page, in Chromium =="
+        build_web build-web
+        tests/web/run.sh "$PWD/build-web/korvinel.html"
+        ;;
+    web)
+        ensure_packages web
+        build_web "${2:-build-web}"
         ;;
     package)
         ensure_packages pkg
         make_packages "${2:-build-deb}" -J"$(nproc)" "${@:3}"
         ;;
     *)
-        echo "usage: $0 run|test|package [DIR]|deps" >&2
+        echo "usage: $0 run|test|package [DIR]|web [DIR]|deps" >&2
         exit 2
         ;;
 esac

@@ -280,7 +280,8 @@
         label.setAttribute('aria-label', arg(tr('BoardSurface', 'Rod %1'), element.index + 1));
         label.textContent = '0';
         applyFont(label, layout.fonts.rodLabel);
-        controls[`Label1(${element.index})`] = label;
+        label.dataset.name = `Label1(${element.index})`;
+        controls[label.dataset.name] = label;
       } else {
         label = document.createElement('div');
         label.className = 'mode-caption';
@@ -289,6 +290,7 @@
         label.hidden = !element.shown;
         applyFont(label, layout.fonts.modeCaption);
         label.addEventListener('click', () => {});  // LabBase_Click does nothing
+        label.dataset.name = element.kind;
         controls[element.kind] = label;
       }
       label.style.backgroundColor = element.fill;
@@ -327,7 +329,8 @@
     button.setAttribute('aria-describedby', deck.id);
     place(button, b.rect);
     button.addEventListener('click', () => beadClick(b.command));
-    controls[`Command${b.command}`] = button;
+    button.dataset.name = `Command${b.command}`;
+    controls[button.dataset.name] = button;
     return button;
   }
 
@@ -347,6 +350,7 @@
     applyFont(button, layout.fonts.dialog);
     place(button, b.rect);
     button.addEventListener('click', () => SIDE_ACTIONS[b.name]());
+    button.dataset.name = b.name;
     controls[b.name] = button;
     return button;
   }
@@ -364,6 +368,7 @@
     box.title = tr('Form1', 'The sum of all rods. Type a decimal number and press HexaDecimal to see it in hexadecimal');
     applyFont(box, layout.fonts.textBin);
     place(box, layout.textBin.rect);
+    box.dataset.name = 'TextBin';
     controls.TextBin = box;
     return box;
   }
