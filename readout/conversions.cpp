@@ -3,9 +3,10 @@
 
 #include "conversions.h"
 
-#include <charconv>
 #include <cmath>
 #include <limits>
+#include <locale>
+#include <sstream>
 
 namespace {
 
@@ -48,8 +49,11 @@ std::string HexText(std::int32_t value, HexWidth width)
 
 double LeadingNumber(std::string_view text)
 {
-    // Gather the number's own characters ("-", digits, ".") and let from_chars, which
-    // ignores the locale, turn them into the nearest double.
+    // Gather the number's own characters ("-", digits, ".") and let a stream in the
+    // classic locale turn them into the nearest double. Its reader converts with strtod
+    // in the C locale, correctly rounded, whatever locale the process or the C++ global
+    // locale is in; and unlike a floating-point std::from_chars it is there in every
+    // standard library the core is built with.
     std::string number;
     bool signSeen = false;
     bool stopSeen = false;
@@ -77,16 +81,23 @@ double LeadingNumber(std::string_view text)
     if (!digitSeen) {
         return 0.0;
     }
-    const bool negative = !number.empty() && number.front() == '-';
+    const bool negative = number.front() == '-';
+    std::istringstream reader(number);
+    reader.imbue(std::locale::classic());
     double value = 0.0;
-    const std::from_chars_result read = std::from_chars(
-        number.data(), number.data() + number.size(), value, std::chars_format::fixed);
-    if (read.ec == std::errc::result_out_of_range) {
-        // Past double's range: huge when the integer part has a non-zero digit, else tiny.
+    reader >> value;
+    if (reader.fail()) {
+        // The characters always form a number, so the reader fails only on a range error,
+        // which libc++ reports for a subnormal result too. With a non-zero digit before
+        // the stop the number is past double's range: the reader stored +-max
+        // (libstdc++) or +-infinity (libc++), and it reads as +-infinity. Otherwise the
+        // reader stored the correctly rounded subnormal or zero, and that stands.
         const std::string_view integerPart = std::string_view(number).substr(0, number.find('.'));
         const bool huge = integerPart.find_first_not_of("-0") != std::string_view::npos;
-        const double magnitude = huge ? std::numeric_limits<double>::infinity() : 0.0;
-        return negative ? -magnitude : magnitude;
+        if (huge) {
+            const double infinity = std::numeric_limits<double>::infinity();
+            return negative ? -infinity : infinity;
+        }
     }
     return value;
 }

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <locale>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -120,7 +121,19 @@ INSTANTIATE_TEST_SUITE_P(
                       NumberCase{"CurrencyEnds", "$5", 0},
                       NumberCase{"NulEnds", std::string("4\0" "2", 3), 4},
                       NumberCase{"FullWidthDigitEnds", "1\xEF\xBC\x92", 1},
-                      NumberCase{"EightNines", "99999999", 99999999}),
+                      NumberCase{"EightNines", "99999999", 99999999},
+                      // 2^53 + 1 lies halfway between two doubles: the even one wins.
+                      NumberCase{"HalfwayToEven", "9007199254740993", 9007199254740992.0},
+                      // A non-zero digit far past the seventeenth tips the tie upwards.
+                      NumberCase{"PastHalfwayByALastDigit",
+                                 "9007199254740993." + std::string(40, '0') + "1", 9007199254740994.0},
+                      NumberCase{"LargestDouble", "17976931348623157" + std::string(292, '0'),
+                                 std::numeric_limits<double>::max()},
+                      // Below 2^1024, yet nearer to it than to the largest double.
+                      NumberCase{"RoundsUpToInfinity", "17976931348623159" + std::string(292, '0'),
+                                 std::numeric_limits<double>::infinity()},
+                      NumberCase{"SmallestSubnormal", "0." + std::string(323, '0') + "5",
+                                 std::numeric_limits<double>::denorm_min()}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LeadingNumber, BeyondDoubleRange)
@@ -133,12 +146,38 @@ TEST(LeadingNumber, BeyondDoubleRange)
 
 TEST(LeadingNumber, FullStopIsTheSeparatorWhateverTheLocale)
 {
+#ifdef __EMSCRIPTEN__
+    GTEST_SKIP() << "emscripten's C library has no locale with a comma for decimals; "
+                    "FullStopIsTheSeparatorWhateverTheStreamLocale covers the C++ side";
+#endif
     // LOCPATH points at a German locale built for the tests (comma decimals).
     ASSERT_NE(std::setlocale(LC_ALL, "de_DE.UTF-8"), nullptr) << "the comma locale is missing";
     ASSERT_STREQ(std::localeconv()->decimal_point, ",");
     EXPECT_EQ(LeadingNumber("2.5"), 2.5);
     EXPECT_EQ(LeadingNumber("2,5"), 2.0);
     std::setlocale(LC_ALL, "C");
+}
+
+// German number punctuation: a comma before the decimals, full stops between thousands.
+class CommaDecimals : public std::numpunct<char> {
+protected:
+    char do_decimal_point() const override { return ','; }
+    char do_thousands_sep() const override { return '.'; }
+    std::string do_grouping() const override { return "\3"; }
+};
+
+TEST(LeadingNumber, FullStopIsTheSeparatorWhateverTheStreamLocale)
+{
+    // The C++ global locale is the one every new stream starts with.
+    const std::locale before =
+        std::locale::global(std::locale(std::locale::classic(), new CommaDecimals));
+    const double fraction = LeadingNumber("2.5");
+    const double comma = LeadingNumber("2,5");
+    const double thousands = LeadingNumber("1.234");
+    std::locale::global(before);
+    EXPECT_EQ(fraction, 2.5);
+    EXPECT_EQ(comma, 2.0);
+    EXPECT_EQ(thousands, 1.234);
 }
 
 struct RoundCase {
