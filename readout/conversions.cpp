@@ -5,8 +5,8 @@
 
 #include <cmath>
 #include <limits>
-#include <locale>
-#include <sstream>
+#include <locale.h>
+#include <stdlib.h>
 
 namespace {
 
@@ -49,11 +49,10 @@ std::string HexText(std::int32_t value, HexWidth width)
 
 double LeadingNumber(std::string_view text)
 {
-    // Gather the number's own characters ("-", digits, ".") and let a stream in the
-    // classic locale turn them into the nearest double. Its reader converts with strtod
-    // in the C locale, correctly rounded, whatever locale the process or the C++ global
-    // locale is in; and unlike a floating-point std::from_chars it is there in every
-    // standard library the core is built with.
+    // Gather the number's own characters ("-", digits, ".") and let the C library's reader
+    // in the C locale turn them into the nearest double. (A floating-point std::from_chars
+    // would do, but not every standard library the core is built with has one; a stream
+    // would bring the whole of the C++ locales into the browser's download.)
     std::string number;
     bool signSeen = false;
     bool stopSeen = false;
@@ -81,25 +80,10 @@ double LeadingNumber(std::string_view text)
     if (!digitSeen) {
         return 0.0;
     }
-    const bool negative = number.front() == '-';
-    std::istringstream reader(number);
-    reader.imbue(std::locale::classic());
-    double value = 0.0;
-    reader >> value;
-    if (reader.fail()) {
-        // The characters always form a number, so the reader fails only on a range error,
-        // which libc++ reports for a subnormal result too. With a non-zero digit before
-        // the stop the number is past double's range: the reader stored +-max
-        // (libstdc++) or +-infinity (libc++), and it reads as +-infinity. Otherwise the
-        // reader stored the correctly rounded subnormal or zero, and that stands.
-        const std::string_view integerPart = std::string_view(number).substr(0, number.find('.'));
-        const bool huge = integerPart.find_first_not_of("-0") != std::string_view::npos;
-        if (huge) {
-            const double infinity = std::numeric_limits<double>::infinity();
-            return negative ? -infinity : infinity;
-        }
-    }
-    return value;
+    // strtod in the C locale, whatever locale the process is in: correctly rounded; past
+    // double's range +-infinity, below it the nearest subnormal or zero.
+    static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", locale_t{});
+    return strtod_l(number.c_str(), nullptr, cLocale);
 }
 
 std::optional<std::int32_t> RoundToInt32(double value)

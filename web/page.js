@@ -343,7 +343,10 @@
     inner.dir = translation.dir;
     showCaption(inner, caption);
     button.append(inner);
-    button.setAttribute('aria-label', spokenCaption(caption));
+    // Named by its words as they show; only a bracketed Latin key is left out of the name.
+    if (spokenCaption(caption) !== caption.replace(/\n/g, ' ').replace(/&(&?)/g, '$1')) {
+      button.setAttribute('aria-label', spokenCaption(caption));
+    }
     button.accessKeyLetter = accessKey(caption);
     if (button.accessKeyLetter) button.setAttribute('aria-keyshortcuts', `Alt+${button.accessKeyLetter.toUpperCase()}`);
     button.hidden = !b.shown;
