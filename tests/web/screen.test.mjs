@@ -8,7 +8,7 @@ import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
-import { launch, open, press, readouts, sounds, SHOTS, PAGE_URL } from './harness.mjs';
+import { launch, open, readouts, sounds, SHOTS, PAGE_URL } from './harness.mjs';
 
 const require = createRequire(import.meta.url);
 const AXE = readFileSync(require.resolve('axe-core/axe.min.js'), 'utf8');
@@ -85,7 +85,9 @@ for (const screen of SCREENS) {
       // Rod 1's upper button and label stand at the layout's places, scaled.
       assert.ok(Math.abs(geometry.bead[0] / k - 488) < 0.5 && Math.abs(geometry.bead[1] / k - 8) < 0.5, `${geometry.bead}`);
       assert.ok(Math.abs(geometry.label[0] / k - 488) < 0.5 && Math.abs(geometry.label[1] / k - 384) < 0.5, `${geometry.label}`);
-      await press(s, 'button', 'Rod 1 upper beads', { tap: Boolean(screen.touch) });
+      const bead = await s.page.locator('[data-name="Command1"]').boundingBox();
+      if (screen.touch) await s.page.touchscreen.tap(bead.x + bead.width / 2, bead.y + bead.height / 2);
+      else await s.page.mouse.click(bead.x + bead.width / 2, bead.y + bead.height / 2);
       assert.equal((await readouts(s)).labels[0], '5');
       assert.equal(await sounds(s), 1);
       // Sharp: the browser draws the frame at the screen's own pixels, not a picture of it
