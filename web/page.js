@@ -141,11 +141,19 @@
 
   // ---- The sound of a bead: a short tone through Web Audio, one per click. ----
   let audio = null;
-  function beep() {
+  function readyAudio() {
     const Context = window.AudioContext || window.webkitAudioContext;
-    if (!Context) return;
-    if (!audio) audio = new Context({ latencyHint: 'interactive' });
-    if (audio.state === 'suspended') audio.resume();
+    if (!audio && Context) audio = new Context({ latencyHint: 'interactive' });
+    if (audio && audio.state === 'suspended') audio.resume();
+  }
+  // The sound's context takes a while to make: made as a press begins (the first moment a
+  // browser lets a page make sound), it is ready when the click comes.
+  document.addEventListener('keydown', readyAudio, { capture: true });
+  document.addEventListener('pointerdown', (e) => { if (e.pointerType === 'mouse') readyAudio(); }, { capture: true, passive: true });
+  document.addEventListener('pointerup', (e) => { if (e.pointerType !== 'mouse') readyAudio(); }, { capture: true, passive: true });
+  function beep() {
+    readyAudio();
+    if (!audio) return;
     const now = audio.currentTime;
     const tone = audio.createOscillator();
     const level = audio.createGain();
