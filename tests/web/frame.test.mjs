@@ -41,7 +41,11 @@ test('the page is one file that asks for nothing else, breaks no rule of its own
     assert.deepEqual(s.log.errors, []);
     assert.deepEqual(s.log.console, []);
     assert.deepEqual(await s.page.evaluate(() => window.__violations), []);
-    assert.equal(await s.page.evaluate(() => typeof WebAssembly === 'object' && document.querySelector('meta[http-equiv]').content.includes("default-src 'none'")), true);
+    const policy = await s.page.evaluate(() => document.querySelector('meta[http-equiv="Content-Security-Policy"]').content);
+    assert.match(policy, /default-src 'none'/);
+    assert.doesNotMatch(policy, /unsafe-inline|'unsafe-eval'|\*/);
+    assert.deepEqual(await s.page.evaluate(() => [localStorage.length, sessionStorage.length, document.cookie]), [0, 0, ''],
+      'nothing stored');
   } finally {
     await s.context.close();
   }
