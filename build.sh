@@ -41,6 +41,10 @@ PACKAGES=(
     run:fonts-dejavu-core
     run:fonts-ipaexfont-gothic
     run:fonts-wqy-microhei
+    run:fonts-nafees
+    run:fonts-lohit-deva
+    run:fonts-lohit-beng-bengali
+    run:fonts-tlwg-loma
     run:libcanberra-dev
     run:libx11-dev
     pkg:libgtest-dev
