@@ -41,10 +41,8 @@ PACKAGES=(
     run:fonts-dejavu-core
     run:fonts-ipaexfont-gothic
     run:fonts-wqy-microhei
-    run:fonts-nafees
-    run:fonts-lohit-deva
-    run:fonts-lohit-beng-bengali
-    run:fonts-tlwg-loma
+    run:fonts-freefont-ttf
+    run:fonts-beng-extra
     run:libcanberra-dev
     run:libx11-dev
     pkg:libgtest-dev

@@ -103,8 +103,8 @@
     </message>
     <message>
         <source>The sum of all rods. Type a decimal number and press HexaDecimal to see it in hexadecimal</source>
-        <translatorcomment>সংখ্যার ঘরের বিবরণ; “ভিত্তি 16” সেই বোতামে যা লেখা আছে তা-ই</translatorcomment>
-        <translation>সব দণ্ডের যোগফল। ভিত্তি 10-এর একটি সংখ্যা লিখে “ভিত্তি 16” চাপুন, সংখ্যাটি ভিত্তি 16-তে দেখা যাবে</translation>
+        <translatorcomment>সংখ্যার ঘরের বিবরণ; &quot;ভিত্তি 16&quot; সেই বোতামে যা লেখা আছে তা-ই</translatorcomment>
+        <translation>সব দণ্ডের যোগফল। ভিত্তি 10-এর একটি সংখ্যা লিখে &quot;ভিত্তি 16&quot; চাপুন, সংখ্যাটি ভিত্তি 16-তে দেখা যাবে</translation>
     </message>
 </context>
 <context>

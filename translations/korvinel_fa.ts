@@ -63,8 +63,8 @@
     </message>
     <message>
         <source>Base 10</source>
-        <translatorcomment>نوشته کوچک بالای خانه عدد: اکنون مبنای 10 است</translatorcomment>
-        <translation>مبنای 10</translation>
+        <translatorcomment>نوشته کوچک بالای خانه عدد: اکنون دستگاه دهدهی (مبنای 10) است. جای آن تنگ است، پس واژه کوتاه «دهدهی»</translatorcomment>
+        <translation>دهدهی</translation>
     </message>
     <message>
         <source>Hexadecimal</source>
@@ -174,7 +174,7 @@
     <message>
         <source>%1, %2</source>
         <comment>a bead press that ended hexadecimal mode: what it says, then the mode it is in now</comment>
-        <translatorcomment>زدن دکمه مهره در مبنای 16: %1 همان جمله، %2 «مبنای 10»</translatorcomment>
+        <translatorcomment>زدن دکمه مهره در مبنای 16: %1 همان جمله، %2 «دهدهی»</translatorcomment>
         <translation>%1، %2</translation>
     </message>
     <message>
@@ -190,7 +190,7 @@
     <message>
         <source>%1, total %2</source>
         <comment>a mode switch: the mode, then the number in the box</comment>
-        <translatorcomment>پس از تغییر مبنا خوانده می‌شود: %1 «مبنای 10» یا «مبنای 16»، %2 عدد درون خانه</translatorcomment>
+        <translatorcomment>پس از تغییر مبنا خوانده می‌شود: %1 «دهدهی» یا «مبنای 16»، %2 عدد درون خانه</translatorcomment>
         <translation>%1، جمع %2</translation>
     </message>
 </context>

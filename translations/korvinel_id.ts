@@ -43,8 +43,9 @@ jawaban</translation>
     </message>
     <message>
         <source>Hexa&amp;Decimal</source>
-        <translatorcomment>Tombol di samping: menampilkan batang dan jumlah dalam bilangan heksadesimal (basis 16)</translatorcomment>
-        <translation>&amp;Heksadesimal</translation>
+        <translatorcomment>Tombol di samping: menampilkan batang dan jumlah dalam bilangan heksadesimal (basis 16). Kata dipenggal menjadi dua baris agar muat</translatorcomment>
+        <translation>&amp;Heksa-
+desimal</translation>
     </message>
     <message>
         <source>&amp;Base 10</source>

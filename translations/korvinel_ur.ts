@@ -63,8 +63,8 @@
     </message>
     <message>
         <source>Base 10</source>
-        <translatorcomment>عدد والے خانے کے اوپر چھوٹی تحریر: ابھی اساس 10 ہے</translatorcomment>
-        <translation>اساس 10</translation>
+        <translatorcomment>عدد والے خانے کے اوپر چھوٹی تحریر: ابھی عشری نظام (اساس 10) ہے۔ جگہ تنگ ہے، اس لیے مختصر لفظ «عشری»</translatorcomment>
+        <translation>عشری</translation>
     </message>
     <message>
         <source>Hexadecimal</source>
@@ -176,7 +176,7 @@
     <message>
         <source>%1, %2</source>
         <comment>a bead press that ended hexadecimal mode: what it says, then the mode it is in now</comment>
-        <translatorcomment>اساس 16 میں منکے والا بٹن دبانا: %1 وہی جملہ، %2 «اساس 10»</translatorcomment>
+        <translatorcomment>اساس 16 میں منکے والا بٹن دبانا: %1 وہی جملہ، %2 «عشری»</translatorcomment>
         <translation>%1، %2</translation>
     </message>
     <message>
@@ -192,7 +192,7 @@
     <message>
         <source>%1, total %2</source>
         <comment>a mode switch: the mode, then the number in the box</comment>
-        <translatorcomment>اساس بدلنے کے بعد پڑھا جاتا ہے: %1 «اساس 10» یا «اساس 16»، %2 خانے کا عدد</translatorcomment>
+        <translatorcomment>اساس بدلنے کے بعد پڑھا جاتا ہے: %1 «عشری» یا «اساس 16»، %2 خانے کا عدد</translatorcomment>
         <translation>%1، مجموعہ %2</translation>
     </message>
 </context>

@@ -28,10 +28,14 @@ const QString kResourceDir = QStringLiteral(":/i18n");
 // have: each comes from a Debian font package that build.sh and the package's dependencies
 // name. Latin letters keep the layout's faces, and so do Cyrillic and Vietnamese letters,
 // which Liberation has.
-// Arabic, Persian, Urdu, Devanagari and Bengali are never slanted: the faces that draw them
-// have no italic (DejaVu Sans Oblique has no Arabic letters), and a slanted imitation of
+// Arabic, Persian, Urdu, Devanagari, Bengali and Thai are never slanted: the faces that draw
+// them have no italic (DejaVu Sans Oblique has no Arabic letters), and a slanted imitation of
 // their letters is not what their schools write, so the layout's italic captions stand
 // upright in these languages.
+// Devanagari, Thai and Urdu's own letters (ہ ے) come from FreeSerif, Bengali from Mitra,
+// faces whose lines are no taller than Liberation's: the usual faces of these scripts (Lohit,
+// Loma, Noto) need more height per line than a two-line side button or the mode caption
+// above the box has. FreeSerif's Bengali has no OpenType shaping that Qt accepts.
 struct LetterFace {
     const char* language;
     const char* face;
@@ -40,10 +44,10 @@ struct LetterFace {
 constexpr std::array<LetterFace, 10> kLetterFaces{{
     {"ar", "DejaVu Sans", false},            // fonts-dejavu-core: Arabic that stays legible at 8 points
     {"fa", "DejaVu Sans", false},            // the same: every Persian letter
-    {"ur", "Nafees Web Naskh", false},       // fonts-nafees: Urdu's own letters (ہ ے), which DejaVu lacks
-    {"hi", "Lohit Devanagari", false},       // fonts-lohit-deva: Devanagari with its conjuncts
-    {"bn", "Lohit Bengali", false},          // fonts-lohit-beng-bengali: Bengali with its conjuncts
-    {"th", "Loma", true},                    // fonts-tlwg-loma: Thai with its marks, and an oblique
+    {"ur", "FreeSerif", false},              // fonts-freefont-ttf: every Urdu letter, in Naskh
+    {"hi", "FreeSerif", false},              // fonts-freefont-ttf: Devanagari with its conjuncts
+    {"bn", "Mitra", false},                  // fonts-beng-extra: Bengali with its conjuncts
+    {"th", "FreeSerif", false},              // fonts-freefont-ttf: Thai with its marks
     {"ja", "IPAexGothic", true},             // fonts-ipaexfont-gothic: the Japanese forms of the kanji
     {"ko", "WenQuanYi Micro Hei", true},     // fonts-wqy-microhei: every Hangul syllable too
     {"zh_CN", "WenQuanYi Micro Hei", true},  // fonts-wqy-microhei: simplified and traditional letters

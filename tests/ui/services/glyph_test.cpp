@@ -57,6 +57,11 @@ QFontDatabase::WritingSystem writingSystemOf(char32_t c)
     case QChar::Script_Han: return QFontDatabase::Any;  // decided by the language below
     case QChar::Script_Hiragana:
     case QChar::Script_Katakana: return QFontDatabase::Japanese;
+    case QChar::Script_Hangul: return QFontDatabase::Korean;
+    case QChar::Script_Devanagari: return QFontDatabase::Devanagari;
+    case QChar::Script_Bengali: return QFontDatabase::Bengali;
+    case QChar::Script_Thai: return QFontDatabase::Thai;
+    case QChar::Script_Cyrillic: return QFontDatabase::Cyrillic;
     default: return QFontDatabase::Latin;
     }
 }
