@@ -42,7 +42,7 @@ PACKAGES=(
     run:fonts-ipaexfont-gothic
     run:fonts-wqy-microhei
     run:fonts-freefont-ttf
-    run:fonts-beng-extra
+    run:fonts-lohit-beng-bengali
     run:libcanberra-dev
     run:libx11-dev
     pkg:libgtest-dev

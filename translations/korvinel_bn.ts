@@ -31,15 +31,13 @@
     <name>Form1</name>
     <message>
         <source>&amp;Hide Answers</source>
-        <translatorcomment>পাশের বোতাম: দণ্ডের নিচের অঙ্ক লুকায়, যাতে শিশু শুধু গুটি দেখে সংখ্যা পড়তে শেখে। বোতামে দুটি ছোট লাইন ধরে</translatorcomment>
-        <translation>উত্তর
-লুকাও(&amp;H)</translation>
+        <translatorcomment>পাশের বোতাম: দণ্ডের নিচের অঙ্ক (ফল) লুকায়, যাতে শিশু শুধু গুটি দেখে সংখ্যা পড়তে শেখে। বাংলা অক্ষরের লাইন উঁচু বলে বোতামে একটিই লাইন ধরে, তাই ছোট শব্দ «ফল»</translatorcomment>
+        <translation>ফল লুকাও(&amp;H)</translation>
     </message>
     <message>
         <source>&amp;View Answers</source>
-        <translatorcomment>পাশের বোতাম: দণ্ডের নিচের অঙ্ক আবার দেখায়</translatorcomment>
-        <translation>উত্তর
-দেখাও(&amp;V)</translation>
+        <translatorcomment>পাশের বোতাম: দণ্ডের নিচের অঙ্ক (ফল) আবার দেখায়</translatorcomment>
+        <translation>ফল দেখাও(&amp;V)</translation>
     </message>
     <message>
         <source>Hexa&amp;Decimal</source>
@@ -181,13 +179,13 @@
     </message>
     <message>
         <source>Answers shown</source>
-        <translatorcomment>«উত্তর দেখাও» চাপার পরে পড়া হয়</translatorcomment>
-        <translation>উত্তর দেখানো হচ্ছে</translation>
+        <translatorcomment>«ফল দেখাও» চাপার পরে পড়া হয়</translatorcomment>
+        <translation>ফল দেখানো হচ্ছে</translation>
     </message>
     <message>
         <source>Answers hidden</source>
-        <translatorcomment>«উত্তর লুকাও» চাপার পরে পড়া হয়</translatorcomment>
-        <translation>উত্তর লুকানো আছে</translation>
+        <translatorcomment>«ফল লুকাও» চাপার পরে পড়া হয়</translatorcomment>
+        <translation>ফল লুকানো আছে</translation>
     </message>
     <message>
         <source>%1, total %2</source>

@@ -32,21 +32,23 @@ const QString kResourceDir = QStringLiteral(":/i18n");
 // them have no italic (DejaVu Sans Oblique has no Arabic letters), and a slanted imitation of
 // their letters is not what their schools write, so the layout's italic captions stand
 // upright in these languages.
-// Devanagari, Thai and Urdu's own letters (ہ ے) come from FreeSerif, Bengali from Mitra,
-// faces whose lines are no taller than Liberation's: the usual faces of these scripts (Lohit,
-// Loma, Noto) need more height per line than a two-line side button or the mode caption
-// above the box has. FreeSerif's Bengali has no OpenType shaping that Qt accepts.
+// Devanagari, Thai and Urdu's own letters (ہ ے) come from FreeSerif, whose lines are no
+// taller than Liberation's: the usual faces of these scripts (Lohit, Loma, Noto) need more
+// height per line than a two-line side button or the mode caption above the box has.
+// Bengali has no such face that Qt shapes (FreeSerif's Bengali has no OpenType tables Qt
+// accepts, Mitra's conjuncts break): Lohit Bengali draws it, its side captions in one line.
 struct LetterFace {
     const char* language;
     const char* face;
     bool slanted;
 };
-constexpr std::array<LetterFace, 10> kLetterFaces{{
+constexpr std::array<LetterFace, 11> kLetterFaces{{
     {"ar", "DejaVu Sans", false},            // fonts-dejavu-core: Arabic that stays legible at 8 points
     {"fa", "DejaVu Sans", false},            // the same: every Persian letter
     {"ur", "FreeSerif", false},              // fonts-freefont-ttf: every Urdu letter, in Naskh
     {"hi", "FreeSerif", false},              // fonts-freefont-ttf: Devanagari with its conjuncts
-    {"bn", "Mitra", false},                  // fonts-beng-extra: Bengali with its conjuncts
+    {"bn", "DejaVu Sans", false},            // the Latin letters of menus and tooltips, which Lohit lacks
+    {"bn", "Lohit Bengali", false},          // fonts-lohit-beng-bengali: Bengali with its conjuncts
     {"th", "FreeSerif", false},              // fonts-freefont-ttf: Thai with its marks
     {"ja", "IPAexGothic", true},             // fonts-ipaexfont-gothic: the Japanese forms of the kanji
     {"ko", "WenQuanYi Micro Hei", true},     // fonts-wqy-microhei: every Hangul syllable too
