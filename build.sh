@@ -46,6 +46,8 @@ PACKAGES=(
     run:fonts-dejavu-core
     run:fonts-ipaexfont-gothic
     run:fonts-wqy-microhei
+    run:fonts-freefont-ttf
+    run:fonts-lohit-beng-bengali
     run:libcanberra-dev
     run:libx11-dev
     pkg:libgtest-dev

@@ -26,17 +26,32 @@ const QString kResourceDir = QStringLiteral(":/i18n");
 
 // The faces that draw a language's own letters, which the layout's Latin faces do not
 // have: each comes from a Debian font package that build.sh and the package's dependencies
-// name. Latin letters keep the layout's faces.
-// Arabic is never slanted: an italic face has no Arabic letters (DejaVu Sans Oblique has
-// none), so the layout's italic captions stand upright in Arabic.
+// name. Latin letters keep the layout's faces, and so do Cyrillic and Vietnamese letters,
+// which Liberation has.
+// Arabic, Persian, Urdu, Devanagari, Bengali and Thai are never slanted: the faces that draw
+// them have no italic (DejaVu Sans Oblique has no Arabic letters), and a slanted imitation of
+// their letters is not what their schools write, so the layout's italic captions stand
+// upright in these languages.
+// Devanagari, Thai and Urdu's own letters (ہ ے) come from FreeSerif, whose lines are no
+// taller than Liberation's: the usual faces of these scripts (Lohit, Loma, Noto) need more
+// height per line than a two-line side button or the mode caption above the box has.
+// Bengali has no such face that Qt shapes (FreeSerif's Bengali has no OpenType tables Qt
+// accepts, Mitra's conjuncts break): Lohit Bengali draws it, its side captions in one line.
 struct LetterFace {
     const char* language;
     const char* face;
     bool slanted;
 };
-constexpr std::array<LetterFace, 4> kLetterFaces{{
+constexpr std::array<LetterFace, 11> kLetterFaces{{
     {"ar", "DejaVu Sans", false},            // fonts-dejavu-core: Arabic that stays legible at 8 points
+    {"fa", "DejaVu Sans", false},            // the same: every Persian letter
+    {"ur", "FreeSerif", false},              // fonts-freefont-ttf: every Urdu letter, in Naskh
+    {"hi", "FreeSerif", false},              // fonts-freefont-ttf: Devanagari with its conjuncts
+    {"bn", "DejaVu Sans", false},            // the Latin letters of menus and tooltips, which Lohit lacks
+    {"bn", "Lohit Bengali", false},          // fonts-lohit-beng-bengali: Bengali with its conjuncts
+    {"th", "FreeSerif", false},              // fonts-freefont-ttf: Thai with its marks
     {"ja", "IPAexGothic", true},             // fonts-ipaexfont-gothic: the Japanese forms of the kanji
+    {"ko", "WenQuanYi Micro Hei", true},     // fonts-wqy-microhei: every Hangul syllable too
     {"zh_CN", "WenQuanYi Micro Hei", true},  // fonts-wqy-microhei: simplified and traditional letters
     {"zh_TW", "WenQuanYi Micro Hei", true},
 }};

@@ -3,11 +3,13 @@
 
 #include "form1.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
 #include <QAction>
 #include <QApplication>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
@@ -68,7 +70,7 @@ Form1::Form1(QWidget* parent)
     buildControls();
     setKeyboardOrder();
 
-    resize(px(kClientWidth), px(kClientHeight) + menuBar()->sizeHint().height());
+    resize(px(kClientWidth), px(kClientHeight) + std::max(menuBar()->sizeHint().height(), menuBar()->minimumHeight()));
     m_sideButtons[static_cast<std::size_t>(SideButton::ComView)]->setFocus();
 }
 
@@ -80,6 +82,17 @@ void Form1::buildMenu()
     connect(file, &QMenu::aboutToShow, this, [this] { File_Click(1); });
     connect(addCheckedItem(file, QT_TR_NOOP("New"), Qt::Key_F1), &QAction::triggered, this, [this] { New_Click(2); });
     connect(addCheckedItem(file, QT_TR_NOOP("Exit"), Qt::Key_F2), &QAction::triggered, this, [this] { Exit_Click(2); });
+    // The bar is as tall as its title's line. A title drawn wholly in a language's face with
+    // shorter lines than the bar's own first face (Urdu in FreeSerif, Japanese in IPAex
+    // Gothic) would make the bar, and so the frame's place in the window, differ from
+    // English: such a bar keeps the height that its first face gives it.
+    QFont ownFace = menuBar()->font();
+    ownFace.setFamilies({ownFace.families().value(0, ownFace.family())});
+    const int shortfall = QFontMetrics(ownFace).height() -
+                          QFontMetrics(menuBar()->font()).size(Qt::TextShowMnemonic, file->title()).height();
+    if (shortfall > 0) {
+        menuBar()->setMinimumHeight(menuBar()->sizeHint().height() + shortfall);
+    }
 }
 
 void Form1::buildControls()

@@ -80,11 +80,48 @@ ARABIC = dict(ENGLISH, **{
     "view button": "إظهار الإجابات", "total": "المجموع", "farewell": "مع السلامة!",
     "help": "يحرّك خرزة",
 })
-OTHER_SCRIPTS = {"chinese": CHINESE, "arabic": ARABIC}
+# Hindi and Korean take Latin access keys in brackets, as Chinese does; Russian takes a
+# Cyrillic letter of the word, pressed as a Russian keyboard types it. Hindi says one bead in
+# the singular ("upper deck, 1"), more in the plural.
+HINDI = dict(ENGLISH, **{
+    "language": "hi",
+    "upper button": "छड़ {rod} के ऊपरी मनके", "lower button": "छड़ {rod} के निचले मनके",
+    "upper deck": "2 में से {n} ऊपरी मनके पट्टी पर", "lower deck": "5 में से {n} निचले मनके पट्टी पर",
+    "upper deck, 1": "2 में से {n} ऊपरी मनका पट्टी पर", "lower deck, 1": "5 में से {n} निचला मनका पट्टी पर",
+    "press shown": "{deck}, छड़ {rod}: {value}", "back to base": "{said}, आधार 10",
+    "hidden": "उत्तर छिपे हैं", "shown": "उत्तर दिख रहे हैं",
+    "to hex": "आधार 16, योग {total}", "to base": "आधार 10, योग {total}",
+    "view button": "उत्तर दिखाएँ", "total": "योग", "farewell": "फिर मिलेंगे!",
+    "help": "मनका खिसकाता है",
+})
+RUSSIAN = dict(ENGLISH, **{
+    "language": "ru",
+    "hide": "alt+Cyrillic_es", "view": "alt+Cyrillic_pe", "hex": "alt+Cyrillic_o", "base": "alt+Cyrillic_en",
+    "reset": "alt+Cyrillic_ze", "exit": "alt+Cyrillic_ve",
+    "upper button": "Спица {rod}, верхние костяшки", "lower button": "Спица {rod}, нижние костяшки",
+    "upper deck": "{n} из 2 верхних костяшек у перекладины", "lower deck": "{n} из 5 нижних костяшек у перекладины",
+    "press shown": "{deck}, спица {rod}: {value}", "back to base": "{said}, Осн. 10",
+    "hidden": "Ответы скрыты", "shown": "Ответы показаны",
+    "to hex": "Осн. 16, сумма {total}", "to base": "Осн. 10, сумма {total}",
+    "view button": "Показать ответы", "total": "Сумма", "farewell": "До свидания!",
+    "help": "Передвигает одну костяшку",
+})
+KOREAN = dict(ENGLISH, **{
+    "language": "ko",
+    "upper button": "{rod}번째 자리 윗알", "lower button": "{rod}번째 자리 아래알",
+    "upper deck": "윗알 2개 중 {n}개가 가름대에", "lower deck": "아래알 5개 중 {n}개가 가름대에",
+    "press shown": "{deck}, {rod}번째 자리: {value}", "back to base": "{said}, 10진법",
+    "hidden": "정답 숨김", "shown": "정답 보임",
+    "to hex": "16진법, 합계 {total}", "to base": "10진법, 합계 {total}",
+    "view button": "정답 보기", "total": "합계", "farewell": "안녕히 가세요!",
+    "help": "알 하나를 옮깁니다",
+})
+OTHER_SCRIPTS = {"chinese": CHINESE, "arabic": ARABIC, "hindi": HINDI, "russian": RUSSIAN, "korean": KOREAN}
 
 # What Orca says for a key it echoes; such utterances are not what the program said.
 KEY_ECHOES = {"space", "tab", "left alt", "right alt", "alt", "h", "v", "d", "b", "x", "z", "r", "n", "e",
-              "return", "enter", "shift", "left shift", "escape", "ف", "ه", "س", "ع", "ت", "خ"}
+              "return", "enter", "shift", "left shift", "escape", "ف", "ه", "س", "ع", "ت", "خ",
+              "с", "п", "о", "н", "з", "в"}
 
 PRESS_WORDS = 14  # a press is answered in one sentence of at most this many words
 FOCUS_WORDS = 16  # a bead button taking the focus is said in at most this many words, role included
@@ -347,7 +384,8 @@ class OrcaTestCase(SessionTestCase):
 
 
 def deck(texts, upper, n):
-    return texts["upper deck" if upper else "lower deck"].format(n=n)
+    kind = "upper deck" if upper else "lower deck"
+    return texts.get(f"{kind}, {n}", texts[kind]).format(n=n)
 
 
 class OrcaTest(OrcaTestCase):
@@ -514,6 +552,15 @@ class OrcaTest(OrcaTestCase):
 
     def test_what_the_learner_hears_in_arabic(self):
         self.hear_in("arabic")
+
+    def test_what_the_learner_hears_in_hindi(self):
+        self.hear_in("hindi")
+
+    def test_what_the_learner_hears_in_russian(self):
+        self.hear_in("russian")
+
+    def test_what_the_learner_hears_in_korean(self):
+        self.hear_in("korean")
 
     def hear_in(self, language):
         transcript = []

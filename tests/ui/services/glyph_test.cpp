@@ -52,19 +52,34 @@ void fail(const QString& what)
 
 QFontDatabase::WritingSystem writingSystemOf(char32_t c)
 {
+    if (c == 0x0964 || c == 0x0965) {
+        return QFontDatabase::Any;  // the dandas, full stops of Devanagari and Bengali alike
+    }
     switch (QChar::script(c)) {
     case QChar::Script_Arabic: return QFontDatabase::Arabic;
-    case QChar::Script_Han: return QFontDatabase::Any;  // decided by the language below
+    case QChar::Script_Han: return QFontDatabase::Any;  // decided by the language, as below
     case QChar::Script_Hiragana:
     case QChar::Script_Katakana: return QFontDatabase::Japanese;
+    case QChar::Script_Hangul: return QFontDatabase::Korean;
+    case QChar::Script_Devanagari: return QFontDatabase::Devanagari;
+    case QChar::Script_Bengali: return QFontDatabase::Bengali;
+    case QChar::Script_Thai: return QFontDatabase::Thai;
+    case QChar::Script_Cyrillic: return QFontDatabase::Cyrillic;
     default: return QFontDatabase::Latin;
     }
 }
 
-QFontDatabase::WritingSystem hanWritingSystem(const QString& language)
+// The writing system of a letter shared by several, by the language that writes it.
+QFontDatabase::WritingSystem sharedWritingSystem(const QString& language)
 {
     if (language == QLatin1String("ja")) {
         return QFontDatabase::Japanese;
+    }
+    if (language == QLatin1String("hi")) {
+        return QFontDatabase::Devanagari;
+    }
+    if (language == QLatin1String("bn")) {
+        return QFontDatabase::Bengali;
     }
     return language == QLatin1String("zh_TW") ? QFontDatabase::TraditionalChinese : QFontDatabase::SimplifiedChinese;
 }
@@ -95,7 +110,7 @@ QStringList checkDrawn(const Shown& shown, const QString& language)
         }
         QFontDatabase::WritingSystem system = writingSystemOf(c);
         if (system == QFontDatabase::Any) {
-            system = hanWritingSystem(language);
+            system = sharedWritingSystem(language);
         }
         const QRawFont raw = QRawFont::fromFont(shown.font, system);
         if (!raw.supportsCharacter(c)) {

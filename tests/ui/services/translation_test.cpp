@@ -38,8 +38,12 @@ namespace {
 const QString kQtTranslations = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
 
 // Every translation, and English, as the rows of the tests that go through all of them.
-constexpr std::array<const char*, 8> kTranslated{"de", "fr", "es", "pt_BR", "zh_CN", "zh_TW", "ja", "ar"};
-constexpr std::array<const char*, 9> kEveryLanguage{"en", "de", "fr", "es", "pt_BR", "zh_CN", "zh_TW", "ja", "ar"};
+constexpr std::array<const char*, 18> kTranslated{"de", "fr", "es", "pt_BR", "zh_CN", "zh_TW", "ja", "ar", "hi",
+                                                  "bn", "ur", "id", "ru", "fa", "vi", "tr", "ko", "th"};
+constexpr std::array<const char*, 19> kEveryLanguage{"en", "de", "fr", "es", "pt_BR", "zh_CN", "zh_TW", "ja", "ar", "hi",
+                                                     "bn", "ur", "id", "ru", "fa", "vi", "tr", "ko", "th"};
+// The languages written from right to left.
+constexpr std::array<const char*, 3> kRightToLeft{"ar", "ur", "fa"};
 
 // Every text of a window that a learner reads or a screen reader says, by where it appears.
 QMap<QString, QString> windowTexts(Form1& window)
@@ -98,8 +102,8 @@ QKeySequence accessKey(const QString& caption)
     return QKeySequence::mnemonic(caption);
 }
 
-// Presses an access key as a keyboard of the letter's script types it: an Arabic letter
-// comes with its own text, as from an Arabic layout.
+// Presses an access key as a keyboard of the letter's script types it: an Arabic, Persian,
+// Urdu or Cyrillic letter comes with its own text, as from a layout of that script.
 void pressAccessKey(Form1& window, QKeyCombination key)
 {
     const auto code = static_cast<char32_t>(key.key());
@@ -156,7 +160,8 @@ void TranslationTest::initTestCase()
     Form1 english;
     m_english = windowTexts(english);
     QCOMPARE(m_english.value(QStringLiteral("ComHide caption")), QStringLiteral("&Hide Answers"));
-    QCOMPARE(translatedLanguages(), (QStringList{"ar", "de", "es", "fr", "ja", "pt_BR", "zh_CN", "zh_TW"}));
+    QCOMPARE(translatedLanguages(), (QStringList{"ar", "bn", "de", "es", "fa", "fr", "hi", "id", "ja", "ko", "pt_BR", "ru",
+                                                 "th", "tr", "ur", "vi", "zh_CN", "zh_TW"}));
 }
 
 void TranslationTest::cleanup()
@@ -213,6 +218,18 @@ void TranslationTest::languageChoice_data()
     QTest::newRow("Japanese") << QStringList{"ja-JP"} << "ja";
     QTest::newRow("Arabic of Egypt") << QStringList{"ar-EG"} << "ar";
     QTest::newRow("Arabic of Morocco, then French") << QStringList{"ar_MA.UTF-8", "fr"} << "ar";
+    QTest::newRow("Hindi of India") << QStringList{"hi-IN"} << "hi";
+    QTest::newRow("Bengali of Bangladesh") << QStringList{"bn-BD"} << "bn";
+    QTest::newRow("Bengali of India") << QStringList{"bn_IN.UTF-8"} << "bn";
+    QTest::newRow("Urdu of Pakistan") << QStringList{"ur-PK"} << "ur";
+    QTest::newRow("Indonesian") << QStringList{"id-ID"} << "id";
+    QTest::newRow("Russian, then English") << QStringList{"ru-RU", "en"} << "ru";
+    QTest::newRow("Persian of Iran") << QStringList{"fa-IR"} << "fa";
+    QTest::newRow("Persian of Afghanistan") << QStringList{"fa_AF.UTF-8"} << "fa";
+    QTest::newRow("Vietnamese") << QStringList{"vi-VN"} << "vi";
+    QTest::newRow("Turkish") << QStringList{"tr_TR.UTF-8"} << "tr";
+    QTest::newRow("Korean") << QStringList{"ko-KR"} << "ko";
+    QTest::newRow("Thai") << QStringList{"th-TH"} << "th";
     QTest::newRow("nothing") << QStringList{} << "";
 }
 
@@ -237,6 +254,16 @@ void TranslationTest::followsTheUserSettings_data()
     QTest::newRow("LANG=zh_HK.UTF-8") << QStringList{"LANG=zh_HK.UTF-8"} << "zh_TW" << "再見！";
     QTest::newRow("LANG=ja_JP.UTF-8") << QStringList{"LANG=ja_JP.UTF-8"} << "ja" << "さようなら！";
     QTest::newRow("LANGUAGE=ar") << QStringList{"LANG=C.UTF-8", "LANGUAGE=ar"} << "ar" << "مع السلامة!";
+    QTest::newRow("LANG=hi_IN.UTF-8") << QStringList{"LANG=hi_IN.UTF-8"} << "hi" << "फिर मिलेंगे!";
+    QTest::newRow("LANGUAGE=bn") << QStringList{"LANG=C.UTF-8", "LANGUAGE=bn"} << "bn" << "আবার দেখা হবে!";
+    QTest::newRow("LANGUAGE=ur") << QStringList{"LANG=C.UTF-8", "LANGUAGE=ur"} << "ur" << "خدا حافظ!";
+    QTest::newRow("LANG=id_ID.UTF-8") << QStringList{"LANG=id_ID.UTF-8"} << "id" << "Sampai jumpa!";
+    QTest::newRow("LC_MESSAGES=ru_RU") << QStringList{"LANG=C.UTF-8", "LC_MESSAGES=ru_RU.UTF-8"} << "ru" << "До свидания!";
+    QTest::newRow("LANGUAGE=fa") << QStringList{"LANG=C.UTF-8", "LANGUAGE=fa"} << "fa" << "خداحافظ!";
+    QTest::newRow("LANGUAGE=vi") << QStringList{"LANG=C.UTF-8", "LANGUAGE=vi"} << "vi" << "Tạm biệt!";
+    QTest::newRow("LANGUAGE=tr:de") << QStringList{"LANG=de_DE.UTF-8", "LANGUAGE=tr:de"} << "tr" << "Hoşça kal!";
+    QTest::newRow("LANG=ko_KR.UTF-8") << QStringList{"LANG=ko_KR.UTF-8"} << "ko" << "안녕히 가세요!";
+    QTest::newRow("LANGUAGE=th") << QStringList{"LANG=C.UTF-8", "LANGUAGE=th"} << "th" << "ลาก่อน!";
     QTest::newRow("LANGUAGE=en") << QStringList{"LANG=de_DE.UTF-8", "LANGUAGE=en"} << "" << "Good Bye!";
     QTest::newRow("LC_ALL=C") << QStringList{"LC_ALL=C"} << "" << "Good Bye!";
     QTest::newRow("LANGUAGE=xx, unknown") << QStringList{"LANG=C.UTF-8", "LANGUAGE=xx"} << "" << "Good Bye!";
@@ -279,6 +306,16 @@ void TranslationTest::everyTextTranslated_data()
     QTest::newRow("zh_TW") << "zh_TW" << QStringList{} << "檔案(&F)";
     QTest::newRow("ja") << "ja" << QStringList{} << "ファイル(&F)";
     QTest::newRow("ar") << "ar" << QStringList{} << "&ملف";
+    QTest::newRow("hi") << "hi" << QStringList{} << "फ़ाइल(&F)";
+    QTest::newRow("bn") << "bn" << QStringList{} << "ফাইল(&F)";
+    QTest::newRow("ur") << "ur" << QStringList{} << "&فائل";
+    QTest::newRow("id") << "id" << QStringList{} << "&Berkas";
+    QTest::newRow("ru") << "ru" << QStringList{} << "&Файл";
+    QTest::newRow("fa") << "fa" << QStringList{} << "&پرونده";
+    QTest::newRow("vi") << "vi" << QStringList{} << "&Tệp";
+    QTest::newRow("tr") << "tr" << QStringList{} << "&Dosya";
+    QTest::newRow("ko") << "ko" << QStringList{} << "파일(&F)";
+    QTest::newRow("th") << "th" << QStringList{} << "แฟ้ม(&F)";
 }
 
 void TranslationTest::everyTextTranslated()
@@ -461,9 +498,23 @@ void TranslationTest::farewellInTheLanguage_data()
                         << "OK";
     QTest::newRow("ar") << "ar" << true << "مع السلامة!"
                         << "حسنًا";
+    // Qt has its own texts in Russian, Persian, Turkish and Korean (its Russian button reads
+    // "OK"); in Hindi, Bengali, Urdu, Indonesian, Vietnamese and Thai its button stays "OK".
+    QTest::newRow("hi") << "hi" << true << "फिर मिलेंगे!" << "OK";
+    QTest::newRow("bn") << "bn" << true << "আবার দেখা হবে!" << "OK";
+    QTest::newRow("ur") << "ur" << true << "خدا حافظ!" << "OK";
+    QTest::newRow("id") << "id" << true << "Sampai jumpa!" << "OK";
+    QTest::newRow("ru") << "ru" << true << "До свидания!" << "OK";
+    QTest::newRow("fa") << "fa" << true << "خداحافظ!" << "تأیید";
+    QTest::newRow("vi") << "vi" << true << "Tạm biệt!" << "OK";
+    QTest::newRow("tr") << "tr" << true << "Hoşça kal!" << "Tamam";
+    QTest::newRow("ko") << "ko" << true << "안녕히 가세요!" << "확인";
+    QTest::newRow("th") << "th" << true << "ลาก่อน!" << "OK";
     QTest::newRow("es without Qt's translations") << "es" << false << "¡Adiós!"
                                                   << "OK";
     QTest::newRow("ar without Qt's translations") << "ar" << false << "مع السلامة!"
+                                                  << "OK";
+    QTest::newRow("fa without Qt's translations") << "fa" << false << "خداحافظ!"
                                                   << "OK";
 }
 
@@ -560,10 +611,12 @@ void TranslationTest::directionAndPlaceValueOrder_data()
     QTest::addColumn<QString>("language");
     QTest::addColumn<Qt::LayoutDirection>("direction");
     for (const char* language : kTranslated) {
-        QTest::newRow(language) << QString::fromLatin1(language)
-                                << (std::strcmp(language, "ar") == 0 ? Qt::RightToLeft : Qt::LeftToRight);
+        const bool rightToLeft = std::any_of(kRightToLeft.begin(), kRightToLeft.end(),
+                                             [language](const char* rtl) { return std::strcmp(language, rtl) == 0; });
+        QTest::newRow(language) << QString::fromLatin1(language) << (rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
     }
     QTest::newRow("ar without Qt's translations") << "ar-no-qt" << Qt::RightToLeft;
+    QTest::newRow("fa without Qt's translations") << "fa-no-qt" << Qt::RightToLeft;
     QTest::newRow("English after Arabic") << "en" << Qt::LeftToRight;
 }
 

@@ -1,10 +1,11 @@
 #!/usr/bin/python3
 # SPDX-FileCopyrightText: 2026 The Korvinel developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""Arabic from right to left, the counting frame in place-value order: the real program on
-a private desktop (atspi_session), once in English and once with LANGUAGE=ar.
+"""Arabic, Urdu and Persian from right to left, the counting frame in place-value order: the
+real program on a private desktop (atspi_session), once in English and once in each of them
+(LANGUAGE=ar, ur, fa).
 
-The menu bar's File entry stands at the right in Arabic; every bead button, rod label and
+The menu bar's File entry stands at the right in each; every bead button, rod label and
 the box stand where English has them (AT-SPI extents), the frame's picture is the same
 pixel for pixel (rods, beads, labels), a click on rod 1's upper button changes the
 rightmost label, and the box's number after HexaDecimal reads as in English.
@@ -25,7 +26,10 @@ from sound_session import XInput  # noqa: E402
 LANGUAGES = {
     "en": {"upper": "Rod {rod} upper beads", "hex": "HexaDecimal", "total": "Total", "frame": "Counting frame"},
     "ar": {"upper": "الخرزات العلوية للعمود {rod}", "hex": "ست عشري", "total": "المجموع", "frame": "المعداد"},
+    "ur": {"upper": "سلاخ {rod} کے اوپر والے منکے", "hex": "اساس 16", "total": "مجموعہ", "frame": "گنتارا"},
+    "fa": {"upper": "مهره‌های بالای میله {rod}", "hex": "مبنای 16", "total": "جمع", "frame": "چرتکه"},
 }
+RIGHT_TO_LEFT = ("ar", "ur", "fa")
 FRAME_WIDTH = 536  # pixels: the counting frame and its labels, left of the right-hand column (8040 twips)
 CLIENT_HEIGHT = 434
 
@@ -102,35 +106,38 @@ class RightToLeftTest(SessionTestCase):
         s.stop_program()
         return seen
 
-    def test_arabic_mirrors_the_menu_but_not_the_frame(self):
+    def test_right_to_left_mirrors_the_menu_but_not_the_frame(self):
         self.x = XInput(self.session.env["DISPLAY"])
         try:
             english = self.walk("en")
-            arabic = self.walk("ar")
+            for language in RIGHT_TO_LEFT:
+                with self.subTest(language=language):
+                    self.check_against_english(english, self.walk(language))
         finally:
             self.x.close()
+
+    def check_against_english(self, english, mirrored):
         width = english["window"][2]
-        self.assertEqual(arabic["window"][2], width)
-        # The menu's title: at the left in English, at the right in Arabic.
+        self.assertEqual(mirrored["window"][2], width)
+        # The menu's title: at the left in English, at the right from right to left.
         self.assertLess(english["menu"][0] + english["menu"][2], width // 2, english["menu"])
-        self.assertGreater(arabic["menu"][0], width // 2, arabic["menu"])
-        self.assertLessEqual(arabic["menu"][0] + arabic["menu"][2], width)
+        self.assertGreater(mirrored["menu"][0], width // 2, mirrored["menu"])
+        self.assertLessEqual(mirrored["menu"][0] + mirrored["menu"][2], width)
         # Every rod, bead button, label and the box where English has them; rod 1 rightmost.
         for part in ("upper buttons", "labels", "box"):
             with self.subTest(part=part):
-                self.assertEqual(arabic[part], english[part])
-        self.assertEqual(arabic["upper buttons"][0][0], max(b[0] for b in arabic["upper buttons"]))
-        self.assertEqual(arabic["labels"][0][0], max(label[0] for label in arabic["labels"]))
+                self.assertEqual(mirrored[part], english[part])
+        self.assertEqual(mirrored["upper buttons"][0][0], max(b[0] for b in mirrored["upper buttons"]))
+        self.assertEqual(mirrored["labels"][0][0], max(label[0] for label in mirrored["labels"]))
         # The frame's picture, rods, beads and labels, the same pixel for pixel.
-        self.assertTrue(arabic["picture at rest"] == english["picture at rest"], "the frame at rest differs")
-        self.assertTrue(arabic["picture after the click"] == english["picture after the click"],
+        self.assertTrue(mirrored["picture at rest"] == english["picture at rest"], "the frame at rest differs")
+        self.assertTrue(mirrored["picture after the click"] == english["picture after the click"],
                         "the frame after the click differs")
         self.assertNotEqual(english["picture after the click"], english["picture at rest"])
         # The click changed the rightmost label alone.
-        self.assertEqual(arabic["labels after the click"], ["5"] + ["0"] * 14)
+        self.assertEqual(mirrored["labels after the click"], ["5"] + ["0"] * 14)
         self.assertEqual(english["labels after the click"], ["5"] + ["0"] * 14)
-        self.assertEqual(arabic["box after HexaDecimal"], english["box after HexaDecimal"])
-
+        self.assertEqual(mirrored["box after HexaDecimal"], english["box after HexaDecimal"])
 
 if __name__ == "__main__":
     sys.exit(run_tests(__doc__))

@@ -1,0 +1,199 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="hi">
+<context>
+    <name>Alert</name>
+    <message>
+        <source>Bead click</source>
+        <translatorcomment>डेस्कटॉप की ध्वनि सेटिंग में इस आवाज़ का नाम: गिनतारे का एक मनका खिसकाने की आवाज़</translatorcomment>
+        <translation>मनका खिसकने की आवाज़</translation>
+    </message>
+</context>
+<context>
+    <name>BoardSurface</name>
+    <message>
+        <source>Rod %1</source>
+        <translatorcomment>हर छड़ के नीचे अंक वाले लेबल का नाम, जिसे स्क्रीन रीडर पढ़ता है; %1 दाईं ओर से छड़ की संख्या (छड़ 1 इकाई की छड़ है)</translatorcomment>
+        <translation>छड़ %1</translation>
+    </message>
+    <message>
+        <source>The value of rod %1, counting from the right</source>
+        <translatorcomment>अंक वाले लेबल का विवरण, जिसे स्क्रीन रीडर पढ़ता है</translatorcomment>
+        <translation>दाईं ओर से छड़ %1 का मान</translation>
+    </message>
+    <message>
+        <source>Counting frame</source>
+        <translatorcomment>उस जगह का नाम जहाँ गिनतारा बना है, जिसे स्क्रीन रीडर पढ़ता है</translatorcomment>
+        <translation>गिनतारा</translation>
+    </message>
+</context>
+<context>
+    <name>Form1</name>
+    <message>
+        <source>&amp;Hide Answers</source>
+        <translatorcomment>किनारे का बटन: छड़ों के नीचे के अंक छिपाता है, ताकि बच्चा सिर्फ़ मनकों से संख्या पढ़ना सीखे। बटन में दो छोटी पंक्तियाँ आती हैं</translatorcomment>
+        <translation>उत्तर
+छिपाएँ(&amp;H)</translation>
+    </message>
+    <message>
+        <source>&amp;View Answers</source>
+        <translatorcomment>किनारे का बटन: छड़ों के नीचे के अंक फिर से दिखाता है</translatorcomment>
+        <translation>उत्तर
+दिखाएँ(&amp;V)</translation>
+    </message>
+    <message>
+        <source>Hexa&amp;Decimal</source>
+        <translatorcomment>किनारे का बटन: छड़ों और योग को आधार 16 (हेक्साडेसिमल) में दिखाता है</translatorcomment>
+        <translation>आधार 16(&amp;D)</translation>
+    </message>
+    <message>
+        <source>&amp;Base 10</source>
+        <translatorcomment>किनारे का बटन, जो आधार 16 में दिखता है: आधार 10 पर लौटाता है</translatorcomment>
+        <translation>आधार 10(&amp;B)</translation>
+    </message>
+    <message>
+        <source>&amp;Reset</source>
+        <translatorcomment>छोटा बटन: सारे मनके अपनी जगह पर, नया गिनतारा। इसमें एक छोटा शब्द आता है</translatorcomment>
+        <translation>नया(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <translatorcomment>छोटा बटन: विदा कहकर प्रोग्राम बंद करता है। इसमें एक छोटा शब्द आता है</translatorcomment>
+        <translation>बंद(&amp;E)</translation>
+    </message>
+    <message>
+        <source>Base 10</source>
+        <translatorcomment>संख्या वाले खाने के ऊपर छोटा लेख: अभी आधार 10 है</translatorcomment>
+        <translation>आधार 10</translation>
+    </message>
+    <message>
+        <source>Hexadecimal</source>
+        <translatorcomment>संख्या वाले खाने के ऊपर छोटा लेख: अभी आधार 16 है</translatorcomment>
+        <translation>आधार 16</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translatorcomment>मेन्यू बार का अकेला मेन्यू। ऐक्सेस कुंजी कोष्ठक में रोमन अक्षर है, जैसे जापानी और चीनी में: देवनागरी की मात्राएँ और संयुक्ताक्षर अक्षर के नीचे की रेखा को ढक देते हैं, और स्कूलों के कीबोर्ड पर रोमन अक्षर छपे होते हैं; Alt के साथ दबाएँ</translatorcomment>
+        <translation>फ़ाइल(&amp;F)</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translatorcomment>«फ़ाइल» मेन्यू का आइटम: नया, खाली गिनतारा खोलता है (F1)</translatorcomment>
+        <translation>नया</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translatorcomment>«फ़ाइल» मेन्यू का आइटम: विदा कहकर प्रोग्राम बंद करता है (F2)</translatorcomment>
+        <translation>बंद करें</translation>
+    </message>
+    <message>
+        <source>Rod %1 upper beads</source>
+        <translatorcomment>हर छड़ के ऊपर के छोटे बटन का नाम, जिसे स्क्रीन रीडर पढ़ता है; हर ऊपरी मनके का मान 5 है</translatorcomment>
+        <translation>छड़ %1 के ऊपरी मनके</translation>
+    </message>
+    <message>
+        <source>Rod %1 lower beads</source>
+        <translatorcomment>हर छड़ के नीचे के छोटे बटन का नाम, जिसे स्क्रीन रीडर पढ़ता है; हर निचले मनके का मान 1 है</translatorcomment>
+        <translation>छड़ %1 के निचले मनके</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translatorcomment>नीचे दाईं ओर संख्या वाले खाने का नाम, जिसे स्क्रीन रीडर पढ़ता है; इसमें सभी छड़ों का योग है</translatorcomment>
+        <translation>योग</translation>
+    </message>
+    <message>
+        <source>The sum of all rods. Type a decimal number and press HexaDecimal to see it in hexadecimal</source>
+        <translatorcomment>संख्या वाले खाने का विवरण; “आधार 16” वही है जो उस बटन पर लिखा है</translatorcomment>
+        <translation>सभी छड़ों का योग। आधार 10 की कोई संख्या लिखें और “आधार 16” दबाएँ, तो वह आधार 16 में दिखेगी</translation>
+    </message>
+</context>
+<context>
+    <name>Page</name>
+    <message>
+        <source>OK</source>
+        <translatorcomment>ब्राउज़र वाले पेज पर विदाई के डिब्बे का अकेला बटन</translatorcomment>
+        <translation>ठीक है</translation>
+    </message>
+    <message>
+        <source>Korvinel has ended.</source>
+        <translatorcomment>विदाई के बाद ब्राउज़र वाले पेज पर दिखता है</translatorcomment>
+        <translation>Korvinel बंद हो गया है।</translation>
+    </message>
+    <message>
+        <source>Start again</source>
+        <translatorcomment>विदाई के बाद ब्राउज़र वाले पेज का बटन: नया गिनतारा खोलता है</translatorcomment>
+        <translation>फिर से शुरू करें</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <extracomment>&quot;RTL&quot; for a language written from right to left (Arabic), &quot;LTR&quot; for every other language</extracomment>
+        <translatorcomment>हिंदी बाएँ से दाएँ लिखी जाती है</translatorcomment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>Shell</name>
+    <message>
+        <source>Good Bye!</source>
+        <translatorcomment>प्रोग्राम बंद होने से पहले विदाई के शब्द</translatorcomment>
+        <translation>फिर मिलेंगे!</translation>
+    </message>
+</context>
+<context>
+    <name>SpokenFeedback</name>
+    <message numerus="yes">
+        <source>%n of 2 upper beads at the beam</source>
+        <comment>a bead button&apos;s deck, as the eye sees it</comment>
+        <translatorcomment>स्क्रीन रीडर पढ़ता है: इस छड़ के दो ऊपरी मनकों में से कितने बीच की पट्टी पर हैं। संख्याएँ 0-9 के अंकों में ही रहती हैं</translatorcomment>
+        <translation>
+            <numerusform>2 में से %n ऊपरी मनका पट्टी पर</numerusform>
+            <numerusform>2 में से %n ऊपरी मनके पट्टी पर</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of 5 lower beads at the beam</source>
+        <comment>a bead button&apos;s deck, as the eye sees it</comment>
+        <translatorcomment>स्क्रीन रीडर पढ़ता है: इस छड़ के पाँच निचले मनकों में से कितने बीच की पट्टी पर हैं</translatorcomment>
+        <translation>
+            <numerusform>5 में से %n निचला मनका पट्टी पर</numerusform>
+            <numerusform>5 में से %n निचले मनके पट्टी पर</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Moves one bead worth %1 on rod %2 from the right: towards the beam, then back</source>
+        <translatorcomment>मनके वाले बटन का संकेत (माउस रखने पर दिखता है); %1 का मान 5 या 1, %2 छड़ की संख्या</translatorcomment>
+        <translation>दाईं ओर से छड़ %2 पर %1 मान वाला एक मनका खिसकाता है: पट्टी की ओर, फिर वापस</translation>
+    </message>
+    <message>
+        <source>%1, rod %2: %3</source>
+        <comment>a bead press: the deck as the eye sees it, the rod, its label</comment>
+        <translatorcomment>मनके वाला बटन दबाने के बाद का वाक्य: %1 «पट्टी पर कितने मनके» वाला वाक्य, %2 छड़ की संख्या, %3 छड़ के नीचे का अंक</translatorcomment>
+        <translation>%1, छड़ %2: %3</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>a bead press that ended hexadecimal mode: what it says, then the mode it is in now</comment>
+        <translatorcomment>आधार 16 में मनके वाला बटन दबाना: %1 वही वाक्य, %2 «आधार 10»</translatorcomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Answers shown</source>
+        <translatorcomment>«उत्तर दिखाएँ» दबाने के बाद पढ़ा जाता है</translatorcomment>
+        <translation>उत्तर दिख रहे हैं</translation>
+    </message>
+    <message>
+        <source>Answers hidden</source>
+        <translatorcomment>«उत्तर छिपाएँ» दबाने के बाद पढ़ा जाता है</translatorcomment>
+        <translation>उत्तर छिपे हैं</translation>
+    </message>
+    <message>
+        <source>%1, total %2</source>
+        <comment>a mode switch: the mode, then the number in the box</comment>
+        <translatorcomment>आधार बदलने के बाद पढ़ा जाता है: %1 «आधार 10» या «आधार 16», %2 खाने की संख्या</translatorcomment>
+        <translation>%1, योग %2</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,197 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ko">
+<context>
+    <name>Alert</name>
+    <message>
+        <source>Bead click</source>
+        <translatorcomment>데스크톱 소리 설정에 나오는 이 소리의 이름: 주판알 하나를 옮기는 소리</translatorcomment>
+        <translation>주판알 소리</translation>
+    </message>
+</context>
+<context>
+    <name>BoardSurface</name>
+    <message>
+        <source>Rod %1</source>
+        <translatorcomment>각 자리 아래 숫자 이름표의 이름으로, 화면 낭독기가 읽음. %1은 오른쪽에서 센 자리 번호(1번째 자리가 일의 자리)</translatorcomment>
+        <translation>%1번째 자리</translation>
+    </message>
+    <message>
+        <source>The value of rod %1, counting from the right</source>
+        <translatorcomment>숫자 이름표의 설명으로, 화면 낭독기가 읽음</translatorcomment>
+        <translation>오른쪽에서 %1번째 자리의 값</translation>
+    </message>
+    <message>
+        <source>Counting frame</source>
+        <translatorcomment>주판이 그려진 영역의 이름으로, 화면 낭독기가 읽음</translatorcomment>
+        <translation>주판</translation>
+    </message>
+</context>
+<context>
+    <name>Form1</name>
+    <message>
+        <source>&amp;Hide Answers</source>
+        <translatorcomment>오른쪽 단추: 자리 아래의 숫자를 숨겨 알만 보고 수를 읽는 연습을 함. 단추에는 짧은 두 줄이 들어감</translatorcomment>
+        <translation>정답
+숨기기(&amp;H)</translation>
+    </message>
+    <message>
+        <source>&amp;View Answers</source>
+        <translatorcomment>오른쪽 단추: 자리 아래의 숫자를 다시 보여 줌</translatorcomment>
+        <translation>정답
+보기(&amp;V)</translation>
+    </message>
+    <message>
+        <source>Hexa&amp;Decimal</source>
+        <translatorcomment>오른쪽 단추: 자리와 합계를 16진법으로 보여 줌</translatorcomment>
+        <translation>16진법(&amp;D)</translation>
+    </message>
+    <message>
+        <source>&amp;Base 10</source>
+        <translatorcomment>오른쪽 단추(16진법일 때 나옴): 10진법으로 돌아감</translatorcomment>
+        <translation>10진법(&amp;B)</translation>
+    </message>
+    <message>
+        <source>&amp;Reset</source>
+        <translatorcomment>작은 단추: 알을 모두 제자리로 떤 새 주판. 짧은 한 낱말만 들어감</translatorcomment>
+        <translation>초기화(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <translatorcomment>작은 단추: 인사하고 프로그램을 닫음. 짧은 한 낱말만 들어감</translatorcomment>
+        <translation>종료(&amp;E)</translation>
+    </message>
+    <message>
+        <source>Base 10</source>
+        <translatorcomment>수 칸 위의 작은 글자: 지금은 10진법</translatorcomment>
+        <translation>10진법</translation>
+    </message>
+    <message>
+        <source>Hexadecimal</source>
+        <translatorcomment>수 칸 위의 작은 글자: 지금은 16진법</translatorcomment>
+        <translation>16진법</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translatorcomment>메뉴 표시줄의 유일한 메뉴. 한국어 프로그램처럼 접근 키는 괄호 안의 영문자로 씀: 한글은 입력기로 조합되므로 Alt와 함께 바로 누를 수 없음</translatorcomment>
+        <translation>파일(&amp;F)</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translatorcomment>「파일」 메뉴 항목: 알을 모두 떤 새 주판을 엶(F1)</translatorcomment>
+        <translation>새로 만들기</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translatorcomment>「파일」 메뉴 항목: 인사하고 프로그램을 닫음(F2)</translatorcomment>
+        <translation>끝내기</translation>
+    </message>
+    <message>
+        <source>Rod %1 upper beads</source>
+        <translatorcomment>각 자리 위의 작은 단추 이름으로, 화면 낭독기가 읽음. 윗알 하나는 5</translatorcomment>
+        <translation>%1번째 자리 윗알</translation>
+    </message>
+    <message>
+        <source>Rod %1 lower beads</source>
+        <translatorcomment>각 자리 아래의 작은 단추 이름으로, 화면 낭독기가 읽음. 아래알 하나는 1</translatorcomment>
+        <translation>%1번째 자리 아래알</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translatorcomment>오른쪽 아래 수 칸의 이름으로, 화면 낭독기가 읽음. 칸에는 모든 자리의 합계가 나옴</translatorcomment>
+        <translation>합계</translation>
+    </message>
+    <message>
+        <source>The sum of all rods. Type a decimal number and press HexaDecimal to see it in hexadecimal</source>
+        <translatorcomment>수 칸의 설명. 「16진법」은 그 단추의 글자와 같게 함</translatorcomment>
+        <translation>모든 자리의 합계. 10진법 수를 입력하고 「16진법」을 누르면 16진법으로 볼 수 있습니다</translation>
+    </message>
+</context>
+<context>
+    <name>Page</name>
+    <message>
+        <source>OK</source>
+        <translatorcomment>브라우저 페이지에 나오는 작별 상자의 유일한 단추</translatorcomment>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>Korvinel has ended.</source>
+        <translatorcomment>작별 인사 뒤 브라우저 페이지에 나오는 글</translatorcomment>
+        <translation>Korvinel이 끝났습니다.</translation>
+    </message>
+    <message>
+        <source>Start again</source>
+        <translatorcomment>작별 인사 뒤 브라우저 페이지의 단추: 새 주판을 엶</translatorcomment>
+        <translation>다시 시작</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <extracomment>&quot;RTL&quot; for a language written from right to left (Arabic), &quot;LTR&quot; for every other language</extracomment>
+        <translatorcomment>한국어는 왼쪽에서 오른쪽으로 씀</translatorcomment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>Shell</name>
+    <message>
+        <source>Good Bye!</source>
+        <translatorcomment>프로그램을 닫기 전의 작별 인사</translatorcomment>
+        <translation>안녕히 가세요!</translation>
+    </message>
+</context>
+<context>
+    <name>SpokenFeedback</name>
+    <message numerus="yes">
+        <source>%n of 2 upper beads at the beam</source>
+        <comment>a bead button&apos;s deck, as the eye sees it</comment>
+        <translatorcomment>화면 낭독기가 읽음: 이 자리의 윗알 2개 가운데 가름대에 붙은 개수. 숫자는 아라비아 숫자 그대로</translatorcomment>
+        <translation>
+            <numerusform>윗알 2개 중 %n개가 가름대에</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of 5 lower beads at the beam</source>
+        <comment>a bead button&apos;s deck, as the eye sees it</comment>
+        <translatorcomment>화면 낭독기가 읽음: 이 자리의 아래알 5개 가운데 가름대에 붙은 개수</translatorcomment>
+        <translation>
+            <numerusform>아래알 5개 중 %n개가 가름대에</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Moves one bead worth %1 on rod %2 from the right: towards the beam, then back</source>
+        <translatorcomment>알 단추의 도움말(마우스를 올리면 나옴). %1은 5 또는 1, %2는 자리 번호</translatorcomment>
+        <translation>오른쪽에서 %2번째 자리의 %1짜리 알 하나를 옮깁니다: 가름대 쪽으로, 그다음 제자리로</translation>
+    </message>
+    <message>
+        <source>%1, rod %2: %3</source>
+        <comment>a bead press: the deck as the eye sees it, the rod, its label</comment>
+        <translatorcomment>알 단추를 누른 뒤 읽는 문장: %1은 「가름대에 붙은 개수」 문장, %2는 자리 번호, %3은 그 자리 아래의 숫자</translatorcomment>
+        <translation>%1, %2번째 자리: %3</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>a bead press that ended hexadecimal mode: what it says, then the mode it is in now</comment>
+        <translatorcomment>16진법일 때 알 단추를 누름: %1은 그 문장, %2는 「10진법」</translatorcomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Answers shown</source>
+        <translatorcomment>「정답 보기」를 누른 뒤 읽음</translatorcomment>
+        <translation>정답 보임</translation>
+    </message>
+    <message>
+        <source>Answers hidden</source>
+        <translatorcomment>「정답 숨기기」를 누른 뒤 읽음</translatorcomment>
+        <translation>정답 숨김</translation>
+    </message>
+    <message>
+        <source>%1, total %2</source>
+        <comment>a mode switch: the mode, then the number in the box</comment>
+        <translatorcomment>진법을 바꾼 뒤 읽음: %1은 「10진법」 또는 「16진법」, %2는 칸의 수</translatorcomment>
+        <translation>%1, 합계 %2</translation>
+    </message>
+</context>
+</TS>

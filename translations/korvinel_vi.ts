@@ -1,0 +1,198 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="vi">
+<context>
+    <name>Alert</name>
+    <message>
+        <source>Bead click</source>
+        <translatorcomment>Tên của âm thanh này trong cài đặt âm thanh của màn hình nền: tiếng gảy một hạt bàn tính</translatorcomment>
+        <translation>Tiếng gảy hạt</translation>
+    </message>
+</context>
+<context>
+    <name>BoardSurface</name>
+    <message>
+        <source>Rod %1</source>
+        <translatorcomment>Tên nhãn chữ số dưới mỗi cột, trình đọc màn hình đọc lên; %1 là số thứ tự của cột tính từ phải (cột 1 là hàng đơn vị)</translatorcomment>
+        <translation>Cột %1</translation>
+    </message>
+    <message>
+        <source>The value of rod %1, counting from the right</source>
+        <translatorcomment>Mô tả nhãn chữ số, trình đọc màn hình đọc lên</translatorcomment>
+        <translation>Giá trị của cột %1, tính từ phải sang</translation>
+    </message>
+    <message>
+        <source>Counting frame</source>
+        <translatorcomment>Tên vùng vẽ bàn tính, trình đọc màn hình đọc lên</translatorcomment>
+        <translation>Bàn tính</translation>
+    </message>
+</context>
+<context>
+    <name>Form1</name>
+    <message>
+        <source>&amp;Hide Answers</source>
+        <translatorcomment>Nút bên cạnh: ẩn các chữ số dưới cột để học sinh tập đọc số chỉ bằng các hạt. Nút chứa được hai dòng ngắn</translatorcomment>
+        <translation>Ẩ&amp;n
+đáp án</translation>
+    </message>
+    <message>
+        <source>&amp;View Answers</source>
+        <translatorcomment>Nút bên cạnh: hiện lại các chữ số dưới cột</translatorcomment>
+        <translation>&amp;Xem
+đáp án</translation>
+    </message>
+    <message>
+        <source>Hexa&amp;Decimal</source>
+        <translatorcomment>Nút bên cạnh: hiện các cột và tổng trong hệ 16 (hệ thập lục phân)</translatorcomment>
+        <translation>&amp;Hệ 16</translation>
+    </message>
+    <message>
+        <source>&amp;Base 10</source>
+        <translatorcomment>Nút bên cạnh, hiện khi đang ở hệ 16: trở về hệ 10</translatorcomment>
+        <translation>&amp;Quay về
+hệ 10</translation>
+    </message>
+    <message>
+        <source>&amp;Reset</source>
+        <translatorcomment>Nút nhỏ: bàn tính mới, mọi hạt về chỗ cũ. Chỉ chứa được một từ ngắn</translatorcomment>
+        <translation>&amp;Làm lại</translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <translatorcomment>Nút nhỏ: chào tạm biệt rồi đóng chương trình. Chỉ chứa được một từ ngắn</translatorcomment>
+        <translation>Th&amp;oát</translation>
+    </message>
+    <message>
+        <source>Base 10</source>
+        <translatorcomment>Chữ nhỏ phía trên ô số: đang ở hệ 10 (thập phân)</translatorcomment>
+        <translation>Hệ 10</translation>
+    </message>
+    <message>
+        <source>Hexadecimal</source>
+        <translatorcomment>Chữ nhỏ phía trên ô số: đang ở hệ 16 (thập lục phân)</translatorcomment>
+        <translation>Hệ 16</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translatorcomment>Trình đơn duy nhất trên thanh trình đơn. Phím truy cập là một chữ cái không dấu trong từ, gõ cùng Alt trên bàn phím QWERTY (chữ có dấu cần bộ gõ nên không dùng)</translatorcomment>
+        <translation>&amp;Tệp</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translatorcomment>Mục của trình đơn «Tệp»: mở một bàn tính mới, trống (F1)</translatorcomment>
+        <translation>Mới</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translatorcomment>Mục của trình đơn «Tệp»: chào tạm biệt rồi đóng chương trình (F2)</translatorcomment>
+        <translation>Thoát</translation>
+    </message>
+    <message>
+        <source>Rod %1 upper beads</source>
+        <translatorcomment>Tên nút nhỏ phía trên mỗi cột, trình đọc màn hình đọc lên; mỗi hạt trên có giá trị 5</translatorcomment>
+        <translation>Cột %1, hạt trên</translation>
+    </message>
+    <message>
+        <source>Rod %1 lower beads</source>
+        <translatorcomment>Tên nút nhỏ phía dưới mỗi cột, trình đọc màn hình đọc lên; mỗi hạt dưới có giá trị 1</translatorcomment>
+        <translation>Cột %1, hạt dưới</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translatorcomment>Tên ô số ở góc dưới bên phải, trình đọc màn hình đọc lên; trong ô là tổng của mọi cột</translatorcomment>
+        <translation>Tổng</translation>
+    </message>
+    <message>
+        <source>The sum of all rods. Type a decimal number and press HexaDecimal to see it in hexadecimal</source>
+        <translatorcomment>Mô tả ô số; «Hệ 16» giống chữ trên nút đó</translatorcomment>
+        <translation>Tổng của mọi cột. Gõ một số trong hệ 10 rồi bấm «Hệ 16» để xem số đó trong hệ 16</translation>
+    </message>
+</context>
+<context>
+    <name>Page</name>
+    <message>
+        <source>OK</source>
+        <translatorcomment>Nút duy nhất của hộp chào tạm biệt trên trang trình duyệt</translatorcomment>
+        <translation>Đồng ý</translation>
+    </message>
+    <message>
+        <source>Korvinel has ended.</source>
+        <translatorcomment>Hiện trên trang trình duyệt sau lời chào tạm biệt</translatorcomment>
+        <translation>Korvinel đã kết thúc.</translation>
+    </message>
+    <message>
+        <source>Start again</source>
+        <translatorcomment>Nút trên trang trình duyệt sau lời chào tạm biệt: mở một bàn tính mới</translatorcomment>
+        <translation>Bắt đầu lại</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <extracomment>&quot;RTL&quot; for a language written from right to left (Arabic), &quot;LTR&quot; for every other language</extracomment>
+        <translatorcomment>Tiếng Việt viết từ trái sang phải</translatorcomment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>Shell</name>
+    <message>
+        <source>Good Bye!</source>
+        <translatorcomment>Lời chào trước khi chương trình đóng</translatorcomment>
+        <translation>Tạm biệt!</translation>
+    </message>
+</context>
+<context>
+    <name>SpokenFeedback</name>
+    <message numerus="yes">
+        <source>%n of 2 upper beads at the beam</source>
+        <comment>a bead button&apos;s deck, as the eye sees it</comment>
+        <translatorcomment>Trình đọc màn hình đọc lên: bao nhiêu trong hai hạt trên của cột này đang sát thanh ngang. Số vẫn viết bằng chữ số 0-9</translatorcomment>
+        <translation>
+            <numerusform>%n trong 2 hạt trên sát thanh ngang</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of 5 lower beads at the beam</source>
+        <comment>a bead button&apos;s deck, as the eye sees it</comment>
+        <translatorcomment>Trình đọc màn hình đọc lên: bao nhiêu trong năm hạt dưới của cột này đang sát thanh ngang</translatorcomment>
+        <translation>
+            <numerusform>%n trong 5 hạt dưới sát thanh ngang</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Moves one bead worth %1 on rod %2 from the right: towards the beam, then back</source>
+        <translatorcomment>Gợi ý của nút hạt (hiện khi để chuột lên nút); %1 là 5 hoặc 1, %2 là số thứ tự cột</translatorcomment>
+        <translation>Gảy một hạt giá trị %1 trên cột %2 tính từ phải: về phía thanh ngang, rồi trở lại</translation>
+    </message>
+    <message>
+        <source>%1, rod %2: %3</source>
+        <comment>a bead press: the deck as the eye sees it, the rod, its label</comment>
+        <translatorcomment>Câu sau khi bấm nút hạt: %1 là câu «bao nhiêu hạt sát thanh ngang», %2 là số thứ tự cột, %3 là chữ số dưới cột</translatorcomment>
+        <translation>%1, cột %2: %3</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>a bead press that ended hexadecimal mode: what it says, then the mode it is in now</comment>
+        <translatorcomment>Bấm nút hạt khi đang ở hệ 16: %1 là câu đó, %2 là «Hệ 10»</translatorcomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Answers shown</source>
+        <translatorcomment>Đọc lên sau khi bấm «Xem đáp án»</translatorcomment>
+        <translation>Đã hiện đáp án</translation>
+    </message>
+    <message>
+        <source>Answers hidden</source>
+        <translatorcomment>Đọc lên sau khi bấm «Ẩn đáp án»</translatorcomment>
+        <translation>Đã ẩn đáp án</translation>
+    </message>
+    <message>
+        <source>%1, total %2</source>
+        <comment>a mode switch: the mode, then the number in the box</comment>
+        <translatorcomment>Đọc lên sau khi đổi hệ: %1 là «Hệ 10» hoặc «Hệ 16», %2 là số trong ô</translatorcomment>
+        <translation>%1, tổng %2</translation>
+    </message>
+</context>
+</TS>
