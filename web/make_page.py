@@ -28,7 +28,7 @@ PLURAL_RULES = {
 LANGUAGE_RULES = {
     "ar": "arabic", "bn": "english", "de": "english", "es": "english", "fa": "one",
     "fr": "french", "hi": "english", "id": "one", "ja": "one", "ko": "one",
-    "pt_BR": "french", "ru": "russian", "th": "one", "tr": "english", "ur": "english",
+    "pt_BR": "french", "ru": "russian", "th": "one", "tr": "one", "ur": "english",
     "vi": "one", "zh_CN": "one", "zh_TW": "one",
 }
 

@@ -28,13 +28,13 @@
   // Android, iPadOS) carry. A page cannot bring fonts of its own.
   const LETTER_FACES = {
     ar: ['DejaVu Sans', 'Noto Sans Arabic', 'Segoe UI', 'Tahoma', 'Geeza Pro'],
-    bn: ['Lohit Bengali', 'Noto Sans Bengali', 'Nirmala UI', 'Vrinda', 'Bangla Sangam MN', 'Kohinoor Bangla'],
-    fa: ['Vazirmatn', 'Noto Sans Arabic', 'Segoe UI', 'Tahoma', 'Geeza Pro'],
-    hi: ['Lohit Devanagari', 'Noto Sans Devanagari', 'Nirmala UI', 'Mangal', 'Kohinoor Devanagari'],
+    bn: ['DejaVu Sans', 'Lohit Bengali', 'Noto Sans Bengali', 'Nirmala UI', 'Vrinda', 'Bangla Sangam MN'],
+    fa: ['DejaVu Sans', 'Noto Sans Arabic', 'Segoe UI', 'Tahoma', 'Geeza Pro'],
+    hi: ['FreeSerif', 'Noto Sans Devanagari', 'Nirmala UI', 'Mangal', 'Kohinoor Devanagari'],
     ja: ['IPAexGothic', 'Noto Sans CJK JP', 'Noto Sans JP', 'Hiragino Sans', 'Yu Gothic', 'Meiryo'],
-    ko: ['NanumGothic', 'Noto Sans CJK KR', 'Noto Sans KR', 'Malgun Gothic', 'Apple SD Gothic Neo'],
-    th: ['Loma', 'Noto Sans Thai', 'Leelawadee UI', 'Tahoma', 'Thonburi'],
-    ur: ['Noto Nastaliq Urdu', 'Noto Sans Arabic', 'Segoe UI', 'Tahoma', 'Geeza Pro'],
+    ko: ['WenQuanYi Micro Hei', 'Noto Sans CJK KR', 'Noto Sans KR', 'Malgun Gothic', 'Apple SD Gothic Neo'],
+    th: ['FreeSerif', 'Noto Sans Thai', 'Leelawadee UI', 'Tahoma', 'Thonburi'],
+    ur: ['FreeSerif', 'Noto Naskh Arabic', 'Segoe UI', 'Tahoma', 'Geeza Pro'],
     zh_CN: ['WenQuanYi Micro Hei', 'Noto Sans CJK SC', 'Microsoft YaHei', 'PingFang SC'],
     zh_TW: ['WenQuanYi Micro Hei', 'Noto Sans CJK TC', 'Microsoft JhengHei', 'PingFang TC'],
   };
