@@ -38,6 +38,9 @@
     zh_CN: ['WenQuanYi Micro Hei', 'Noto Sans CJK SC', 'Microsoft YaHei', 'PingFang SC'],
     zh_TW: ['WenQuanYi Micro Hei', 'Noto Sans CJK TC', 'Microsoft JhengHei', 'PingFang TC'],
   };
+  // The largest size of words in a language's face, where its line at the layout's size is
+  // taller than the mode caption's rectangle (Bengali's Lohit: 18 px at 13 px, in 17 px).
+  const LARGEST_PIXELS = { bn: 12 };
   // Scripts without an italic face stand upright where the layout slants its captions.
   const UPRIGHT = new Set(['ar', 'fa', 'ur', 'hi', 'bn', 'th']);
   // Faces with the widths of the layout's faces, where those are missing.
@@ -121,9 +124,10 @@
     const faces = [family, ...(LATIN_TWINS[family] || []), ...(LETTER_FACES[language] || [])];
     return `${faces.map((f) => `"${f}"`).join(', ')}, ${family.includes('Serif') ? 'serif' : 'sans-serif'}`;
   }
-  function applyFont(element, font) {
+  // `words`: the element shows translated words; else only digits, at the layout's size.
+  function applyFont(element, font, words = true) {
     element.style.fontFamily = fontFamilies(font.family);
-    element.style.fontSize = `${font.px}px`;
+    element.style.fontSize = `${words ? Math.min(font.px, LARGEST_PIXELS[language] || font.px) : font.px}px`;
     element.style.fontWeight = font.bold ? '700' : '400';
     element.style.fontStyle = font.italic && !UPRIGHT.has(language) ? 'italic' : 'normal';
   }
@@ -287,7 +291,7 @@
         label.setAttribute('aria-live', 'off');
         label.setAttribute('aria-label', arg(tr('BoardSurface', 'Rod %1'), element.index + 1));
         label.textContent = '0';
-        applyFont(label, layout.fonts.rodLabel);
+        applyFont(label, layout.fonts.rodLabel, false);
         label.dataset.name = `Label1(${element.index})`;
         controls[label.dataset.name] = label;
       } else {
@@ -377,7 +381,7 @@
     box.setAttribute('autocapitalize', 'off');
     box.setAttribute('aria-label', tr('Form1', 'Total'));
     box.title = tr('Form1', 'The sum of all rods. Type a decimal number and press HexaDecimal to see it in hexadecimal');
-    applyFont(box, layout.fonts.textBin);
+    applyFont(box, layout.fonts.textBin, false);
     place(box, layout.textBin.rect);
     box.dataset.name = 'TextBin';
     controls.TextBin = box;

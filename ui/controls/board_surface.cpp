@@ -30,7 +30,7 @@ QRect lineRect(const LineGeometry& line)
 } // namespace
 
 BoardSurface::BoardSurface(QWidget* parent)
-    : QWidget(parent), m_icon(korvinelIcon()), m_labelFont(toQFont(kRodLabelFont)),
+    : QWidget(parent), m_icon(korvinelIcon()), m_labelFont(toQFont(kRodLabelFont, Letters::Digits)),
       m_modeCaptionFont(toQFont(kModeCaptionFont))
 {
     for (int i = 0; i < kUpperBeadCount; ++i) {

@@ -14,7 +14,7 @@ TextBinEdit::TextBinEdit(QWidget* parent)
     : OpaqueOverSurface<QLineEdit>(parent)
 {
     setMaxLength(kTextBinMaxLength);
-    setFont(toQFont(kTextBinFont));
+    setFont(toQFont(kTextBinFont, Letters::Digits));
     // A number, written left to right with its most significant digit first in every language.
     setLayoutDirection(Qt::LeftToRight);
     connect(this, &QLineEdit::textChanged, this, &TextBinEdit::dropBrokenCharacters);

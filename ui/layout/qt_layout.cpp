@@ -40,11 +40,11 @@ QColor toQColor(Colour colour, const QPalette& palette)
     return palette.color(QPalette::WindowText);
 }
 
-QFont toQFont(const FontStyle& style)
+QFont toQFont(const FontStyle& style, Letters letters)
 {
     QFont font(toQString(style.family));
     font.setFamilies(QStringList{font.family()} + letterFaces());  // Latin letters in the layout's face
-    font.setPixelSize(style.pixelSize);
+    font.setPixelSize(letters == Letters::Words ? letterPixelSize(style.pixelSize) : style.pixelSize);
     font.setBold(style.bold);
     font.setItalic(style.italic && letterSlants());
     return font;

@@ -19,8 +19,13 @@
 // Base, window text -> Text, button face -> Button, button text -> ButtonText).
 QColor toQColor(Colour colour, const QPalette& palette);
 
-// The layout's face, then the faces of the learner's language for the letters it lacks.
-QFont toQFont(const FontStyle& style);
+// What a font shows: translated words, or only the digits 0-9 and A-F (the rod labels and
+// the box), which stand in the layout's face at the layout's size in every language.
+enum class Letters { Words, Digits };
+
+// The layout's face, then the faces of the learner's language for the letters it lacks, at
+// the layout's size or, for words, the largest the language's face allows (letterPixelSize).
+QFont toQFont(const FontStyle& style, Letters letters = Letters::Words);
 
 // Twips to logical pixels.
 QRect toPixels(const TwipRect& rect);

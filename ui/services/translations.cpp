@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QTranslator>
 
+#include <algorithm>
 #include <array>
 #include <optional>
 
@@ -37,10 +38,14 @@ const QString kResourceDir = QStringLiteral(":/i18n");
 // height per line than a two-line side button or the mode caption above the box has.
 // Bengali has no such face that Qt shapes (FreeSerif's Bengali has no OpenType tables Qt
 // accepts, Mitra's conjuncts break): Lohit Bengali draws it, its side captions in one line.
+// Its line at 13 px is 18 px, one more than the mode caption's rectangle above the box: its
+// captions of 13 px and more are drawn at 12 px, whose line is 17 px, so that no letter
+// (the vowel sign ি rises above the head line) reaches past the rectangle.
 struct LetterFace {
     const char* language;
     const char* face;
     bool slanted;
+    int largestPixels = 0;  // the largest pixel size of a caption in this face; 0: any
 };
 constexpr std::array<LetterFace, 11> kLetterFaces{{
     {"ar", "DejaVu Sans", false},            // fonts-dejavu-core: Arabic that stays legible at 8 points
@@ -48,7 +53,7 @@ constexpr std::array<LetterFace, 11> kLetterFaces{{
     {"ur", "FreeSerif", false},              // fonts-freefont-ttf: every Urdu letter, in Naskh
     {"hi", "FreeSerif", false},              // fonts-freefont-ttf: Devanagari with its conjuncts
     {"bn", "DejaVu Sans", false},            // the Latin letters of menus and tooltips, which Lohit lacks
-    {"bn", "Lohit Bengali", false},          // fonts-lohit-beng-bengali: Bengali with its conjuncts
+    {"bn", "Lohit Bengali", false, 12},      // fonts-lohit-beng-bengali: Bengali with its conjuncts
     {"th", "FreeSerif", false},              // fonts-freefont-ttf: Thai with its marks
     {"ja", "IPAexGothic", true},             // fonts-ipaexfont-gothic: the Japanese forms of the kanji
     {"ko", "WenQuanYi Micro Hei", true},     // fonts-wqy-microhei: every Hangul syllable too
@@ -147,6 +152,16 @@ QStringList letterFaces()
         }
     }
     return faces;
+}
+
+int letterPixelSize(int pixels)
+{
+    for (const LetterFace& entry : kLetterFaces) {
+        if (g_language == QLatin1String(entry.language) && entry.largestPixels > 0) {
+            pixels = std::min(pixels, entry.largestPixels);
+        }
+    }
+    return pixels;
 }
 
 bool letterSlants()

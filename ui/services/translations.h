@@ -38,6 +38,11 @@ QString installSystemTranslations();
 // languages written in Latin letters.
 QStringList letterFaces();
 
+// The pixel size at which a caption of the layout's `pixels` is drawn in the installed
+// language: the layout's own, unless the face of the language's letters needs a smaller
+// size for its line to fit (Bengali's Lohit: at most 12 px).
+int letterPixelSize(int pixels);
+
 // Whether the installed language's letters may be slanted: false for Arabic, whose letters no
 // italic face has; the layout's italic fonts then stand upright.
 bool letterSlants();
