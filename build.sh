@@ -26,14 +26,15 @@ SANITIZE_DIR=build-sanitize
 #   pkg:  needed besides to build the Debian package with the tests of its build
 #         (./build.sh package installs run and pkg; debian/control's Build-Depends)
 #   web:  needed to build the browser page (./build.sh web installs only these)
+# A package needed for several of these carries each tag, joined by "+" (run+web:cmake).
 #   test: needed only for the other tests, the sanitizer build, the benchmarks and the
 #         checks of the package, and what the program can do without (the Wayland
 #         platform and its beep)
 # ./build.sh test installs all four. A package whose command is on the PATH already
 # (COMMANDS_ELSEWHERE: npm that came with a Node.js from outside Debian) is not installed.
 PACKAGES=(
-    run:cmake
-    run:make
+    run+web:cmake
+    run+web:make
     run:g++
     run:pkgconf
     run:qt6-base-dev
@@ -51,14 +52,13 @@ PACKAGES=(
     run:libcanberra-dev
     run:libx11-dev
     pkg:libgtest-dev
-    pkg:python3
+    pkg+web:python3
     pkg:locales
     pkg:debhelper
     pkg:dpkg-dev
     pkg:build-essential
     pkg:git
     web:emscripten
-    web:python3
     test:googletest
     test:chromium
     test:npm
@@ -106,13 +106,18 @@ ensure_packages() {
     for entry in "${PACKAGES[@]}"; do
         tag=${entry%%:*}
         package=${entry#*:}
-        case "$tag" in
-            run) [ "$want" != web ] || continue ;;
-            pkg) [ "$want" = pkg ] || [ "$want" = test ] || continue ;;
-            web) [ "$want" = web ] || [ "$want" = test ] || continue ;;
-            test) [ "$want" = test ] || continue ;;
-            *) echo "build.sh: unknown tag in PACKAGES: $entry" >&2; exit 2 ;;
-        esac
+        # A package may serve several purposes: run+web.
+        local wanted=false purpose
+        for purpose in ${tag//+/ }; do
+            case "$purpose" in
+                run) [ "$want" = web ] || wanted=true ;;
+                pkg) [ "$want" = pkg ] || [ "$want" = test ] && wanted=true ;;
+                web) [ "$want" = web ] || [ "$want" = test ] && wanted=true ;;
+                test) [ "$want" = test ] && wanted=true ;;
+                *) echo "build.sh: unknown tag in PACKAGES: $entry" >&2; exit 2 ;;
+            esac
+        done
+        $wanted || continue
         if [[ " ${COMMANDS_ELSEWHERE[*]} " == *" $package "* ]] && command -v "$package" >/dev/null; then
             continue
         fi
