@@ -569,10 +569,11 @@
     fit();
   }
 
-  // Emscripten's factory gives a promise of the module, or (older releases, compiling at
-  // once) the module with its promise as `ready`.
+  // Emscripten's factory gives a promise of the module; compiling at once, as here, it gives
+  // the module itself, ready (Debian 13's emscripten), or the module with its promise as
+  // `ready` (Debian 12's).
   const made = KorvinelCore({ page: view });
-  const ready = typeof made.then === 'function' ? made : made.ready;
+  const ready = typeof made.then === 'function' ? made : made.ready || Promise.resolve(made);
   ready.then((module) => {
     core = module;
     layout = JSON.parse(core.UTF8ToString(core._korvinel_layout()));
