@@ -20,7 +20,8 @@ mkdir -p "$KORVINEL_SHOTS"
 failed=()
 for test in "$here"/*.test.mjs; do
     echo "== $(basename "$test")"
-    node --test "$test" || failed+=("$(basename "$test")")
+    # Every wait inside is bounded; this bounds a file as a whole, whatever hangs.
+    timeout --kill-after=30 1200 node --test "$test" || failed+=("$(basename "$test")")
 done
 if [ ${#failed[@]} -gt 0 ]; then
     echo "failed: ${failed[*]}" >&2
