@@ -63,8 +63,8 @@
     </message>
     <message>
         <source>Base 10</source>
-        <translatorcomment>संख्या वाले खाने के ऊपर छोटा लेख: अभी आधार 10 है</translatorcomment>
-        <translation>आधार 10</translation>
+        <translatorcomment>संख्या वाले खाने के ऊपर छोटा लेख: अभी आधार 10 है। जगह बहुत कम है (49 पिक्सेल): &quot;आधार 10&quot; नए FreeSerif में नहीं समाता, इसलिए &quot;दशमलव&quot;</translatorcomment>
+        <translation>दशमलव</translation>
     </message>
     <message>
         <source>Hexadecimal</source>

@@ -88,9 +88,9 @@ HINDI = dict(ENGLISH, **{
     "upper button": "छड़ {rod} के ऊपरी मनके", "lower button": "छड़ {rod} के निचले मनके",
     "upper deck": "2 में से {n} ऊपरी मनके पट्टी पर", "lower deck": "5 में से {n} निचले मनके पट्टी पर",
     "upper deck, 1": "2 में से {n} ऊपरी मनका पट्टी पर", "lower deck, 1": "5 में से {n} निचला मनका पट्टी पर",
-    "press shown": "{deck}, छड़ {rod}: {value}", "back to base": "{said}, आधार 10",
+    "press shown": "{deck}, छड़ {rod}: {value}", "back to base": "{said}, दशमलव",
     "hidden": "उत्तर छिपे हैं", "shown": "उत्तर दिख रहे हैं",
-    "to hex": "आधार 16, योग {total}", "to base": "आधार 10, योग {total}",
+    "to hex": "आधार 16, योग {total}", "to base": "दशमलव, योग {total}",
     "view button": "उत्तर दिखाएँ", "total": "योग", "farewell": "फिर मिलेंगे!",
     "help": "मनका खिसकाता है",
 })
