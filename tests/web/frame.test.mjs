@@ -240,6 +240,8 @@ for (const [how, act] of DISMISS) {
     try {
       await press(s, 'button', upper(5));
       await act(s);
+      // The box tells that it closed in a task of its own: wait (bounded) for the page to end.
+      await s.page.waitForFunction(() => !document.getElementById('ended').hidden, null, { timeout: 10000 });
       const nodes = await axNodes(s.cdp);
       assert.equal(nodes.filter((n) => n.role === 'button' && /beads/.test(n.name)).length, 0, 'the frame is gone');
       assert.ok(nodes.some((n) => n.role === 'StaticText' && n.name === 'Korvinel has ended.'));
