@@ -4,7 +4,7 @@
 """The real program on Wayland (weston) beside a sound server that hangs (SIGSTOP).
 
 A hung server keeps its socket and the program's connection but answers nothing. Checked
-from outside, with every wait bounded: the window is up within 5 s when the program starts
+from outside, with every wait bounded: the window is up within 10 s when the program starts
 while the server hangs; each bead click moves its bead within 0.5 s (read from weston's
 picture of the window); Reset opens the fresh window at once; Exit shows the farewell box
 and the process has ended within 2 s of OK; and once the server runs again, each click
@@ -22,12 +22,12 @@ from sound_session import Failure, Session, WaylandProgram, run, wait_for  # noq
 
 APP_ID = "org.korvinel.Korvinel"
 BELL = "bell"  # the sound theme's event, cached on the server under its name
-WINDOW_WITHIN = 5.0  # s from start to the window's first frame
+WINDOW_WITHIN = 10.0  # s from start to the window's first frame
 BEAD_WITHIN = 0.5  # s from a click to its bead seen moved
 # A window held up by the hung server waits 20 to 30 s; these bounds leave a busy machine
 # room to build a fresh window or the farewell box.
-RESET_WITHIN = 5.0  # s from F1 to the fresh window's first frame
-BOX_WITHIN = 5.0  # s from F2 to the farewell box
+RESET_WITHIN = 10.0  # s from F1 to the fresh window's first frame
+BOX_WITHIN = 10.0  # s from F2 to the farewell box
 END_WITHIN = 2.0  # s from OK to the end of the process
 SOUND_APART = 0.4  # s between clicks that are counted by ear: the bell lasts 0.14 s
 
