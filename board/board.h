@@ -67,5 +67,13 @@ constexpr bool isUpperCommand(int command) { return command <= kRodCount; }
 // The rod (0..14) of bead button `command` (1..30).
 constexpr int rodOfCommand(int command) { return isUpperCommand(command) ? command - 1 : command - 1 - kRodCount; }
 
+// How many beads of bead button `command`'s deck (1..30) stand at the beam: an upper deck's
+// value counts five for each, a lower deck's one.
+constexpr int beadsAtBeam(int command, const BoardState& state)
+{
+    const RodState& rod = state.rods[static_cast<std::size_t>(rodOfCommand(command))];
+    return isUpperCommand(command) ? rod.UpperValue / 5 : rod.LowerValue;
+}
+
 // Command1..Command30: command 1..15 is UpperClick(command - 1), 16..30 LowerClick(command - 16).
 void CommandClick(BoardState& state, BoardView& view, int command);

@@ -120,6 +120,18 @@
     }
   }
 
+  // A control captioned as the layout says: the caption shown with its access key underlined
+  // (in `shown`), named by its words as they show (only a bracketed Latin key is left out of
+  // the name), and its access key told.
+  function caption(control, shown, text) {
+    showCaption(shown, text);
+    if (spokenCaption(text) !== text.replace(/\n/g, ' ').replace(/&(&?)/g, '$1')) {
+      control.setAttribute('aria-label', spokenCaption(text));
+    }
+    control.accessKeyLetter = accessKey(text);
+    if (control.accessKeyLetter) control.setAttribute('aria-keyshortcuts', `Alt+${control.accessKeyLetter.toUpperCase()}`);
+  }
+
   function fontFamilies(family) {
     const faces = [family, ...(LATIN_TWINS[family] || []), ...(LETTER_FACES[language] || [])];
     return `${faces.map((f) => `"${f}"`).join(', ')}, ${family.includes('Serif') ? 'serif' : 'sans-serif'}`;
@@ -197,10 +209,10 @@
   function beadClick(command) {
     const wasHexadecimal = isHexadecimal();
     core._korvinel_command_click(command);
-    const atBeam = core._korvinel_beads_at_beam(command);
-    decks[command - 1].textContent = deckText(command, atBeam);
+    const deck = deckText(command, core._korvinel_beads_at_beam(command));
+    decks[command - 1].textContent = deck;  // the button's description: its deck as it is now
     const rod = (command - 1) % 15;
-    let sentence = deckText(command, atBeam);
+    let sentence = deck;
     const label = controls[`Label1(${rod})`];
     if (!label.hidden) {
       sentence = arg(tr('SpokenFeedback', '%1, rod %2: %3', 'a bead press: the deck as the eye sees it, the rod, its label'),
@@ -350,17 +362,10 @@
     const button = document.createElement('button');
     button.type = 'button';
     button.className = 'side-button';
-    const caption = tr('Form1', b.caption);
     const inner = document.createElement('span');
     inner.dir = translation.dir;
-    showCaption(inner, caption);
+    caption(button, inner, tr('Form1', b.caption));
     button.append(inner);
-    // Named by its words as they show; only a bracketed Latin key is left out of the name.
-    if (spokenCaption(caption) !== caption.replace(/\n/g, ' ').replace(/&(&?)/g, '$1')) {
-      button.setAttribute('aria-label', spokenCaption(caption));
-    }
-    button.accessKeyLetter = accessKey(caption);
-    if (button.accessKeyLetter) button.setAttribute('aria-keyshortcuts', `Alt+${button.accessKeyLetter.toUpperCase()}`);
     button.hidden = !b.shown;
     applyFont(button, layout.fonts.dialog);
     place(button, b.rect);
@@ -395,7 +400,6 @@
     bar.replaceChildren();
     bar.dir = translation.dir;
     applyFont(bar, layout.fonts.dialog);
-    const caption = tr('Form1', '&File');
     const title = document.createElement('button');
     title.type = 'button';
     title.id = 'file';
@@ -403,15 +407,12 @@
     title.setAttribute('aria-haspopup', 'menu');
     title.setAttribute('aria-expanded', 'false');
     title.setAttribute('aria-controls', 'file-menu');
-    title.setAttribute('aria-label', spokenCaption(caption));
     title.tabIndex = -1;
-    title.accessKeyLetter = accessKey(caption);
-    if (title.accessKeyLetter) title.setAttribute('aria-keyshortcuts', `Alt+${title.accessKeyLetter.toUpperCase()}`);
-    showCaption(title, caption);
+    caption(title, title, tr('Form1', '&File'));
     const menu = document.createElement('div');
     menu.id = 'file-menu';
     menu.setAttribute('role', 'menu');
-    menu.setAttribute('aria-label', spokenCaption(caption));
+    menu.setAttribute('aria-label', spokenCaption(tr('Form1', '&File')));
     menu.hidden = true;
     menuItems = [['New', 'F1', newFrame], ['Exit', 'F2', farewell]].map(([name, key, action]) => {
       const item = document.createElement('div');
@@ -549,12 +550,10 @@
 
   // ---- Any screen: the window scales to the browser's, keeping its proportions ----
   function fit() {
-    const frame = byId('window');
     const width = layout.client[0];
     const height = layout.client[1] + byId('menubar').offsetHeight;
     const scale = Math.min(window.innerWidth / width, window.innerHeight / height);
     document.documentElement.style.setProperty('--scale', String(scale > 0 ? scale : 1));
-    frame.dataset.scale = String(scale);
   }
 
   function start() {

@@ -282,15 +282,10 @@ EMSCRIPTEN_KEEPALIVE void korvinel_base_click() { ComBase_Click(g_state, g_view)
 EMSCRIPTEN_KEEPALIVE void korvinel_view_click() { ComView_Click(g_view); }
 EMSCRIPTEN_KEEPALIVE void korvinel_hide_click() { ComHide_Click(g_view); }
 
-// How many beads of bead button `command`'s deck stand at the beam: five count for each
-// upper bead, one for each lower bead.
+// How many beads of bead button `command`'s deck stand at the beam.
 EMSCRIPTEN_KEEPALIVE int korvinel_beads_at_beam(int command)
 {
-    if (command < 1 || command > 2 * kRodCount) {
-        return 0;
-    }
-    const RodState& rod = g_state.rods[static_cast<std::size_t>(rodOfCommand(command))];
-    return isUpperCommand(command) ? rod.UpperValue / 5 : rod.LowerValue;
+    return command >= 1 && command <= 2 * kRodCount ? beadsAtBeam(command, g_state) : 0;
 }
 
 } // extern "C"

@@ -12,13 +12,6 @@
 #include "qt_layout.h"
 #include "surface_accessible.h"
 
-int SpokenFeedback::beadsAtBeam(int command, const BoardState& state)
-{
-    const RodState& rod = state.rods[static_cast<std::size_t>(rodOfCommand(command))];
-    // The upper deck's value counts five for each bead at the beam, the lower deck's one.
-    return isUpperCommand(command) ? rod.UpperValue / 5 : rod.LowerValue;
-}
-
 QString SpokenFeedback::deckState(int command, int beadsAtBeam)
 {
     return isUpperCommand(command)
@@ -37,7 +30,7 @@ QString SpokenFeedback::beadButtonHelp(int command)
 void SpokenFeedback::beadPressed(int command, const BoardState& state, bool leftHexadecimal)
 {
     const int rod = rodOfCommand(command);
-    QString sentence = deckState(command, beadsAtBeam(command, state));
+    QString sentence = deckState(command, ::beadsAtBeam(command, state));
     // The rod's label only while the learner can see it: hidden, it is not given away.
     if (m_surface->isLabelVisible(rod)) {
         sentence = tr("%1, rod %2: %3", "a bead press: the deck as the eye sees it, the rod, its label")

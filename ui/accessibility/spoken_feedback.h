@@ -34,8 +34,6 @@ class SpokenFeedback {
 public:
     explicit SpokenFeedback(BoardSurface* surface) : m_surface(surface) {}
 
-    // How many beads of bead button `command`'s deck (1..30) stand at the beam.
-    static int beadsAtBeam(int command, const BoardState& state);
     // That deck as the eye sees it, "2 of 5 lower beads at the beam": what the button says
     // of itself with its name.
     static QString deckState(int command, int beadsAtBeam);

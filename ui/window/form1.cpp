@@ -111,7 +111,7 @@ void Form1::buildControls()
             const bool wasHexadecimal = m_surface->isLabHexVisible();
             CommandClick(m_state, *this, command);
             m_commands[static_cast<std::size_t>(command - 1)]->setBeadsAtBeam(
-                SpokenFeedback::beadsAtBeam(command, m_state));
+                beadsAtBeam(command, m_state));
             m_spoken->beadPressed(command, m_state, wasHexadecimal);
         });
         m_commands[static_cast<std::size_t>(command - 1)] = button;
