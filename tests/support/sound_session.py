@@ -209,6 +209,11 @@ class Session:
                     f"--log={self.weston_log}", "--logger-scopes=log,proto"])
         self.env["WAYLAND_DISPLAY"] = "wayland-test"
         wait_for("weston", lambda: os.path.exists(self.path("wayland-test")) and self.x_window("weston"))
+        # Weston hands its X window's keyboard on to the Wayland window it shows. Each change of
+        # X focus makes it take the keyboard from that window and give it back, which a key sent
+        # at that moment can outrun, so the X focus is set once, here, before any program runs.
+        subprocess.run(["xdotool", "windowfocus", "--sync", self.x_window("weston")], env=self.env,
+                       check=True, timeout=10)
 
     def hang_sound_server(self):
         """Stops the sound server the session started (SIGSTOP): it keeps its socket and its
@@ -508,12 +513,30 @@ class WaylandProgram:
             raise
         return time.monotonic() - clicked
 
+    def holds_keyboard(self):
+        """Whether the program (its window or its farewell box) holds weston's keyboard."""
+        for message in reversed(self.messages()):
+            if message.group("interface") == "wl_keyboard" and message.group("message") in ("enter", "leave"):
+                return message.group("message") == "enter"
+        return False
+
+    def key_presses(self):
+        return sum(1 for arguments in self.arguments_of("wl_keyboard", "key") if arguments.endswith(", 1"))
+
+    def press(self, key):
+        """Presses and releases a key (named as X names its symbol) once the program holds
+        weston's keyboard, and waits until weston has handed the press on to the program."""
+        wait_for("the program to hold weston's keyboard", self.holds_keyboard, timeout=10)
+        before = self.key_presses()
+        self.session.x_input.key(key)
+        wait_for(f"weston to hand {key} on to the program", lambda: self.key_presses() > before, timeout=10)
+
     def reset_seen(self, within):
         """F1 (File > New): waits, at most `within` seconds, for the fresh window's first frame;
         the seconds that took."""
         after = len(self.messages())
         pressed = time.monotonic()
-        self.session.key(self.weston, "F1")
+        self.press("F1")
 
         def fresh_window():
             titled = [index for index, message in enumerate(self.messages()) if index >= after
@@ -538,12 +561,12 @@ class WaylandProgram:
         the box and from OK to the end."""
         after = len(self.messages())
         pressed = time.monotonic()
-        self.session.key(self.weston, "F2")
+        self.press("F2")
         wait_for(f"the farewell box, within {box_within} s", lambda: self.farewell_box(after),
                  timeout=box_within, step=0.01)
         shown = time.monotonic() - pressed
         ok = time.monotonic()
-        self.session.x_input.key("Return")  # OK, the box's one button
+        self.press("Return")  # OK, the box's one button
         wait_for(f"the program to end within {end_within} s of OK", lambda: self.process.poll() is not None,
                  timeout=end_within, step=0.01)
         ended = time.monotonic() - ok

@@ -61,7 +61,7 @@ def main():
         expect("windows named by the desktop entry's id",
                korvinel.arguments_of("xdg_toplevel", "set_app_id").count('"org.korvinel.Korvinel"'), 1)
         expect("sounds for 3 bead clicks, no portal", click_and_count(session, korvinel, CLICKS, rod=0), CLICKS)
-        session.key(korvinel.weston, "F1")
+        korvinel.press("F1")
         wait_for("the window Reset opens", lambda: len(korvinel.titles()) >= 2)
         expect("sounds for 2 bead clicks after Reset", click_and_count(session, korvinel, 2, rod=1), 2)
         expect("sound connections naming the program", korvinel_clients(session), 1)
@@ -91,7 +91,7 @@ def main():
         unheard = dict(session.env, PULSE_SERVER="unix:" + session.path("no-such-server"))
         korvinel = WaylandProgram(session, program, env=unheard)
         expect("sounds for 3 bead clicks, no sound server", click_and_count(session, korvinel, CLICKS, rod=5), 0)
-        session.key(korvinel.weston, "F1")
+        korvinel.press("F1")
         wait_for("the window Reset opens without a sound server", lambda: len(korvinel.titles()) >= 2)
         if korvinel.process.poll() is not None:
             raise Failure(f"the program ended with status {korvinel.process.returncode}")
