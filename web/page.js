@@ -198,25 +198,24 @@
     spoken().replaceChildren(line);
   }
 
-  function deckText(command, atBeam) {
-    return command <= 15
+  function deckText(upper, atBeam) {
+    return upper
       ? tr('SpokenFeedback', '%n of 2 upper beads at the beam', "a bead button's deck, as the eye sees it", atBeam)
       : tr('SpokenFeedback', '%n of 5 lower beads at the beam', "a bead button's deck, as the eye sees it", atBeam);
   }
   const isHexadecimal = () => !controls.LabHex.hidden;
   const modeCaption = () => tr('Form1', isHexadecimal() ? 'Hexadecimal' : 'Base 10');
 
-  function beadClick(command) {
+  // A press of the bead button `b` (the layout's entry), whose deck is described by `deck`.
+  function beadClick(b, deck) {
     const wasHexadecimal = isHexadecimal();
-    core._korvinel_command_click(command);
-    const deck = deckText(command, core._korvinel_beads_at_beam(command));
-    decks[command - 1].textContent = deck;  // the button's description: its deck as it is now
-    const rod = (command - 1) % 15;
-    let sentence = deck;
-    const label = controls[`Label1(${rod})`];
+    core._korvinel_command_click(b.command);
+    deck.textContent = deckText(b.upper, core._korvinel_beads_at_beam(b.command));  // its deck as it is now
+    let sentence = deck.textContent;
+    const label = controls[`Label1(${b.rod})`];
     if (!label.hidden) {
       sentence = arg(tr('SpokenFeedback', '%1, rod %2: %3', 'a bead press: the deck as the eye sees it, the rod, its label'),
-        sentence, rod + 1, label.textContent);
+        sentence, b.rod + 1, label.textContent);
     }
     if (wasHexadecimal) {
       sentence = arg(tr('SpokenFeedback', '%1, %2', 'a bead press that ended hexadecimal mode: what it says, then the mode it is in now'),
@@ -348,11 +347,11 @@
     const deck = document.createElement('span');
     deck.id = `deck-${b.command}`;
     deck.hidden = true;
-    deck.textContent = deckText(b.command, 0);
+    deck.textContent = deckText(b.upper, 0);
     decks.push(deck);
     button.setAttribute('aria-describedby', deck.id);
     place(button, b.rect);
-    button.addEventListener('click', () => beadClick(b.command));
+    button.addEventListener('click', () => beadClick(b, deck));
     button.dataset.name = `Command${b.command}`;
     controls[button.dataset.name] = button;
     return button;
