@@ -77,6 +77,20 @@ constexpr LineGeometry lineGeometry(int line)  // line: 1..20
     return {x, 360, x, 5280, 2, kRodColour};
 }
 
+inline constexpr int kBeamY = kFrameLines[4].y1;
+
+// Where a finger may press a bead button on a touch screen: its deck's whole column, the
+// rod's spacing wide, from the window's top to the beam for the upper deck and from the
+// beam to the foot of the lower bead buttons for the lower deck. The columns of two rods
+// touch but never overlap, and they reach no other control. A mouse presses only the
+// button itself.
+constexpr TwipRect deckTouchRect(int rod, bool upper)
+{
+    const int left = rodX(rod) - 240;
+    return upper ? TwipRect{left, 0, 480, kBeamY}
+                 : TwipRect{left, kBeamY, 480, kLowerButtonTop + kBeadButtonHeight - kBeamY};
+}
+
 // The rectangle a line fills, in logical pixels: its width centred on the line.
 struct PixelRect {
     int left, top, width, height;

@@ -114,12 +114,14 @@ def main():
     icon = "data:image/png;base64," + base64.b64encode(png_of_xpm(args.icon)).decode()
 
     # Nothing is fetched: the scripts and the style are allowed by their hashes, the
-    # WebAssembly may be compiled, images come only from data: addresses (the icon).
+    # WebAssembly may be compiled, images come only from data: addresses (the icon), and so
+    # does sound (the silent clip that opens the audio output at start).
     csp = "; ".join([
         "default-src 'none'",
         f"script-src {sha256(core)} {sha256(script)} 'wasm-unsafe-eval'",
         f"style-src {sha256(style)}",
         "img-src data:",
+        "media-src data:",
         "base-uri 'none'",
         "form-action 'none'",
     ])

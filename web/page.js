@@ -164,6 +164,15 @@
   }
   // The sound's context takes a while to make: made as a press begins (the first moment a
   // browser lets a page make sound), it is ready when the click comes.
+  // The first context of a page waits, on the page's own thread, for the browser to open its
+  // audio output (half a second on some systems); a silent clip loaded at start opens it
+  // in the background, so that the first press sounds as soon as every other.
+  function openAudioOutput() {
+    const clip = new Audio();
+    clip.preload = 'auto';
+    clip.src = 'data:audio/wav;base64,UklGRiQAAABXQVZFZm10IBAAAAABAAEAQB8AAIA+AAACABAAZGF0YQAAAAA=';
+    clip.load();
+  }
   document.addEventListener('keydown', readyAudio, { capture: true });
   document.addEventListener('pointerdown', (e) => { if (e.pointerType === 'mouse') readyAudio(); }, { capture: true, passive: true });
   document.addEventListener('pointerup', (e) => { if (e.pointerType !== 'mouse') readyAudio(); }, { capture: true, passive: true });
@@ -325,7 +334,7 @@
     const side = Object.fromEntries(layout.sideButtons.map((b) => [b.name, b]));
     for (const name of layout.tabOrder) {
       if (name === 'Command') {
-        for (const b of layout.beadButtons) client.append(beadButton(b));
+        for (const b of layout.beadButtons) client.append(...beadButton(b));
       } else if (name === 'TextBin') {
         client.append(textBin());
       } else {
@@ -335,6 +344,12 @@
     for (const deck of decks) client.append(deck);
     return client;
   }
+
+  // Whether the press under way is a finger's or a pen's, not a mouse's: a bead button's
+  // target is then its deck's whole column, which a finger can hit at a phone's scale.
+  let fingerPressing = false;
+  document.addEventListener('pointerdown', (e) => { fingerPressing = e.pointerType === 'touch' || e.pointerType === 'pen'; },
+    { capture: true, passive: true });
 
   function beadButton(b) {
     const button = document.createElement('button');
@@ -354,7 +369,17 @@
     button.addEventListener('click', () => beadClick(b, deck));
     button.dataset.name = `Command${b.command}`;
     controls[button.dataset.name] = button;
-    return button;
+    // Its deck's column, which a finger may press as well (a mouse presses the button).
+    const column = document.createElement('div');
+    column.className = 'deck-column';
+    column.setAttribute('aria-hidden', 'true');
+    place(column, b.touch);
+    column.addEventListener('click', () => {
+      if (!fingerPressing) return;
+      button.focus({ preventScroll: true });
+      beadClick(b, deck);
+    });
+    return [column, button];
   }
 
   function sideButton(b) {
@@ -584,6 +609,7 @@
     window.addEventListener('resize', fit);
     window.addEventListener('hashchange', start);
     start();
+    openAudioOutput();
     document.body.dataset.ready = 'true';
   });
 })();

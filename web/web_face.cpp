@@ -226,7 +226,8 @@ std::string layoutJson()
         const int rod = rodOfCommand(command);
         const int top = isUpperCommand(command) ? kUpperButtonTop : kLowerButtonTop;
         j.open('{').key("command").value(command).key("rod").value(rod).key("upper").value(isUpperCommand(command));
-        j.key("rect").rect({rodButtonLeft(rod), top, kBeadButtonWidth, kBeadButtonHeight}).close('}');
+        j.key("rect").rect({rodButtonLeft(rod), top, kBeadButtonWidth, kBeadButtonHeight});
+        j.key("touch").rect(deckTouchRect(rod, isUpperCommand(command))).close('}');
     }
     j.close(']');
     j.key("sideButtons").open('[');

@@ -34,15 +34,18 @@ const WATCH = () => {
 };
 
 // A fresh page in a fresh context; `hash` fixes a language (#lang=ar).
+// `isMobile`: the browser behaves as a phone's or a tablet's does (its layout viewport, its
+// meta viewport, its zoom); `init`: more scripts to run before the page's own.
 export async function open(browser, { hash = '', locale = 'en-US', viewport = { width: 632, height: 454 },
-  deviceScaleFactor = 1, hasTouch = false, url = PAGE_URL } = {}) {
-  const context = await browser.newContext({ locale, viewport, deviceScaleFactor, hasTouch });
+  deviceScaleFactor = 1, hasTouch = false, isMobile = false, url = PAGE_URL, init = [] } = {}) {
+  const context = await browser.newContext({ locale, viewport, deviceScaleFactor, hasTouch, isMobile });
   const page = await context.newPage();
   const log = { console: [], errors: [], requests: [] };
   page.on('console', (m) => { if (m.type() === 'error' || m.type() === 'warning') log.console.push(m.text()); });
   page.on('pageerror', (e) => log.errors.push(e.message));
   page.on('request', (r) => log.requests.push(r.url()));
   await page.addInitScript(WATCH);
+  for (const script of init) await page.addInitScript(script);
   await page.goto(url + hash);
   await page.waitForFunction(() => document.body.dataset.ready === 'true', null, { timeout: 30000 });
   const cdp = await context.newCDPSession(page);
