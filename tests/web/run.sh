@@ -3,8 +3,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 #
 # Drives the browser page in Debian's Chromium, headless: usage: run.sh PAGE.html
-# The driver (playwright-core) and axe-core come from npm, pinned by package-lock.json and
-# installed with `npm ci`; the browser is Debian's, never downloaded.
+# The driver (playwright-core), axe-core and Lighthouse come from npm, pinned by
+# package-lock.json and installed with `npm ci`; the browser is Debian's, never downloaded.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 page=$(realpath "$1")
