@@ -76,13 +76,18 @@ p.on('crash', () => console.error('the page crashed'));
 await p.addInitScript(() => {
   // Every WebAssembly memory the page's instances export.
   window.__memories = [];
-  const Instance = WebAssembly.Instance;
-  WebAssembly.Instance = function (module, imports) {
-    const instance = new Instance(module, imports);
+  const keep = (instance) => {
     window.__memories.push(...Object.values(instance.exports).filter((e) => e instanceof WebAssembly.Memory));
     return instance;
   };
+  const Instance = WebAssembly.Instance;
+  WebAssembly.Instance = function (module, imports) { return keep(new Instance(module, imports)); };
   WebAssembly.Instance.prototype = Instance.prototype;
+  const instantiate = WebAssembly.instantiate;
+  WebAssembly.instantiate = (...args) => instantiate.apply(WebAssembly, args).then((result) => {
+    keep(result instanceof Instance ? result : result.instance);
+    return result;
+  });
   window.__clicks = [];
   const start = AudioScheduledSourceNode.prototype.start;
   AudioScheduledSourceNode.prototype.start = function (...args) {
@@ -118,7 +123,11 @@ const audio = await p.evaluate(() => {
 // Memory over Resets.
 const cdp = await context.newCDPSession(p);
 await cdp.send('HeapProfiler.enable');
+// Read once the page has settled: the last key's frame drawn, then two collections, so
+// that what the Resets left behind has been collected whatever the collector's timing.
 async function memory() {
+  await p.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))));
+  await cdp.send('HeapProfiler.collectGarbage');
   await cdp.send('HeapProfiler.collectGarbage');
   const heap = await cdp.send('Runtime.getHeapUsage');
   const dom = await cdp.send('Memory.getDOMCounters');

@@ -157,19 +157,26 @@
 
   // ---- The sound of a bead: a short tone through Web Audio, one per click. ----
   let audio = null;
-  function readyAudio() {
+  function makeAudio() {
     const Context = window.AudioContext || window.webkitAudioContext;
-    if (!audio && Context) audio = new Context({ latencyHint: 'interactive' });
+    if (Context) audio = new Context({ latencyHint: 'interactive' });
+  }
+  function readyAudio() {
+    if (!audio) makeAudio();
     if (audio && audio.state === 'suspended') audio.resume();
   }
   // The sound's context takes a while to make: made as a press begins (the first moment a
   // browser lets a page make sound), it is ready when the click comes.
   // The first context of a page waits, on the page's own thread, for the browser to open its
-  // audio output (half a second on some systems); a silent clip loaded at start opens it
-  // in the background, so that the first press sounds as soon as every other.
+  // audio output (half a second on some systems). A silent clip loaded at start opens the
+  // output in the background; once it has, the context is made at once, quickly, and the
+  // first press finds it ready (a browser lets it sound from the first press on).
   function openAudioOutput() {
     const clip = new Audio();
     clip.preload = 'auto';
+    const made = () => { if (!audio) makeAudio(); };
+    clip.addEventListener('loadeddata', made, { once: true });
+    clip.addEventListener('error', made, { once: true });
     clip.src = 'data:audio/wav;base64,UklGRiQAAABXQVZFZm10IBAAAAABAAEAQB8AAIA+AAACABAAZGF0YQAAAAA=';
     clip.load();
   }
