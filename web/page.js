@@ -23,26 +23,6 @@
       : n % 100 >= 3 && n % 100 <= 10 ? 3 : n % 100 !== 0 ? 4 : 5),
   };
 
-  // Faces for each language's own letters, after the layout's face: first the one the
-  // desktop program uses, then those that common systems (Windows, macOS, ChromeOS,
-  // Android, iPadOS) carry. A page cannot bring fonts of its own.
-  const LETTER_FACES = {
-    ar: ['DejaVu Sans', 'Noto Sans Arabic', 'Segoe UI', 'Tahoma', 'Geeza Pro'],
-    bn: ['DejaVu Sans', 'Lohit Bengali', 'Noto Sans Bengali', 'Nirmala UI', 'Vrinda', 'Bangla Sangam MN'],
-    fa: ['DejaVu Sans', 'Noto Sans Arabic', 'Segoe UI', 'Tahoma', 'Geeza Pro'],
-    hi: ['FreeSerif', 'Noto Sans Devanagari', 'Nirmala UI', 'Mangal', 'Kohinoor Devanagari'],
-    ja: ['IPAexGothic', 'Noto Sans CJK JP', 'Noto Sans JP', 'Hiragino Sans', 'Yu Gothic', 'Meiryo'],
-    ko: ['WenQuanYi Micro Hei', 'Noto Sans CJK KR', 'Noto Sans KR', 'Malgun Gothic', 'Apple SD Gothic Neo'],
-    th: ['FreeSerif', 'Noto Sans Thai', 'Leelawadee UI', 'Tahoma', 'Thonburi'],
-    ur: ['FreeSerif', 'Noto Naskh Arabic', 'Segoe UI', 'Tahoma', 'Geeza Pro'],
-    zh_CN: ['WenQuanYi Micro Hei', 'Noto Sans CJK SC', 'Microsoft YaHei', 'PingFang SC'],
-    zh_TW: ['WenQuanYi Micro Hei', 'Noto Sans CJK TC', 'Microsoft JhengHei', 'PingFang TC'],
-  };
-  // The largest size of words in a language's face, where its line at the layout's size is
-  // taller than the mode caption's rectangle (Bengali's Lohit: 18 px at 13 px, in 17 px).
-  const LARGEST_PIXELS = { bn: 12 };
-  // Scripts without an italic face stand upright where the layout slants its captions.
-  const UPRIGHT = new Set(['ar', 'fa', 'ur', 'hi', 'bn', 'th']);
   // Faces with the widths of the layout's faces, where those are missing.
   const LATIN_TWINS = {
     'Liberation Sans': ['Arimo', 'Arial', 'Helvetica'],
@@ -132,16 +112,21 @@
     if (control.accessKeyLetter) control.setAttribute('aria-keyshortcuts', `Alt+${control.accessKeyLetter.toUpperCase()}`);
   }
 
+  // The faces of the language's own letters as the core's layout gives them (the desktop's,
+  // then those that common systems carry: a page cannot bring fonts of its own), whether its
+  // captions may slant, and the largest size of its words; none for the languages written in
+  // the layout's faces.
+  const letters = () => layout.letterFaces[language] || { faces: [], slants: true, largestPixels: 0 };
   function fontFamilies(family) {
-    const faces = [family, ...(LATIN_TWINS[family] || []), ...(LETTER_FACES[language] || [])];
+    const faces = [family, ...(LATIN_TWINS[family] || []), ...letters().faces];
     return `${faces.map((f) => `"${f}"`).join(', ')}, ${family.includes('Serif') ? 'serif' : 'sans-serif'}`;
   }
   // `words`: the element shows translated words; else only digits, at the layout's size.
   function applyFont(element, font, words = true) {
     element.style.fontFamily = fontFamilies(font.family);
-    element.style.fontSize = `${words ? Math.min(font.px, LARGEST_PIXELS[language] || font.px) : font.px}px`;
+    element.style.fontSize = `${words ? Math.min(font.px, letters().largestPixels || font.px) : font.px}px`;
     element.style.fontWeight = font.bold ? '700' : '400';
-    element.style.fontStyle = font.italic && !UPRIGHT.has(language) ? 'italic' : 'normal';
+    element.style.fontStyle = font.italic && letters().slants ? 'italic' : 'normal';
   }
   function place(element, [left, top, width, height]) {
     element.style.left = `${left}px`;

@@ -15,6 +15,7 @@
 #include "board_state.h"
 #include "board_view.h"
 #include "layout.h"
+#include "letter_faces.h"
 #include "page_texts.h"
 #include "paint_order.h"
 #include "readouts.h"
@@ -246,6 +247,20 @@ std::string layoutJson()
         .key("windowBackground").colour(kWindowBackground).key("windowText").colour(kWindowText).close('}');
     j.key("fonts").open('{').key("dialog").font(kDialogFont).key("rodLabel").font(kRodLabelFont)
         .key("modeCaption").font(kModeCaptionFont).key("textBin").font(kTextBinFont).close('}');
+    // By language: the faces of its own letters, named after the layout's face, whether its
+    // captions may slant, and the largest pixel size of its words (0: any).
+    j.key("letterFaces").open('{');
+    for (const LetterFaces& row : kLetterFaces) {
+        j.key(row.language).open('{').key("faces").open('[');
+        for (const std::string_view face : pageFaces(row)) {
+            if (!face.empty()) {
+                j.value(face);
+            }
+        }
+        j.close(']').key("slants").value(row.slant == Slant::Slanted).key("largestPixels").value(row.largestPixels);
+        j.close('}');
+    }
+    j.close('}');
     j.key("title").value(kWindowCaption).key("applicationTitle").value(kApplicationTitle);
     j.key("farewell").value(kFarewell).key("ok").value(kFarewellOk).key("ended").value(kEnded);
     j.key("startAgain").value(kStartAgain);

@@ -14,6 +14,9 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <string_view>
+
+#include "letter_faces.h"
 
 namespace {
 
@@ -24,42 +27,6 @@ const QString kResourceDir = QStringLiteral(":/i18n");
 // also where Qt's translations are missing.
 //: "RTL" for a language written from right to left (Arabic), "LTR" for every other language
 [[maybe_unused]] constexpr const char* kLayoutDirection = QT_TRANSLATE_NOOP("QGuiApplication", "QT_LAYOUT_DIRECTION");
-
-// The faces that draw a language's own letters, which the layout's Latin faces do not
-// have: each comes from a Debian font package that build.sh and the package's dependencies
-// name. Latin letters keep the layout's faces, and so do Cyrillic and Vietnamese letters,
-// which Liberation has.
-// Arabic, Persian, Urdu, Devanagari, Bengali and Thai are never slanted: the faces that draw
-// them have no italic (DejaVu Sans Oblique has no Arabic letters), and a slanted imitation of
-// their letters is not what their schools write, so the layout's italic captions stand
-// upright in these languages.
-// Devanagari, Thai and Urdu's own letters (ہ ے) come from FreeSerif, whose lines are no
-// taller than Liberation's: the usual faces of these scripts (Lohit, Loma, Noto) need more
-// height per line than a two-line side button or the mode caption above the box has.
-// Bengali has no such face that Qt shapes (FreeSerif's Bengali has no OpenType tables Qt
-// accepts, Mitra's conjuncts break): Lohit Bengali draws it, its side captions in one line.
-// Its line at 13 px is 18 px, one more than the mode caption's rectangle above the box: its
-// captions of 13 px and more are drawn at 12 px, whose line is 17 px, so that no letter
-// (the vowel sign ি rises above the head line) reaches past the rectangle.
-struct LetterFace {
-    const char* language;
-    const char* face;
-    bool slanted;
-    int largestPixels = 0;  // the largest pixel size of a caption in this face; 0: any
-};
-constexpr std::array<LetterFace, 11> kLetterFaces{{
-    {"ar", "DejaVu Sans", false},            // fonts-dejavu-core: Arabic that stays legible at 8 points
-    {"fa", "DejaVu Sans", false},            // the same: every Persian letter
-    {"ur", "FreeSerif", false},              // fonts-freefont-ttf: every Urdu letter, in Naskh
-    {"hi", "FreeSerif", false},              // fonts-freefont-ttf: Devanagari with its conjuncts
-    {"bn", "DejaVu Sans", false},            // the Latin letters of menus and tooltips, which Lohit lacks
-    {"bn", "Lohit Bengali", false, 12},      // fonts-lohit-beng-bengali: Bengali with its conjuncts
-    {"th", "FreeSerif", false},              // fonts-freefont-ttf: Thai with its marks
-    {"ja", "IPAexGothic", true},             // fonts-ipaexfont-gothic: the Japanese forms of the kanji
-    {"ko", "WenQuanYi Micro Hei", true},     // fonts-wqy-microhei: every Hangul syllable too
-    {"zh_CN", "WenQuanYi Micro Hei", true},  // fonts-wqy-microhei: simplified and traditional letters
-    {"zh_TW", "WenQuanYi Micro Hei", true},
-}};
 
 // Chinese written in traditional letters, by script or by territory; any other Chinese is
 // written in simplified letters (mainland China, Singapore).
@@ -143,12 +110,25 @@ QString chooseLanguage(const QStringList& uiLanguages)
     return {};
 }
 
+namespace {
+
+// The installed language's faces (layout/letter_faces.h), or nullptr where the layout's
+// faces write it.
+const LetterFaces* installedLetterFaces()
+{
+    return letterFacesOf(g_language.toStdString());
+}
+
+} // namespace
+
 QStringList letterFaces()
 {
     QStringList faces;
-    for (const LetterFace& entry : kLetterFaces) {
-        if (g_language == QLatin1String(entry.language)) {
-            faces << QString::fromLatin1(entry.face);
+    if (const LetterFaces* row = installedLetterFaces()) {
+        for (const std::string_view face : row->desktop) {
+            if (!face.empty()) {
+                faces << QString::fromUtf8(face.data(), static_cast<qsizetype>(face.size()));
+            }
         }
     }
     return faces;
@@ -156,22 +136,14 @@ QStringList letterFaces()
 
 int letterPixelSize(int pixels)
 {
-    for (const LetterFace& entry : kLetterFaces) {
-        if (g_language == QLatin1String(entry.language) && entry.largestPixels > 0) {
-            pixels = std::min(pixels, entry.largestPixels);
-        }
-    }
-    return pixels;
+    const LetterFaces* row = installedLetterFaces();
+    return row && row->largestPixels > 0 ? std::min(pixels, row->largestPixels) : pixels;
 }
 
 bool letterSlants()
 {
-    for (const LetterFace& entry : kLetterFaces) {
-        if (g_language == QLatin1String(entry.language)) {
-            return entry.slanted;
-        }
-    }
-    return true;
+    const LetterFaces* row = installedLetterFaces();
+    return !row || row->slant == Slant::Slanted;
 }
 
 namespace {

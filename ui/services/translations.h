@@ -34,8 +34,9 @@ QString installTranslations(const QStringList& uiLanguages, const QString& qtTra
 QString installSystemTranslations();
 
 // The faces that draw the letters of the installed language which the layout's Latin faces
-// lack (Arabic, Chinese, Japanese), to be tried after a font's own face; empty for the
-// languages written in Latin letters.
+// lack (Arabic, Chinese, Japanese), to be tried after a font's own face: the desktop's faces
+// of the language's row in kLetterFaces (layout/letter_faces.h); empty for the languages
+// written in Latin letters.
 QStringList letterFaces();
 
 // The pixel size at which a caption of the layout's `pixels` is drawn in the installed
@@ -43,6 +44,7 @@ QStringList letterFaces();
 // size for its line to fit (Bengali's Lohit: at most 12 px).
 int letterPixelSize(int pixels);
 
-// Whether the installed language's letters may be slanted: false for Arabic, whose letters no
-// italic face has; the layout's italic fonts then stand upright.
+// Whether the installed language's letters may be slanted: false for the scripts whose faces
+// have no italic (Arabic, Devanagari, Bengali, Thai); the layout's italic fonts then stand
+// upright.
 bool letterSlants();
