@@ -3,11 +3,13 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Makes the one self-contained page, korvinel.html: the template page.html with its style
 (page.css), the compiled core (the WebAssembly inside emscripten's script), the page's own
-script (page.js), the icon (from the program's XPM, as a PNG) and every language's texts
+script (page.js), the window's layout (made by the core's tables), the icon (from the
+program's XPM, as a PNG) and every language's texts
 (from translations/*.ts) inside it, and a Content-Security-Policy that allows exactly these
 inline parts and nothing else.
 
-usage: make_page.py --core CORE.js --source WEB_DIR --icon ICON.xpm --out PAGE.html TS_FILE...
+usage: make_page.py --core CORE.js --layout-tool NODE LAYOUT.js --source WEB_DIR --icon ICON.xpm
+                    --out PAGE.html TS_FILE...
 """
 import argparse
 import base64
@@ -15,6 +17,7 @@ import hashlib
 import json
 import re
 import struct
+import subprocess
 import sys
 import xml.etree.ElementTree as ET
 import zlib
@@ -98,6 +101,7 @@ def inline_safe(text, what):
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--core", required=True)
+    parser.add_argument("--layout-tool", nargs=2, required=True, metavar=("NODE", "LAYOUT_JS"))
     parser.add_argument("--source", required=True)
     parser.add_argument("--icon", required=True)
     parser.add_argument("--out", required=True)
@@ -108,6 +112,9 @@ def main():
     languages = dict(texts_of(ts) for ts in sorted(args.ts_files))
     texts = json.dumps(languages, ensure_ascii=False, separators=(",", ":"), sort_keys=True)
     texts = texts.replace("</", "<\\/")  # a data block ends at the first "</script"
+    made = subprocess.run(args.layout_tool, check=True, capture_output=True, timeout=120)
+    layout = json.dumps(json.loads(made.stdout), ensure_ascii=False, separators=(",", ":"))
+    layout = layout.replace("</", "<\\/")
     core = inline_safe(Path(args.core).read_text(), "the core")
     script = inline_safe((source / "page.js").read_text(), "page.js")
     style = inline_safe((source / "page.css").read_text(), "page.css")
@@ -126,7 +133,7 @@ def main():
         "form-action 'none'",
     ])
     page = (source / "page.html").read_text()
-    for name, value in (("CSP", csp), ("ICON", icon), ("STYLE", style), ("TEXTS", texts),
+    for name, value in (("CSP", csp), ("ICON", icon), ("STYLE", style), ("TEXTS", texts), ("LAYOUT", layout),
                         ("CORE", core), ("SCRIPT", script)):
         marker = "{{" + name + "}}"
         if page.count(marker) != 1:

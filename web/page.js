@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Korvinel developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The browser face of the counting frame. It builds the window from the layout the core
-// gives (korvinel_layout), forwards every click and key to the core, and shows what the
-// core sets through Module.page, its side of the window interface. It holds no rule of the
+// The browser face of the counting frame. It builds the window from the layout the core's
+// tables give (written into the page by the build), forwards every click and key to the
+// core, and shows what the core sets through Module.page, its side of the window interface. It holds no rule of the
 // frame: cycles, sums, number reading and hexadecimal all happen in the core.
 'use strict';
 
@@ -565,9 +565,11 @@
   });
 
   // ---- Any screen: the window scales to the browser's, keeping its proportions ----
+  // Called before the frame is built (the menu bar's height is the style's), so that the
+  // frame is laid out once, at its size.
   function fit() {
     const width = layout.client[0];
-    const height = layout.client[1] + byId('menubar').offsetHeight;
+    const height = layout.client[1] + parseFloat(getComputedStyle(byId('menubar')).height);
     const scale = Math.min(window.innerWidth / width, window.innerHeight / height);
     document.documentElement.style.setProperty('--scale', String(scale > 0 ? scale : 1));
   }
@@ -580,26 +582,27 @@
     document.title = layout.title;
     byId('title').textContent = layout.title;
     buildMenu();
-    newFrame();
     fit();
+    newFrame();
   }
 
-  // Emscripten's factory gives a promise of the module; compiling at once, as here, it gives
-  // the module itself, ready (Debian 13's emscripten), or the module with its promise as
-  // `ready` (Debian 12's).
+  // The window is built from the layout the page carries, and the core compiled, in the
+  // page's first task, so that the first thing painted is the whole window, ready for a
+  // press. Emscripten's factory gives the module ready, compiling at once as here; some
+  // releases give it with a promise of it as `ready`.
+  layout = JSON.parse(byId('layout').textContent);
+  byId('farewell').addEventListener('close', ended);
+  byId('farewell-ok').addEventListener('click', () => byId('farewell').close());
+  byId('start-again').addEventListener('click', () => {
+    fit();
+    newFrame();
+  });
+  window.addEventListener('resize', fit);
+  window.addEventListener('hashchange', start);
   const made = KorvinelCore({ page: view });
   const ready = typeof made.then === 'function' ? made : made.ready || Promise.resolve(made);
   ready.then((module) => {
     core = module;
-    layout = JSON.parse(core.UTF8ToString(core._korvinel_layout()));
-    byId('farewell').addEventListener('close', ended);
-    byId('farewell-ok').addEventListener('click', () => byId('farewell').close());
-    byId('start-again').addEventListener('click', () => {
-      newFrame();
-      fit();
-    });
-    window.addEventListener('resize', fit);
-    window.addEventListener('hashchange', start);
     start();
     openAudioOutput();
     document.body.dataset.ready = 'true';

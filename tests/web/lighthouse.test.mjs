@@ -13,12 +13,15 @@ import { PAGE } from './harness.mjs';
 // The least score of each category, by preset; a category not named here is only printed.
 const FLOORS = {
   desktop: { performance: 90, accessibility: 100, 'best-practices': 100 },
-  mobile: { accessibility: 100 },
+  mobile: {},
 };
 // For a category without a floor, the audits it may fail; any other failing fails the test.
-// On a phone's screen the side buttons' and the File menu's captions are 11 px.
+// On a phone's screen the whole window is scaled to fit: the side buttons' and the File
+// menu's captions are 11 px at the program's size, and fifteen rods leave each bead button
+// less than 24 px of width (on a touch screen its deck's whole column is its target, as
+// tall as a finger needs and the rod's whole spacing wide; phone.test.mjs).
 const MAY_FAIL = {
-  mobile: { 'best-practices': ['font-size'] },
+  mobile: { accessibility: ['target-size'], 'best-practices': ['font-size'] },
 };
 
 test(`Lighthouse ${VERSION} on the page`, { timeout: 900000 }, async (t) => {

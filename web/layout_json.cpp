@@ -1,0 +1,221 @@
+// SPDX-FileCopyrightText: 2026 The Korvinel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "layout_json.h"
+
+#include <string_view>
+
+#include "board.h"
+#include "board_state.h"
+#include "layout.h"
+#include "letter_faces.h"
+#include "page_texts.h"
+#include "paint_order.h"
+
+namespace {
+
+class Json {
+public:
+    Json& raw(std::string_view text)
+    {
+        m_text += text;
+        return *this;
+    }
+    Json& key(std::string_view name)
+    {
+        comma();
+        string(name);
+        m_text += ':';
+        m_first = true;
+        return *this;
+    }
+    Json& value(int number)
+    {
+        comma();
+        m_text += std::to_string(number);
+        return *this;
+    }
+    Json& value(bool flag)
+    {
+        comma();
+        m_text += flag ? "true" : "false";
+        return *this;
+    }
+    Json& value(std::string_view text)
+    {
+        comma();
+        string(text);
+        return *this;
+    }
+    Json& open(char bracket)
+    {
+        comma();
+        m_text += bracket;
+        m_first = true;
+        return *this;
+    }
+    Json& close(char bracket)
+    {
+        m_text += bracket;
+        m_first = false;
+        return *this;
+    }
+    Json& rect(const TwipRect& r)
+    {
+        return open('[').value(px(r.left)).value(px(r.top)).value(px(r.width)).value(px(r.height)).close(']');
+    }
+    Json& colour(Colour c)
+    {
+        // System colours as CSS names them, so that they follow the learner's colour scheme.
+        switch (c) {
+        case kWindowBackground:
+            return value(std::string_view("Canvas"));
+        case kWindowText:
+            return value(std::string_view("CanvasText"));
+        case kButtonFace:
+            return value(std::string_view("ButtonFace"));
+        case kButtonText:
+            return value(std::string_view("ButtonText"));
+        default: {
+            // &H00BBGGRR& as #rrggbb.
+            static constexpr char kDigits[] = "0123456789abcdef";
+            std::string hex = "#";
+            for (const unsigned shift : {0u, 8u, 16u}) {
+                hex += kDigits[(c >> (shift + 4)) & 0xFu];
+                hex += kDigits[(c >> shift) & 0xFu];
+            }
+            return value(std::string_view(hex));
+        }
+        }
+    }
+    Json& font(const FontStyle& f)
+    {
+        return open('{').key("family").value(f.family).key("px").value(f.pixelSize).key("bold").value(f.bold)
+            .key("italic").value(f.italic).close('}');
+    }
+    const std::string& text() const { return m_text; }
+
+private:
+    void comma()
+    {
+        if (!m_first) {
+            m_text += ',';
+        }
+        m_first = false;
+    }
+    void string(std::string_view text)
+    {
+        m_text += '"';
+        for (const char c : text) {
+            if (c == '"' || c == '\\') {
+                m_text += '\\';
+                m_text += c;
+            } else if (c == '\n') {
+                m_text += "\\n";
+            } else {
+                m_text += c;
+            }
+        }
+        m_text += '"';
+    }
+
+    std::string m_text;
+    bool m_first = true;
+};
+
+} // namespace
+
+std::string layoutJson()
+{
+    Json j;
+    j.open('{');
+    j.key("client").open('[').value(px(kClientWidth)).value(px(kClientHeight)).close(']');
+    j.key("background").colour(kBackground);
+    // The graphical elements from the back to the front: the page paints them in this order.
+    j.key("paint").open('[');
+    for (auto it = kPaintOrder.rbegin(); it != kPaintOrder.rend(); ++it) {
+        const Element e = *it;
+        j.open('{');
+        switch (e.kind) {
+        case ElementKind::Shape1:
+        case ElementKind::Shape2: {
+            const bool upper = e.kind == ElementKind::Shape1;
+            const BeadArray array = upper ? BeadArray::Shape1 : BeadArray::Shape2;
+            j.key("kind").value(std::string_view(upper ? "Shape1" : "Shape2")).key("index").value(e.index);
+            j.key("rect").rect({beadLeft(e.index % kRodCount), static_cast<int>(restingTop(array, e.index)),
+                                kBeadWidth, kBeadHeight});
+            j.key("fill").colour(upper ? kUpperBeadFill : kLowerBeadFill).key("outline").colour(kWindowText);
+            break;
+        }
+        case ElementKind::Line: {
+            const LineGeometry line = lineGeometry(e.index);
+            const PixelRect r = linePixels(line);
+            j.key("kind").value(std::string_view("Line")).key("index").value(e.index);
+            j.key("rect").open('[').value(r.left).value(r.top).value(r.width).value(r.height).close(']');
+            j.key("fill").colour(line.colour);
+            break;
+        }
+        case ElementKind::Label1:
+            j.key("kind").value(std::string_view("Label1")).key("index").value(e.index);
+            j.key("rect").rect(rodLabelRect(e.index));
+            j.key("fill").colour(kWindowBackground).key("text").colour(kWindowText);
+            break;
+        case ElementKind::LabBase:
+        case ElementKind::LabHex: {
+            const bool base = e.kind == ElementKind::LabBase;
+            j.key("kind").value(std::string_view(base ? "LabBase" : "LabHex"));
+            j.key("rect").rect(base ? kLabBaseRect : kLabHexRect);
+            j.key("caption").value(base ? kLabBaseCaption : kLabHexCaption);
+            j.key("shown").value(base);
+            j.key("fill").colour(kBackground).key("text").colour(kButtonText);
+            break;
+        }
+        }
+        j.close('}');
+    }
+    j.close(']');
+    j.key("beadButtons").open('[');
+    for (int command = 1; command <= 2 * kRodCount; ++command) {
+        const int rod = rodOfCommand(command);
+        const int top = isUpperCommand(command) ? kUpperButtonTop : kLowerButtonTop;
+        j.open('{').key("command").value(command).key("rod").value(rod).key("upper").value(isUpperCommand(command));
+        j.key("rect").rect({rodButtonLeft(rod), top, kBeadButtonWidth, kBeadButtonHeight});
+        j.key("touch").rect(deckTouchRect(rod, isUpperCommand(command))).close('}');
+    }
+    j.close(']');
+    j.key("sideButtons").open('[');
+    for (const SideButtonLayout& b : kSideButtons) {
+        j.open('{').key("name").value(b.name).key("rect").rect(b.rect).key("caption").value(b.caption);
+        j.key("shown").value(b.shownAtFirst).close('}');
+    }
+    j.close(']');
+    j.key("textBin").open('{').key("rect").rect(kTextBinRect).key("maxLength").value(kTextBinMaxLength).close('}');
+    j.key("tabOrder").open('[');
+    for (const std::string_view name : kTabOrder) {
+        j.value(name);
+    }
+    j.close(']');
+    j.key("colours").open('{').key("buttonFace").colour(kButtonFace).key("buttonText").colour(kButtonText)
+        .key("windowBackground").colour(kWindowBackground).key("windowText").colour(kWindowText).close('}');
+    j.key("fonts").open('{').key("dialog").font(kDialogFont).key("rodLabel").font(kRodLabelFont)
+        .key("modeCaption").font(kModeCaptionFont).key("textBin").font(kTextBinFont).close('}');
+    // By language: the faces of its own letters, named after the layout's face, whether its
+    // captions may slant, and the largest pixel size of its words (0: any).
+    j.key("letterFaces").open('{');
+    for (const LetterFaces& row : kLetterFaces) {
+        j.key(row.language).open('{').key("faces").open('[');
+        for (const std::string_view face : pageFaces(row)) {
+            if (!face.empty()) {
+                j.value(face);
+            }
+        }
+        j.close(']').key("slants").value(row.slant == Slant::Slanted).key("largestPixels").value(row.largestPixels);
+        j.close('}');
+    }
+    j.close('}');
+    j.key("title").value(kWindowCaption).key("applicationTitle").value(kApplicationTitle);
+    j.key("farewell").value(kFarewell).key("ok").value(kFarewellOk).key("ended").value(kEnded);
+    j.key("startAgain").value(kStartAgain);
+    j.close('}');
+    return j.text();
+}
