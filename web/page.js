@@ -186,6 +186,9 @@
 
   // ---- The window ----
   let core = null;
+  // What the learner did before the core was ready, done in order once it is.
+  const pending = [];
+  const whenReady = (action) => (core ? action() : pending.push(action));
   let layout = null;
   let controls = {};  // by name: LabBase, LabHex, ComHex ..., Label1(r), Command1 ..., TextBin
   let beads = { Shape1: [], Shape2: [] };
@@ -358,7 +361,7 @@
     decks.push(deck);
     button.setAttribute('aria-describedby', deck.id);
     place(button, b.rect);
-    button.addEventListener('click', () => beadClick(b, deck));
+    button.addEventListener('click', () => whenReady(() => beadClick(b, deck)));
     button.dataset.name = `Command${b.command}`;
     controls[button.dataset.name] = button;
     // Its deck's column, which a finger may press as well (a mouse presses the button).
@@ -369,7 +372,7 @@
     column.addEventListener('click', () => {
       if (!fingerPressing) return;
       button.focus({ preventScroll: true });
-      beadClick(b, deck);
+      whenReady(() => beadClick(b, deck));
     });
     return [column, button];
   }
@@ -385,7 +388,7 @@
     button.hidden = !b.shown;
     applyFont(button, layout.fonts.dialog);
     place(button, b.rect);
-    button.addEventListener('click', () => SIDE_ACTIONS[b.name]());
+    button.addEventListener('click', () => whenReady(SIDE_ACTIONS[b.name]));
     button.dataset.name = b.name;
     controls[b.name] = button;
     return button;
@@ -498,7 +501,7 @@
   // ---- Start, Reset and File > New, Exit ----
   function newFrame() {
     const old = byId('client');
-    core._korvinel_new_frame();
+    whenReady(() => core._korvinel_new_frame());
     const client = buildClient();
     if (old) old.replaceWith(client); else byId('window').append(client);
     byId('window').hidden = false;
@@ -586,10 +589,10 @@
     newFrame();
   }
 
-  // The window is built from the layout the page carries, and the core compiled, in the
-  // page's first task, so that the first thing painted is the whole window, ready for a
-  // press. Emscripten's factory gives the module ready, compiling at once as here; some
-  // releases give it with a promise of it as `ready`.
+  // The window is built from the layout the page carries and shown, the first thing the page
+  // paints; the core is compiled in a task of its own after it, so that neither holds the
+  // page's thread for long. Emscripten's factory gives the module ready, compiling at once
+  // as here; some releases give it with a promise of it as `ready`.
   layout = JSON.parse(byId('layout').textContent);
   byId('farewell').addEventListener('close', ended);
   byId('farewell-ok').addEventListener('click', () => byId('farewell').close());
@@ -599,12 +602,15 @@
   });
   window.addEventListener('resize', fit);
   window.addEventListener('hashchange', start);
-  const made = KorvinelCore({ page: view });
-  const ready = typeof made.then === 'function' ? made : made.ready || Promise.resolve(made);
-  ready.then((module) => {
-    core = module;
-    start();
-    openAudioOutput();
-    document.body.dataset.ready = 'true';
-  });
+  start();
+  setTimeout(() => {
+    const made = KorvinelCore({ page: view });
+    const ready = typeof made.then === 'function' ? made : made.ready || Promise.resolve(made);
+    ready.then((module) => {
+      core = module;
+      for (const action of pending.splice(0)) action();
+      openAudioOutput();
+      document.body.dataset.ready = 'true';
+    });
+  }, 0);
 })();
