@@ -206,12 +206,39 @@
   const isHexadecimal = () => !controls.LabHex.hidden;
   const modeCaption = () => tr('Form1', isHexadecimal() ? 'Hexadecimal' : 'Base 10');
 
+  // A bead button's description is its deck as it is now, yet a press is told once, in the
+  // sentence said: a screen reader speaks a change of the focused control's description
+  // (Orca does), and a browser tells every change of it. So a description changes only while
+  // the screen reader is elsewhere: once the focus has settled on another control (a focus
+  // lost to the page itself leaves the screen reader where it was). While the button keeps
+  // the focus after a press, it has no description, rather than a deck of before.
+  const undescribed = new Map();  // bead button -> what describes its deck
+  function describeDeck(b, deck) {
+    deck.textContent = deckText(b.upper, core._korvinel_beads_at_beam(b.command));
+  }
+  document.addEventListener('focusin', () => setTimeout(() => {
+    const focus = document.activeElement;
+    if (!focus || focus === document.body || (focus.checkVisibility && !focus.checkVisibility())) return;
+    for (const [button, describe] of undescribed) {
+      if (button !== focus) {
+        undescribed.delete(button);
+        describe();
+      }
+    }
+  }));
+
   // A press of the bead button `b` (the layout's entry), whose deck is described by `deck`.
   function beadClick(b, deck) {
     const wasHexadecimal = isHexadecimal();
     core._korvinel_command_click(b.command);
-    deck.textContent = deckText(b.upper, core._korvinel_beads_at_beam(b.command));  // its deck as it is now
-    let sentence = deck.textContent;
+    let sentence = deckText(b.upper, core._korvinel_beads_at_beam(b.command));
+    const button = controls[`Command${b.command}`];
+    if (document.activeElement === button) {
+      deck.textContent = '';
+      undescribed.set(button, () => describeDeck(b, deck));
+    } else {
+      describeDeck(b, deck);
+    }
     const label = controls[`Label1(${b.rod})`];
     if (!label.hidden) {
       sentence = arg(tr('SpokenFeedback', '%1, rod %2: %3', 'a bead press: the deck as the eye sees it, the rod, its label'),
@@ -490,13 +517,24 @@
     controls.ComView.focus();
   }
 
-  function farewell() {
+  // The farewell box, in the learner's language; written before it is needed, so that it
+  // is read whole, once, as it appears (see farewell).
+  function writeFarewell() {
     const box = byId('farewell');
-    if (box.open) return;
+    box.setAttribute('aria-live', 'off');
     box.dir = translation.dir;
     byId('farewell-title').textContent = layout.applicationTitle;
     byId('farewell-text').textContent = tr('Shell', layout.farewell);
     byId('farewell-ok').textContent = tr('Page', layout.ok);
+  }
+  // The box appears as an alert would be said: whole, once. A screen reader reads an alert
+  // as it appears, then once more as it takes the focus of the page it hides (Orca 43);
+  // appearing in a live region, it is read once, as the region's news, and its focus is
+  // taken from a page that the box made inert, and not said again.
+  function farewell() {
+    const box = byId('farewell');
+    if (box.open) return;
+    box.setAttribute('aria-live', 'assertive');
     box.showModal();
     byId('farewell-ok').focus();
   }
@@ -563,8 +601,26 @@
     document.title = layout.title;
     byId('title').textContent = layout.title;
     buildMenu();
+    writeFarewell();
     newFrame();
     fit();
+    if (!focusGiven) focusOnceLoaded();
+  }
+
+  // The focus at the start. A screen reader meets a page as the browser tells it the page has
+  // loaded; a focus the page took before that is taken for where the page starts, and not
+  // said (Orca 43). So the first focus waits for the page to have loaded and for the browser
+  // to have told of it, and is then a focus the screen reader says.
+  let focusGiven = false;
+  function focusOnceLoaded() {
+    const first = document.activeElement;
+    first.blur();
+    const give = () => requestAnimationFrame(() => requestAnimationFrame(() => {
+      focusGiven = true;
+      if (document.activeElement === document.body && document.contains(first)) first.focus();
+    }));
+    if (document.readyState === 'complete') give();
+    else window.addEventListener('load', give, { once: true });
   }
 
   // Emscripten's factory gives a promise of the module; compiling at once, as here, it gives
