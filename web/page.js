@@ -517,24 +517,23 @@
     controls.ComView.focus();
   }
 
-  // The farewell box, in the learner's language; written before it is needed, so that it
-  // is read whole, once, as it appears (see farewell).
+  // The farewell box, in the learner's language; written before it is needed, so that its
+  // words are news only as it appears (see farewell).
   function writeFarewell() {
     const box = byId('farewell');
-    box.setAttribute('aria-live', 'off');
     box.dir = translation.dir;
     byId('farewell-title').textContent = layout.applicationTitle;
     byId('farewell-text').textContent = tr('Shell', layout.farewell);
     byId('farewell-ok').textContent = tr('Page', layout.ok);
   }
-  // The box appears as an alert would be said: whole, once. A screen reader reads an alert
-  // as it appears, then once more as it takes the focus of the page it hides (Orca 43);
-  // appearing in a live region, it is read once, as the region's news, and its focus is
-  // taken from a page that the box made inert, and not said again.
+  // The farewell is said once. A screen reader reads an alert as it appears, then once more
+  // as its button takes the focus (Orca 43 does). So the box holds its alert in a region that
+  // is not read as it appears (aria-live off: page.html), whose farewell is news as it shows
+  // (its own live region); the focus is then taken from a page the box made inert, which
+  // Orca does not say.
   function farewell() {
     const box = byId('farewell');
     if (box.open) return;
-    box.setAttribute('aria-live', 'assertive');
     box.showModal();
     byId('farewell-ok').focus();
   }
