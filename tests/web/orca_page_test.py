@@ -108,8 +108,6 @@ class BrowserSession(OrcaSession):
         process, self.app_process = self.app_process, None
         if process is None:
             return
-        # Chromium's own processes (zygotes, renderers) end with it; any left are stopped by id.
-        family = self._descendants(process.pid)
         if process.poll() is None:
             process.send_signal(signal.SIGTERM)
             try:
@@ -117,21 +115,31 @@ class BrowserSession(OrcaSession):
             except subprocess.TimeoutExpired:
                 process.kill()
                 process.wait(timeout=10)
-        for pid in family:
+        # Chromium's own processes (renderers, its crash handler, which leaves its parent) end
+        # with it; any left, known by this session's directory in their command lines, are
+        # stopped by id.
+        for pid in self._browser_processes():
             try:
-                os.kill(pid, signal.SIGKILL)
+                os.kill(pid, signal.SIGTERM)
             except ProcessLookupError:
                 pass
         self.browser_output.close()
 
-    @staticmethod
-    def _descendants(pid):
-        found, todo = [], [pid]
-        while todo:
-            parent = todo.pop()
-            for child in atspi_session._children(parent):
-                found.append(child)
-                todo.append(child)
+    def _browser_processes(self):
+        found = []
+        marker = self.workdir.encode()
+        for entry in os.listdir("/proc"):
+            if not entry.isdigit():
+                continue
+            try:
+                with open(f"/proc/{entry}/comm") as comm:
+                    if not comm.read().startswith("chrom"):
+                        continue
+                with open(f"/proc/{entry}/cmdline", "rb") as cmdline:
+                    if marker in cmdline.read():
+                        found.append(int(entry))
+            except OSError:
+                continue
         return found
 
 
@@ -256,5 +264,14 @@ class OrcaPageTest(SessionTestCase):
         self.hear(ARABIC, "Arabic")
 
 
+def stop_on_term(signum, frame):  # noqa: ARG001
+    """Stopped from outside (run.sh's time bound): what the test started is stopped first."""
+    session = getattr(OrcaPageTest, "session", None)
+    if session is not None:
+        session.stop()
+    os._exit(128 + signum)
+
+
 if __name__ == "__main__":
+    signal.signal(signal.SIGTERM, stop_on_term)
     sys.exit(run_tests(__doc__))
