@@ -71,6 +71,7 @@ PACKAGES=(
     test:xvfb
     test:xauth
     test:xdotool
+    test:x11-xkb-utils
     test:openbox
     test:x11-utils
     test:dbus-daemon

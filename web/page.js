@@ -210,12 +210,39 @@
   const isHexadecimal = () => !controls.LabHex.hidden;
   const modeCaption = () => tr('Form1', isHexadecimal() ? 'Hexadecimal' : 'Base 10');
 
+  // A bead button's description is its deck as it is now, yet a press is told once, in the
+  // sentence said: a screen reader speaks a change of the focused control's description
+  // (Orca does), and a browser tells every change of it. So a description changes only while
+  // the screen reader is elsewhere: once the focus has settled on another control (a focus
+  // lost to the page itself leaves the screen reader where it was). While the button keeps
+  // the focus after a press, it has no description, rather than a deck of before.
+  const undescribed = new Map();  // bead button -> what describes its deck
+  function describeDeck(b, deck) {
+    deck.textContent = deckText(b.upper, core._korvinel_beads_at_beam(b.command));
+  }
+  document.addEventListener('focusin', () => setTimeout(() => {
+    const focus = document.activeElement;
+    if (!focus || focus === document.body || (focus.checkVisibility && !focus.checkVisibility())) return;
+    for (const [button, describe] of undescribed) {
+      if (button !== focus) {
+        undescribed.delete(button);
+        describe();
+      }
+    }
+  }));
+
   // A press of the bead button `b` (the layout's entry), whose deck is described by `deck`.
   function beadClick(b, deck) {
     const wasHexadecimal = isHexadecimal();
     core._korvinel_command_click(b.command);
-    deck.textContent = deckText(b.upper, core._korvinel_beads_at_beam(b.command));  // its deck as it is now
-    let sentence = deck.textContent;
+    let sentence = deckText(b.upper, core._korvinel_beads_at_beam(b.command));
+    const button = controls[`Command${b.command}`];
+    if (document.activeElement === button) {
+      deck.textContent = '';
+      undescribed.set(button, () => describeDeck(b, deck));
+    } else {
+      describeDeck(b, deck);
+    }
     const label = controls[`Label1(${b.rod})`];
     if (!label.hidden) {
       sentence = arg(tr('SpokenFeedback', '%1, rod %2: %3', 'a bead press: the deck as the eye sees it, the rod, its label'),
@@ -510,13 +537,23 @@
     controls.ComView.focus();
   }
 
-  function farewell() {
+  // The farewell box, in the learner's language; written before it is needed, so that its
+  // words are news only as it appears (see farewell).
+  function writeFarewell() {
     const box = byId('farewell');
-    if (box.open) return;
     box.dir = translation.dir;
     byId('farewell-title').textContent = layout.applicationTitle;
     byId('farewell-text').textContent = tr('Shell', layout.farewell);
     byId('farewell-ok').textContent = tr('Page', layout.ok);
+  }
+  // The farewell is said once. A screen reader reads an alert as it appears, then once more
+  // as its button takes the focus (Orca 43 does). So the box holds its alert in a region that
+  // is not read as it appears (aria-live off: page.html), whose farewell is news as it shows
+  // (its own live region); the focus is then taken from a page the box made inert, which
+  // Orca does not say.
+  function farewell() {
+    const box = byId('farewell');
+    if (box.open) return;
     box.showModal();
     byId('farewell-ok').focus();
   }
@@ -586,7 +623,25 @@
     byId('title').textContent = layout.title;
     buildMenu();
     fit();
+    writeFarewell();
     newFrame();
+    if (!focusGiven) focusOnceLoaded();
+  }
+
+  // The focus at the start. A screen reader meets a page as the browser tells it the page has
+  // loaded; a focus the page took before that is taken for where the page starts, and not
+  // said (Orca 43). So the first focus waits for the page to have loaded and for the browser
+  // to have told of it, and is then a focus the screen reader says.
+  let focusGiven = false;
+  function focusOnceLoaded() {
+    const first = document.activeElement;
+    first.blur();
+    const give = () => requestAnimationFrame(() => requestAnimationFrame(() => {
+      focusGiven = true;
+      if (document.activeElement === document.body && document.contains(first)) first.focus();
+    }));
+    if (document.readyState === 'complete') give();
+    else window.addEventListener('load', give, { once: true });
   }
 
   // The window is built from the layout the page carries and shown, the first thing the page

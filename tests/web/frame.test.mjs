@@ -150,7 +150,13 @@ test('Hide and View Answers: the labels leave and rejoin what a screen reader me
     assert.equal(labels.length, 15);
     const rod1 = await s.page.evaluate(() => [...document.querySelectorAll('output')].find((o) => o.getAttribute('aria-label') === 'Rod 1').textContent);
     assert.equal(rod1, '10');
-    const bead = await find(s.cdp, 'button', upper(1));
+    // Its description follows the deck once the focus has settled on another control.
+    await s.page.keyboard.press('Tab');
+    let bead = await find(s.cdp, 'button', upper(1));
+    for (let frames = 0; !bead.description && frames < 50; ++frames) {
+      await settled(s);
+      bead = await find(s.cdp, 'button', upper(1));
+    }
     assert.equal(bead.description, '2 of 2 upper beads at the beam', 'the button describes its deck as it is now');
   } finally {
     await s.context.close();

@@ -47,7 +47,9 @@ export async function open(browser, { hash = '', locale = 'en-US', viewport = { 
   await page.addInitScript(WATCH);
   for (const script of init) await page.addInitScript(script);
   await page.goto(url + hash);
-  await page.waitForFunction(() => document.body.dataset.ready === 'true', null, { timeout: 30000 });
+  // Ready, and the first focus given (once the page has loaded: page.js, focusOnceLoaded).
+  await page.waitForFunction(() => document.body.dataset.ready === 'true' && document.activeElement !== document.body,
+    null, { timeout: 30000 });
   const cdp = await context.newCDPSession(page);
   await cdp.send('Accessibility.enable');
   await cdp.send('DOM.enable');

@@ -2,7 +2,8 @@
 # SPDX-FileCopyrightText: 2026 The Korvinel developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 #
-# Drives the browser page in Debian's Chromium, headless: usage: run.sh PAGE.html
+# Drives the browser page in Debian's Chromium, headless, then with the screen reader Orca
+# on a private desktop: usage: run.sh PAGE.html
 # The driver (playwright-core), axe-core and Lighthouse come from npm, pinned by
 # package-lock.json and installed with `npm ci`; the browser is Debian's, never downloaded.
 set -euo pipefail
@@ -23,6 +24,18 @@ for test in "$here"/*.test.mjs; do
     # Every wait inside is bounded; this bounds a file as a whole, whatever hangs.
     timeout --kill-after=30 1200 node --test "$test" || failed+=("$(basename "$test")")
 done
+# What a blind learner hears of the page: Orca with Chromium on a private desktop.
+echo "== orca_page_test.py"
+missing=()
+for tool in orca Xvfb xdotool setxkbmap dbus-daemon /usr/libexec/at-spi-bus-launcher; do
+    command -v "$tool" >/dev/null || missing+=("$tool")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+    echo "run.sh: missing ${missing[*]}: what Orca says of the page is not checked" >&2
+    failed+=(orca_page_test.py)
+else
+    timeout --kill-after=30 900 /usr/bin/python3 -B "$here/orca_page_test.py" "$page" || failed+=(orca_page_test.py)
+fi
 if [ ${#failed[@]} -gt 0 ]; then
     echo "failed: ${failed[*]}" >&2
     exit 1

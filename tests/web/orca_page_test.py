@@ -1,0 +1,277 @@
+#!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Korvinel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""What a blind learner hears of the browser page: Debian's Chromium with Orca.
+
+The same private desktop as the desktop program's Orca test (atspi_session: Xvfb without a
+window manager, a private session bus, the AT-SPI bus and registry; orca_test: Orca with a
+silent speech back-end, its debug log read for "SPEECH OUTPUT"). Chromium is started on the
+page, not headless, with its accessibility on for every page and a fresh profile; keys are
+pressed with xdotool, as a learner presses them, and what Orca decided to say is read from
+its log.
+
+Usage: orca_page_test.py PAGE.html
+"""
+
+import json
+import os
+import re
+import signal
+import subprocess
+import sys
+import tempfile
+from pathlib import Path
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "..", "support"))
+sys.path.insert(0, os.path.join(HERE, "..", "ui", "accessibility"))
+import atspi_session  # noqa: E402
+from atspi_session import SessionTestCase, run_tests  # noqa: E402
+from orca_test import (ARABIC, ENGLISH, KEY_ECHOES, OrcaLog, OrcaSession, bare, deck,  # noqa: E402
+                       orca_keeps_descriptions)
+
+TITLE = atspi_session.TITLE
+BROWSER = os.environ.get("KORVINEL_CHROMIUM", "/usr/bin/chromium")
+# As the browser tests start it (harness.mjs), with a screen reader's view of every page.
+FLAGS = ["--disable-gpu", "--disable-background-networking", "--disable-component-update",
+         "--disable-sync", "--no-first-run", "--disable-quic", "--autoplay-policy=no-user-gesture-required",
+         "--force-renderer-accessibility", "--no-default-browser-check", "--password-store=basic",
+         "--window-position=0,0", "--window-size=800,600"]
+# Chromium's own words for a tab or window without a title.
+UNTITLED = re.compile(r"\bUntitled\b")
+# The keyboard layout (setxkbmap) by the page's language; a Latin one where none is given.
+KEYBOARDS = {"ar": "ara"}
+
+
+class WholeOrcaLog(OrcaLog):
+    """Orca's log, also telling whether Orca has finished with the event it took last: all it
+    says of one event (an alert and the focus in it) comes before it is idle."""
+
+    def __init__(self, path):
+        super().__init__(path)
+        self.begun = 0
+        self.ended = 0
+        self._seen = 0  # how far this reader has counted, in whole lines
+
+    def read(self):
+        super().read()
+        with open(self.path, "rb") as log:
+            log.seek(self._seen)
+            chunk = log.read(max(0, self.offset - self._seen))
+        whole = chunk[:chunk.rfind(b"\n") + 1]
+        self._seen += len(whole)
+        self.begun += whole.count(b"vvvvv PROCESS OBJECT EVENT") + whole.count(b"vvvvv PRESENT LIVE REGION")
+        self.ended += whole.count(b"^^^^^ PROCESS OBJECT EVENT") + whole.count(b"^^^^^ PRESENT LIVE REGION")
+
+    def idle(self):
+        return super().idle() and self.begun == self.ended
+
+
+class BrowserSession(OrcaSession):
+    """An OrcaSession whose program is Chromium showing the page."""
+
+    def start_orca(self):
+        super().start_orca()
+        self.log = WholeOrcaLog(self.log.path)
+        self.log.read()
+
+    def start_page(self, language, keyboard):
+        # The learner's keyboard: an Arabic one types the Arabic access keys.
+        subprocess.run(["setxkbmap", "-layout", keyboard], env=self.env, check=True, timeout=15)
+        profile = tempfile.mkdtemp(prefix="chromium-", dir=self.workdir)  # a fresh profile
+        # It offers no translation of a page in another language than its own.
+        os.makedirs(os.path.join(profile, "Default"))
+        with open(os.path.join(profile, "Default", "Preferences"), "w") as preferences:
+            json.dump({"translate": {"enabled": False}}, preferences)
+        argv = [BROWSER, *FLAGS, f"--user-data-dir={profile}"]
+        if os.geteuid() == 0:
+            argv.append("--no-sandbox")  # Chromium's sandbox refuses to run as root
+        argv.append(Path(self.program).resolve().as_uri() + f"#lang={language or 'en'}")
+        env = dict(self.env)
+        env["LANG"] = env["LC_ALL"] = "C.UTF-8"
+        # The browser speaks the page's language, so that it offers no translation of it.
+        env["LANGUAGE"] = language or "en_US"
+        self.browser_output = open(os.path.join(self.workdir, "chromium-output.txt"), "w")
+        self.app_process = subprocess.Popen(argv, env=env, stdin=subprocess.DEVNULL, stdout=self.browser_output,
+                                            stderr=subprocess.STDOUT)
+        # Its window, by the id of the process that made it.
+        self.window = self.wait(self._browser_window, "Chromium's window")
+
+    def window_name(self):
+        return self._xdotool("getwindowname", self.window, check=False).strip()
+
+    def _browser_window(self):
+        out = self._xdotool("search", "--onlyvisible", "--pid", str(self.app_process.pid), check=False).split()
+        return out[-1] if out else None
+
+    def stop_program(self):
+        process, self.app_process = self.app_process, None
+        if process is None:
+            return
+        if process.poll() is None:
+            process.send_signal(signal.SIGTERM)
+            try:
+                process.wait(timeout=20)
+            except subprocess.TimeoutExpired:
+                process.kill()
+                process.wait(timeout=10)
+        # Chromium's own processes (renderers, its crash handler, which leaves its parent) end
+        # with it; any left, known by this session's directory in their command lines, are
+        # stopped by id.
+        for pid in self._browser_processes():
+            try:
+                os.kill(pid, signal.SIGTERM)
+            except ProcessLookupError:
+                pass
+        self.browser_output.close()
+
+    def _browser_processes(self):
+        found = []
+        marker = self.workdir.encode()
+        for entry in os.listdir("/proc"):
+            if not entry.isdigit():
+                continue
+            try:
+                with open(f"/proc/{entry}/comm") as comm:
+                    if not comm.read().startswith("chrom"):
+                        continue
+                with open(f"/proc/{entry}/cmdline", "rb") as cmdline:
+                    if marker in cmdline.read():
+                        found.append(int(entry))
+            except OSError:
+                continue
+        return found
+
+
+class OrcaPageTest(SessionTestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.session = BrowserSession(atspi_session.PROGRAM).start()
+
+    def setUp(self):
+        self.session.start_orca()
+
+    def tearDown(self):
+        self.session.stop_program()
+        self.session.stop_orca()
+        self.assertEqual(self.session.stray_speech_servers, 0, "speech-dispatcher processes were started")
+
+    # -- steps ---------------------------------------------------------------------------------
+
+    def start(self, texts):
+        """Opens the page; returns all that Orca said until the focused control was said."""
+        s = self.session
+        mark = s.mark()
+        s.start_page(texts["language"], KEYBOARDS.get(texts["language"], "us"))
+        # The learner meets the page in a browser window named after it: a window Chromium
+        # shows before it has read the page's first byte is Chromium's own ("Untitled").
+        s.wait(lambda: s.window_name() == f"{TITLE} - Chromium", "the window to take the page's title")
+        s.focus_window(s.window)
+        s.wait_said(mark, [lambda u: texts["view button"] in u], "Orca to say the focused control of the page")
+        s.wait_quiet()
+        return s.said_since(mark)
+
+    def tab_to(self, name, limit=10):
+        s = self.session
+        for _ in range(limit):
+            mark = s.mark()
+            s.key("Tab")
+            s.wait_said(mark, [lambda u: bool(bare(u)) and bare(u) not in KEY_ECHOES], "Orca to read the focus after Tab")
+            s.wait_quiet()
+            said = s.said_since(mark)
+            if any(bare(u).startswith(name) for u in said):
+                return said
+        self.fail(f"Tab never reached {name}; said: {s.transcript()[-40:]}")
+
+    def press(self, key, expected):
+        """Presses key, waits for Orca to say something holding `expected`; returns all that
+        Orca said after the key, key echoes left out, once it has dealt with every event."""
+        s = self.session
+        mark = s.mark()
+        s.key(key)
+        s.wait_said(mark, [lambda u: expected in u], f"Orca to say '{expected}' after {key}")
+        s.wait_quiet()
+        return s.said_since(mark)
+
+    def where_am_i(self, name):
+        s = self.session
+        clears = s.log.generator_clears
+        if orca_keeps_descriptions():
+            s.wait_orca(lambda: s.log.generator_clears > clears, "Orca to let go of the descriptions it read")
+        mark = s.mark()
+        s.key("KP_Enter")
+        s.wait_said(mark, [lambda u: name in u], f"Orca's where am I to name {name}")
+        s.wait_quiet()
+        return " ".join(bare(u) for u in s.said_since(mark))
+
+    def assert_said_once(self, said, sentence):
+        """`sentence` was said, in one utterance, once; nothing was said twice."""
+        holding = [u for u in said if sentence in u]
+        self.assertEqual(len(holding), 1, f"'{sentence}' once in {said}")
+        self.assertEqual(bare(holding[0]), sentence, said)
+        self.assertEqual(len(set(map(bare, said))), len(said), f"something said twice: {said}")
+
+    # -- the walk ------------------------------------------------------------------------------
+
+    def walk(self, texts):
+        # The page opens (the rest needs it): the focused control is said, once; the page's
+        # title wherever the window is named.
+        said = self.start(texts)
+        self.assertEqual(len([u for u in said if texts["view button"] in u]), 1, said)
+        self.assertEqual([u for u in said if UNTITLED.search(u)], [], said)
+
+        with self.subTest(row="Tab to rod 1's upper button"):
+            spoken = " ".join(bare(u) for u in self.tab_to(texts["upper button"].format(rod=1)))
+            self.assertIn(deck(texts, True, 0), spoken)
+
+        # Two presses, each said once: the deck as it is now, the rod and its label.
+        for n, value in ((1, 5), (2, 10)):
+            with self.subTest(row=f"Space, {n} at the beam"):
+                sentence = texts["press shown"].format(deck=deck(texts, True, n), rod=1, value=value)
+                self.assert_said_once(self.press("space", sentence), sentence)
+
+        with self.subTest(row="where am I, after the presses"):
+            # Never a deck of before the presses.
+            spoken = self.where_am_i(texts["upper button"].format(rod=1))
+            for stale in (0, 1):
+                self.assertNotIn(deck(texts, True, stale), spoken)
+
+        with self.subTest(row="Alt+H"):
+            self.assert_said_once(self.press(texts["hide"], texts["hidden"]), texts["hidden"])
+        with self.subTest(row="Alt+V"):
+            self.assert_said_once(self.press(texts["view"], texts["shown"]), texts["shown"])
+        with self.subTest(row="Alt+D"):
+            sentence = texts["to hex"].format(total="A")
+            self.assert_said_once(self.press(texts["hex"], sentence), sentence)
+
+        with self.subTest(row="F2"):
+            said = self.press("F2", texts["farewell"])
+            self.assertEqual(len([u for u in said if texts["farewell"] in u]), 1, said)
+            self.assertEqual(len(set(map(bare, said))), len(said), f"something said twice: {said}")
+
+    def hear(self, texts, language):
+        s = self.session
+        begin = s.mark()
+        try:
+            self.walk(texts)
+        finally:
+            print(f"\nWhat Orca said ({language}):\n  " + "\n  ".join(s.transcript(begin)), flush=True)
+
+    def test_what_the_learner_hears(self):
+        self.hear(ENGLISH, "English")
+
+    def test_what_the_learner_hears_in_arabic(self):
+        self.hear(ARABIC, "Arabic")
+
+
+def stop_on_term(signum, frame):  # noqa: ARG001
+    """Stopped from outside (run.sh's time bound): what the test started is stopped first."""
+    session = getattr(OrcaPageTest, "session", None)
+    if session is not None:
+        session.stop()
+    os._exit(128 + signum)
+
+
+if __name__ == "__main__":
+    signal.signal(signal.SIGTERM, stop_on_term)
+    sys.exit(run_tests(__doc__))
