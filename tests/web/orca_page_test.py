@@ -26,9 +26,9 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "support"))
 sys.path.insert(0, os.path.join(HERE, "..", "ui", "accessibility"))
 import atspi_session  # noqa: E402
-from atspi_session import SessionTestCase, run_tests  # noqa: E402
-from orca_test import (ARABIC, ENGLISH, KEY_ECHOES, OrcaLog, OrcaSession, bare, deck,  # noqa: E402
-                       orca_keeps_descriptions)
+from atspi_session import run_tests  # noqa: E402
+from orca_test import (ARABIC, ENGLISH, KEY_ECHOES, OrcaLog, OrcaSession, OrcaTestCase, bare,  # noqa: E402
+                       deck)
 
 TITLE = atspi_session.TITLE
 BROWSER = os.environ.get("KORVINEL_CHROMIUM", "/usr/bin/chromium")
@@ -143,18 +143,10 @@ class BrowserSession(OrcaSession):
         return found
 
 
-class OrcaPageTest(SessionTestCase):
+class OrcaPageTest(OrcaTestCase):
     @classmethod
     def setUpClass(cls):
         cls.session = BrowserSession(atspi_session.PROGRAM).start()
-
-    def setUp(self):
-        self.session.start_orca()
-
-    def tearDown(self):
-        self.session.stop_program()
-        self.session.stop_orca()
-        self.assertEqual(self.session.stray_speech_servers, 0, "speech-dispatcher processes were started")
 
     # -- steps ---------------------------------------------------------------------------------
 
@@ -192,17 +184,6 @@ class OrcaPageTest(SessionTestCase):
         s.wait_said(mark, [lambda u: expected in u], f"Orca to say '{expected}' after {key}")
         s.wait_quiet()
         return s.said_since(mark)
-
-    def where_am_i(self, name):
-        s = self.session
-        clears = s.log.generator_clears
-        if orca_keeps_descriptions():
-            s.wait_orca(lambda: s.log.generator_clears > clears, "Orca to let go of the descriptions it read")
-        mark = s.mark()
-        s.key("KP_Enter")
-        s.wait_said(mark, [lambda u: name in u], f"Orca's where am I to name {name}")
-        s.wait_quiet()
-        return " ".join(bare(u) for u in s.said_since(mark))
 
     def assert_said_once(self, said, sentence):
         """`sentence` was said, in one utterance, once; nothing was said twice."""

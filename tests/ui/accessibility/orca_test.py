@@ -382,6 +382,22 @@ class OrcaTestCase(SessionTestCase):
         # Nothing was spoken for real: the silent back-end was used and no speech server ran.
         self.assertEqual(self.session.stray_speech_servers, 0, "speech-dispatcher processes were started")
 
+    def where_am_i(self, name):
+        """Asks Orca where the focus is (keypad Enter, the desktop layout's key for it);
+        returns all that Orca said, once it says the focused control's name."""
+        s = self.session
+        # As a learner who has heard the last sentence out: Orca 48 reads the description it
+        # read less than two seconds before from its own short-lived copy, whatever the
+        # button said since; once it has let go of that copy it reads the button anew.
+        clears = s.log.generator_clears
+        if orca_keeps_descriptions():
+            s.wait_orca(lambda: s.log.generator_clears > clears, "Orca to let go of the descriptions it read")
+        mark = s.mark()
+        s.key("KP_Enter")
+        s.wait_said(mark, [lambda u: name in u], f"Orca's where am I to name {name}")
+        s.wait_quiet()
+        return " ".join(bare(u) for u in s.said_since(mark))
+
 
 def deck(texts, upper, n):
     kind = "upper deck" if upper else "lower deck"
@@ -421,22 +437,6 @@ class OrcaTest(OrcaTestCase):
         s.wait_said(mark, [expected], f"Orca to say '{expected}' after {key}")
         s.wait_quiet()
         return s.said_since(mark)
-
-    def where_am_i(self, name):
-        """Asks Orca where the focus is (keypad Enter, the desktop layout's key for it);
-        returns all that Orca said, once it says the focused control's name."""
-        s = self.session
-        # As a learner who has heard the last sentence out: Orca 48 reads the description it
-        # read less than two seconds before from its own short-lived copy, whatever the
-        # button said since; once it has let go of that copy it reads the button anew.
-        clears = s.log.generator_clears
-        if orca_keeps_descriptions():
-            s.wait_orca(lambda: s.log.generator_clears > clears, "Orca to let go of the descriptions it read")
-        mark = s.mark()
-        s.key("KP_Enter")
-        s.wait_said(mark, [lambda u: name in u], f"Orca's where am I to name {name}")
-        s.wait_quiet()
-        return " ".join(bare(u) for u in s.said_since(mark))
 
     def assert_one_short_sentence(self, said, expected):
         self.assertEqual([bare(u) for u in said], [expected], "one sentence for one key")
