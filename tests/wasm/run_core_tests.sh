@@ -2,7 +2,7 @@
 # SPDX-FileCopyrightText: 2026 The Korvinel developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 #
-# The core's tests (types/, board/, readout/) compiled to WebAssembly with emscripten and
+# The core's tests (types/, board/, readout/, layout/, practice/) compiled to WebAssembly with emscripten and
 # run under Node: configure BUILD_DIR with emcmake, build, run ctest. Fails on any failure.
 #
 #   tests/wasm/run_core_tests.sh BUILD_DIR
