@@ -20,6 +20,8 @@ const BROWSER = process.env.KORVINEL_CHROMIUM || '/usr/bin/chromium';
 const FLAGS = ['--no-sandbox', '--disable-gpu', '--disable-background-networking', '--disable-component-update',
   '--disable-sync', '--no-first-run', '--disable-quic', '--headless'];
 
+// The version is pinned in package.json at 12.2.3: later releases depend on two packages
+// by their "latest" tag, which the npm of Debian 13 (9.2) cannot install from a lockfile.
 export const VERSION = createRequire(import.meta.url)('lighthouse/package.json').version;
 export const CATEGORIES = ['performance', 'accessibility', 'best-practices'];
 // Mobile is Lighthouse's default: no config.
