@@ -144,7 +144,10 @@
   let audio = null;
   function makeAudio() {
     const Context = window.AudioContext || window.webkitAudioContext;
-    if (Context) audio = new Context({ latencyHint: 'interactive' });
+    if (!Context) return;
+    audio = new Context({ latencyHint: 'interactive' });
+    // A context's first tone takes a while to make (its first nodes), so one is made now.
+    audio.createOscillator().connect(audio.createGain());
   }
   function readyAudio() {
     if (!audio) makeAudio();
@@ -526,7 +529,8 @@
   });
 
   // ---- Start, Reset and File > New, Exit ----
-  function newFrame() {
+  // `focus`: View Answers takes the focus (not at the start: see focusOnceLoaded).
+  function newFrame(focus = true) {
     const old = byId('client');
     whenReady(() => core._korvinel_new_frame());
     const client = buildClient();
@@ -534,7 +538,7 @@
     byId('window').hidden = false;
     byId('ended').hidden = true;
     spoken().replaceChildren();
-    controls.ComView.focus();
+    if (focus) controls.ComView.focus();
   }
 
   // The farewell box, in the learner's language; written before it is needed, so that its
@@ -624,21 +628,21 @@
     buildMenu();
     fit();
     writeFarewell();
-    newFrame();
+    newFrame(focusGiven);
     if (!focusGiven) focusOnceLoaded();
   }
 
   // The focus at the start. A screen reader meets a page as the browser tells it the page has
   // loaded; a focus the page took before that is taken for where the page starts, and not
   // said (Orca 43). So the first focus waits for the page to have loaded and for the browser
-  // to have told of it, and is then a focus the screen reader says.
+  // to have told of it, and is then a focus the screen reader says. (Not taken at once, the
+  // focus also leaves the frame's style and layout to the browser's first frame, out of the
+  // task that builds it.)
   let focusGiven = false;
   function focusOnceLoaded() {
-    const first = document.activeElement;
-    first.blur();
     const give = () => requestAnimationFrame(() => requestAnimationFrame(() => {
       focusGiven = true;
-      if (document.activeElement === document.body && document.contains(first)) first.focus();
+      if (document.activeElement === document.body && controls.ComView) controls.ComView.focus();
     }));
     if (document.readyState === 'complete') give();
     else window.addEventListener('load', give, { once: true });
@@ -648,6 +652,7 @@
   // paints; the core is compiled in a task of its own after it, so that neither holds the
   // page's thread for long. Emscripten's factory gives the module ready, compiling at once
   // as here; some releases give it with a promise of it as `ready`.
+  openAudioOutput();
   layout = JSON.parse(byId('layout').textContent);
   byId('farewell').addEventListener('close', ended);
   byId('farewell-ok').addEventListener('click', () => byId('farewell').close());
@@ -664,7 +669,6 @@
     ready.then((module) => {
       core = module;
       for (const action of pending.splice(0)) action();
-      openAudioOutput();
       document.body.dataset.ready = 'true';
     });
   }, 0);

@@ -248,8 +248,8 @@ class OrcaPageTest(OrcaTestCase):
 
     def test_what_the_learner_hears_in_arabic(self):
         if LATER_ORCA:
-            self.skipTest("with Orca 48 and Debian 13's Chromium, Tab does not yet reach rod 1's upper button "
-                          "in the Arabic page")
+            self.skipTest("with Orca 48, Debian 13's Chromium takes no key of the Arabic walk once the page "
+                          "has started (Orca echoes Tab and Space, the focus stays): not yet understood")
         self.hear(ARABIC, "Arabic")
 
 
