@@ -20,6 +20,7 @@ import signal
 import subprocess
 import sys
 import tempfile
+import unittest
 from pathlib import Path
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -148,6 +149,13 @@ class BrowserSession(OrcaSession):
 class OrcaPageTest(OrcaTestCase):
     @classmethod
     def setUpClass(cls):
+        if LATER_ORCA:
+            # Seen with Orca 48 on Debian 13: the farewell said twice, the Arabic walk taking
+            # no key once the page has started, and, in some runs, the window said as
+            # "Untitled" as it opens. Until these are understood the page is heard here
+            # with Orca 43 only.
+            raise unittest.SkipTest("Orca 48 with Chromium: the page is not yet heard once there "
+                                    "(the farewell twice, the Arabic walk, at times the window as Untitled)")
         cls.session = BrowserSession(atspi_session.PROGRAM).start()
 
     # -- steps ---------------------------------------------------------------------------------
