@@ -8,10 +8,7 @@
 #include <string_view>
 
 #include "board_state.h"
-
-// Marks an English text for the translation files (lupdate reads it as QT_TRANSLATE_NOOP);
-// each face translates the text where it shows it. `context` is the class that shows it.
-#define KORVINEL_TRANSLATE_NOOP(context, text) text
+#include "translatable.h"
 
 // The window's layout, every place and size in twips (15 to a logical pixel) from the
 // top-left of the client area, y downwards. Line widths are in pixels. Nothing here

@@ -13,8 +13,8 @@
 #include "board_state.h"
 
 // Practice mode: the frame asks, the learner answers, the answer is checked at once.
-// This is the core both faces call. It holds no sentences: a task is data, and each
-// face words it in the learner's language. No timer, nothing stored, no I/O.
+// This is the core both faces call. A task is data; practice_words.h chooses the
+// sentences each face translates into the learner's language. No timer, nothing stored, no I/O.
 //
 // Rods are indices 0..14 as everywhere in the logic (rod 0 is the rightmost); a face
 // names rod r as "rod r + 1".

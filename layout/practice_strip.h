@@ -1,0 +1,53 @@
+// SPDX-FileCopyrightText: 2026 The Korvinel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <array>
+
+#include "layout.h"
+#include "practice_words.h"
+
+// The practice strip: while a round runs, the window grows by this strip below the frame.
+// The frame's client area above it is untouched; the strip spans its width. Places are
+// in twips from the strip's top-left, like the frame's. The Again and Next level buttons
+// take the places of Check and Show me at the round's end.
+inline constexpr int kStripHeight = 1500;  // 100 px
+inline constexpr int kStripWidth = kClientWidth;
+
+struct StripControlLayout {
+    StripControl control;
+    TwipRect rect;
+};
+inline constexpr std::array<StripControlLayout, 9> kStripControls{{
+    {StripControl::Task, {120, 90, 7200, 360}},
+    {StripControl::Progress, {7440, 90, 1920, 360}},  // its text ends at the right edge
+    {StripControl::AnswerLabel, {120, 540, 1200, 390}},
+    {StripControl::AnswerBox, {1320, 540, 1800, 390}},
+    {StripControl::Check, {3240, 540, 1800, 390}},
+    {StripControl::ShowMe, {5160, 540, 1800, 390}},
+    {StripControl::Feedback, {120, 1020, 9240, 390}},
+    {StripControl::Again, {3240, 540, 1800, 390}},
+    {StripControl::NextLevel, {5160, 540, 1800, 390}},
+}};
+constexpr TwipRect stripRect(StripControl control)
+{
+    for (const StripControlLayout& entry : kStripControls) {
+        if (entry.control == control) {
+            return entry.rect;
+        }
+    }
+    return {0, 0, 0, 0};
+}
+
+// The keyboard order of the strip, after the frame's: the answer box first, where a typed
+// task is answered; the bead buttons come before it in the frame's order.
+inline constexpr std::array<StripControl, 5> kStripTabOrder{
+    StripControl::AnswerBox, StripControl::Check, StripControl::ShowMe, StripControl::Again, StripControl::NextLevel};
+
+// While a task names a rod, a small mark under the rod's label, in the upper beads' colour.
+constexpr TwipRect rodMarkRect(int rod)
+{
+    return {rodButtonLeft(rod) + 60, 6075, 255, 120};
+}
+inline constexpr Colour kRodMarkColour = kUpperBeadFill;
