@@ -69,11 +69,12 @@ Phrase taskPhrase(const Task& task)
         return {KORVINEL_TRANSLATE_NOOP("Practice", "Rod %1 shows %2. Which hexadecimal digit is that?"),
                 {rodName(task.rod), decimal(task.value)}};
     case TaskKind::AddUp:
-        return task.base == AnswerBase::Decimal
-                   //: Practice task: the learner types the sum of all the rods' values
-                   ? Phrase{KORVINEL_TRANSLATE_NOOP("Practice", "What do all the rods add up to?"), {}}
-                   //: Practice task: the learner types the sum of all the rods' values in hexadecimal
-                   : Phrase{KORVINEL_TRANSLATE_NOOP("Practice", "What do all the rods add up to in hexadecimal?"), {}};
+        if (task.base == AnswerBase::Decimal) {
+            //: Practice task: the learner types the sum of all the rods' values
+            return {KORVINEL_TRANSLATE_NOOP("Practice", "What do all the rods add up to?"), {}};
+        }
+        //: Practice task: the learner types the sum of all the rods' values in hexadecimal
+        return {KORVINEL_TRANSLATE_NOOP("Practice", "What do all the rods add up to in hexadecimal?"), {}};
     case TaskKind::DecimalToHex:
         //: Practice task: %1 a decimal number; the learner types it in hexadecimal
         return {KORVINEL_TRANSLATE_NOOP("Practice", "Write %1 in hexadecimal."), {decimal(task.value)}};

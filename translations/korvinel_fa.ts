@@ -181,6 +181,7 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     </message>
     <message>
         <source>What do all the rods add up to?</source>
+        <extracomment>Practice task: the learner types the sum of all the rods&apos; values</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
