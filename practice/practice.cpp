@@ -260,6 +260,50 @@ Verdict checkFrame(const Task& task, const BoardState& state)
     return verdict;
 }
 
+std::vector<int> clicksToStart(const Task& task, const BoardState& current)
+{
+    const BoardState start = startingState(task);
+    std::vector<int> clicks;
+    for (int rod = 0; rod < kRodCount; ++rod) {
+        const RodState& from = current.rods[at(rod)];
+        const RodState& to = start.rods[at(rod)];
+        clicks.insert(clicks.end(), static_cast<std::size_t>(deckMove(kUpperCycle, from.UpperClicks, to.UpperValue).clicks), rod + 1);
+        clicks.insert(clicks.end(), static_cast<std::size_t>(deckMove(kLowerCycle, from.LowerClicks, to.LowerValue).clicks),
+                      rod + 1 + kRodCount);
+    }
+    return clicks;
+}
+
+namespace {
+
+// The window as it is, but silent: the frame set by the task is no click of the learner's.
+class SilentView final : public BoardView {
+public:
+    explicit SilentView(BoardView& view) : m_view(view) {}
+    void setBeadTop(BeadArray array, int index, float top) override { m_view.setBeadTop(array, index, top); }
+    void setLabelCaption(int rod, const std::string& caption) override { m_view.setLabelCaption(rod, caption); }
+    std::string textBinText() const override { return m_view.textBinText(); }
+    void setTextBinText(const std::string& text) override { m_view.setTextBinText(text); }
+    void setModeControlVisible(ModeControl control, bool visible) override { m_view.setModeControlVisible(control, visible); }
+    void setLabelVisible(int rod, bool visible) override { m_view.setLabelVisible(rod, visible); }
+    void beep() override {}
+
+private:
+    BoardView& m_view;
+};
+
+} // namespace
+
+void clickSilently(BoardState& state, BoardView& view, const std::vector<int>& clicks)
+{
+    SilentView silent(view);
+    for (const int command : clicks) {
+        if (command >= 1 && command <= 2 * kRodCount) {
+            CommandClick(state, silent, command);
+        }
+    }
+}
+
 Solution solve(const Task& task, const BoardState& current)
 {
     Solution solution;
@@ -340,29 +384,33 @@ Verdict PracticeRound::settle(Verdict verdict)
 
 Verdict PracticeRound::checkTyped(std::string_view text)
 {
-    if (finished()) {
-        Verdict none;
-        none.kind = VerdictKind::Unreadable;
-        none.problem = AnswerProblem::Empty;
-        return none;
-    }
-    return settle(::checkTyped(task(), text));
+    return finished() ? nothingChecked() : settle(::checkTyped(task(), text));
 }
 
 Verdict PracticeRound::checkFrame(const BoardState& state)
 {
-    if (finished()) {
-        Verdict none;
-        none.kind = VerdictKind::Unreadable;
-        none.problem = AnswerProblem::Empty;
-        return none;
-    }
-    return settle(::checkFrame(task(), state));
+    return finished() ? nothingChecked() : settle(::checkFrame(task(), state));
+}
+
+Verdict PracticeRound::nothingChecked()
+{
+    Verdict none;
+    none.kind = VerdictKind::Unreadable;
+    none.problem = AnswerProblem::Empty;
+    return none;
 }
 
 void PracticeRound::labelsViewed()
 {
     if (!finished() && !task().labelsShown && m_outcomes[at(m_index)] == TaskOutcome::Open) {
+        m_labelsViewed = true;
+    }
+}
+
+void PracticeRound::hexadecimalViewed()
+{
+    if (!finished() && task().way == AnswerWay::Typed && task().base == AnswerBase::Hexadecimal &&
+        m_outcomes[at(m_index)] == TaskOutcome::Open) {
         m_labelsViewed = true;
     }
 }

@@ -11,6 +11,7 @@
 
 #include "answer_reading.h"
 #include "board_state.h"
+#include "board_view.h"
 
 // Practice mode: the frame asks, the learner answers, the answer is checked at once.
 // This is the core both faces call. A task is data; practice_words.h chooses the
@@ -140,6 +141,22 @@ Verdict checkTyped(const Task& task, std::string_view text);
 // verdict is Unreadable with problem Empty.
 Verdict checkFrame(const Task& task, const BoardState& state);
 
+// The bead buttons (Command 1..30) that take the frame `current` to the task's start, the
+// fewest for each deck: the task's presets set, every other rod clicked round to rest.
+std::vector<int> clicksToStart(const Task& task, const BoardState& current);
+
+// Clicks bead buttons as the learner would, every readout following, but without a beep:
+// how a face sets the frame to a task's start or to the answer Show me gives. Commands
+// outside 1..30 are skipped.
+void clickSilently(BoardState& state, BoardView& view, const std::vector<int>& clicks);
+
+// The total box shows the rods' sum, an answer as much as the rod labels: while a task hides
+// the labels, the box hides with them, and View Answers shows both.
+constexpr bool hidesTotal(const Task& task)
+{
+    return !task.labelsShown;
+}
+
 // What "Show me" gives.
 struct Solution {
     std::int32_t answer = 0;
@@ -185,6 +202,9 @@ public:
     // The learner viewed the rod labels. When the task at hand hides them and is open,
     // it will count as helped.
     void labelsViewed();
+    // The learner switched the box to hexadecimal. For a task answered in hexadecimal by
+    // typing the box is a converter: when the task is open, it will count as helped.
+    void hexadecimalViewed();
 
     // "Show me" is offered after the second wrong try of an open task.
     bool mayShowAnswer() const;
@@ -202,6 +222,7 @@ public:
 
 private:
     Verdict settle(Verdict verdict);
+    static Verdict nothingChecked();
 
     int m_level;
     std::vector<Task> m_tasks;
