@@ -14,18 +14,9 @@
 #include <string_view>
 
 #include "conversions.h"
+#include "violated.h"
 
 namespace {
-
-[[noreturn]] void violated(const char* what, std::string_view text)
-{
-    std::string shown;
-    for (const char c : text) {
-        shown += (c >= 0x20 && c < 0x7F) ? std::string(1, c) : "\\x" + std::to_string(static_cast<unsigned char>(c));
-    }
-    __builtin_printf("property violated: %s for text \"%s\"\n", what, shown.c_str());
-    std::abort();
-}
 
 // The oracle: reads a plain decimal the slow way, with digit strings and no floating
 // point, and rounds half to even. Empty when the text is not of plain decimal form as

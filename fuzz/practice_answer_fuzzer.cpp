@@ -15,18 +15,9 @@
 
 #include "answer_reading.h"
 #include "conversions.h"
+#include "violated.h"
 
 namespace {
-
-[[noreturn]] void violated(const char* what, std::string_view text)
-{
-    std::string shown;
-    for (const char c : text) {
-        shown += (c >= 0x20 && c < 0x7F) ? std::string(1, c) : "\\x" + std::to_string(static_cast<unsigned char>(c));
-    }
-    __builtin_printf("property violated: %s for text \"%s\"\n", what, shown.c_str());
-    std::abort();
-}
 
 // The oracle: the digits of an answer, uppercase, or "-" when the text is none.
 std::string answerDigits(std::string_view text, AnswerBase base)
