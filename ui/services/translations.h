@@ -9,8 +9,8 @@
 // program (korvinel_<language>.qm); the texts Qt itself shows, such as the OK button of
 // the farewell box, come from Qt's translations on the system when they are there.
 
-// The languages Korvinel is translated into besides English: "ar", "de", "es", "fr", "ja",
-// "pt_BR", "zh_CN", "zh_TW".
+// The languages Korvinel is translated into besides English, as the translation files name
+// them ("ar", "pt_BR", "zh_TW" ...): one for each translations/korvinel_<language>.ts.
 QStringList translatedLanguages();
 
 // The first of the user's languages (in the form of QLocale::uiLanguages(), most wanted
