@@ -130,236 +130,236 @@
     <message>
         <source>Type your answer in the box, then check it.</source>
         <extracomment>Practice: the learner checked with the answer box empty</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>اكتب إجابتك في المربع، ثم تحقّق منها.</translation>
     </message>
     <message>
         <source>Not yet: that is too long for an answer.</source>
         <extracomment>Practice: the typed answer has too many characters</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ليس بعد: هذا طويل جدًا على إجابة.</translation>
     </message>
     <message>
         <source>Not yet: an answer has no plus or minus sign.</source>
         <extracomment>Practice: the typed answer starts with + or -</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ليس بعد: لا تحتوي الإجابة على إشارة زائد أو ناقص.</translation>
     </message>
     <message>
         <source>Not yet: write this answer with the digits 0 to 9.</source>
         <extracomment>Practice: a letter in an answer that is asked in decimal</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ليس بعد: اكتب هذه الإجابة بالأرقام من 0 إلى 9.</translation>
     </message>
     <message>
         <source>Not yet: the hexadecimal digits are 0 to 9 and A to F.</source>
         <extracomment>Practice: a letter after F in a hexadecimal answer</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ليس بعد: الأرقام الست عشرية هي من 0 إلى 9 ومن A إلى F.</translation>
     </message>
     <message>
         <source>Not yet: write the digits after the prefix.</source>
         <extracomment>Practice: the learner typed 0x or &amp;H with no digit after it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ليس بعد: اكتب الأرقام بعد البادئة.</translation>
     </message>
     <message>
         <source>Not yet: write digits only, with no blank or point between them.</source>
         <extracomment>Practice: a blank, point, comma or other sign inside the typed answer</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ليس بعد: اكتب أرقامًا فقط، بلا مسافة أو نقطة بينها.</translation>
     </message>
     <message>
         <source>Show %1 on rod %2.</source>
         <extracomment>Practice task: %1 a number 1..15, %2 a rod, counted from the right (1..15)
 ----------
 Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>اعرض %1 على العمود %2.</translation>
     </message>
     <message>
         <source>How much does rod %1 show?</source>
         <extracomment>Practice task: the learner types the value of rod %1 (counted from the right)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>كم يُظهر العمود %1؟</translation>
     </message>
     <message>
         <source>Rod %1 shows %2. Which hexadecimal digit is that?</source>
         <extracomment>Practice task: %1 a rod, %2 its value 10..15; the learner types the digit A..F</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>العمود %1 يُظهر %2. أيّ رقم ست عشري هذا؟</translation>
     </message>
     <message>
         <source>What do all the rods add up to?</source>
         <extracomment>Practice task: the learner types the sum of all the rods&apos; values</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ما مجموع كل الأعمدة؟</translation>
     </message>
     <message>
         <source>What do all the rods add up to in hexadecimal?</source>
         <extracomment>Practice task: the learner types the sum of all the rods&apos; values in hexadecimal</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ما مجموع كل الأعمدة بالنظام الست عشري؟</translation>
     </message>
     <message>
         <source>Write %1 in hexadecimal.</source>
         <extracomment>Practice task: %1 a decimal number; the learner types it in hexadecimal</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>اكتب %1 بالنظام الست عشري.</translation>
     </message>
     <message>
         <source>Right!</source>
         <extracomment>Practice: the answer is right</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>صحيح!</translation>
     </message>
     <message>
         <source>Right! The task asked only for rod %1.</source>
         <extracomment>Practice: the named rod %1 is right; the learner moved other rods too, which does not matter</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>صحيح! المهمة طلبت العمود %1 فقط.</translation>
     </message>
     <message>
         <source>Not yet: rod %1 shows %2, but the task asks for it on rod %3.</source>
         <extracomment>Practice: %1 the rod that shows the asked value %2, %3 the rod the task names</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ليس بعد: العمود %1 يُظهر %2، لكن المهمة تطلبه على العمود %3.</translation>
     </message>
     <message>
         <source>Not yet: rod %1 shows %2, the task asks for %3.</source>
         <extracomment>Practice: %1 the rod, %2 its value now, %3 the value the task asks for</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ليس بعد: العمود %1 يُظهر %2، والمهمة تطلب %3.</translation>
     </message>
     <message>
         <source>Not yet: rod %1 shows %2, which is %3 in hexadecimal; the task asks for %4.</source>
         <extracomment>Practice: %1 the rod, %2 its value now, %3 that value as a hexadecimal digit, %4 the digit the task asks for</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ليس بعد: العمود %1 يُظهر %2، أي %3 بالنظام الست عشري؛ والمهمة تطلب %4.</translation>
     </message>
     <message>
         <source>Not yet: you wrote %1; rod %2 shows more.</source>
         <extracomment>Practice: %1 the learner&apos;s answer, %2 the rod, whose value is more</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ليس بعد: كتبت %1؛ العمود %2 يُظهر أكثر.</translation>
     </message>
     <message>
         <source>Not yet: you wrote %1; rod %2 shows less.</source>
         <extracomment>Practice: %1 the learner&apos;s answer, %2 the rod, whose value is less</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ليس بعد: كتبت %1؛ العمود %2 يُظهر أقل.</translation>
     </message>
     <message>
         <source>Not yet: %1 in hexadecimal is %2; rod %3 shows %4.</source>
         <extracomment>Practice: %1 the hexadecimal answer typed, %2 its value in decimal, %3 the rod, %4 its value</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ليس بعد: %1 بالنظام الست عشري يساوي %2؛ العمود %3 يُظهر %4.</translation>
     </message>
     <message>
         <source>Not yet: you wrote %1; the rods add up to more.</source>
         <extracomment>Practice: %1 the learner&apos;s sum; the rods&apos; sum is more</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ليس بعد: كتبت %1؛ مجموع الأعمدة أكثر.</translation>
     </message>
     <message>
         <source>Not yet: you wrote %1; the rods add up to less.</source>
         <extracomment>Practice: %1 the learner&apos;s sum; the rods&apos; sum is less</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ليس بعد: كتبت %1؛ مجموع الأعمدة أقل.</translation>
     </message>
     <message>
         <source>Not yet: %1 in hexadecimal is %2; the rods add up to more.</source>
         <extracomment>Practice: %1 the learner&apos;s hexadecimal sum, %2 its value in decimal; the rods&apos; sum is more</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ليس بعد: %1 بالنظام الست عشري يساوي %2؛ مجموع الأعمدة أكثر.</translation>
     </message>
     <message>
         <source>Not yet: %1 in hexadecimal is %2; the rods add up to less.</source>
         <extracomment>Practice: %1 the learner&apos;s hexadecimal sum, %2 its value in decimal; the rods&apos; sum is less</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ليس بعد: %1 بالنظام الست عشري يساوي %2؛ مجموع الأعمدة أقل.</translation>
     </message>
     <message>
         <source>Not yet: %1 in hexadecimal is %2, the task asks for %3.</source>
         <extracomment>Practice: %1 the hexadecimal answer typed, %2 its value in decimal, %3 the number the task gave</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ليس بعد: %1 بالنظام الست عشري يساوي %2، والمهمة تطلب %3.</translation>
     </message>
     <message>
         <source>Rod %1 now shows %2.</source>
         <extracomment>Practice, after Show me: %1 the rod, %2 the value it was set to</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>العمود %1 يُظهر الآن %2.</translation>
     </message>
     <message>
         <source>The answer is %1.</source>
         <extracomment>Practice, after Show me: %1 the right answer</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>الإجابة هي %1.</translation>
     </message>
     <message>
         <source>Task %1 of %2</source>
         <extracomment>Practice: %1 the task at hand, %2 the tasks in a round</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>المهمة %1 من %2</translation>
     </message>
     <message numerus="yes">
         <source>%n of 10 right at the first try.</source>
         <extracomment>Practice, the round&apos;s end: %n tasks of the round&apos;s 10 were right at the first try</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n من 10 صحيحة من المحاولة الأولى.</numerusform>
+            <numerusform>%n من 10 صحيحة من المحاولة الأولى.</numerusform>
+            <numerusform>%n من 10 صحيحة من المحاولة الأولى.</numerusform>
+            <numerusform>%n من 10 صحيحة من المحاولة الأولى.</numerusform>
+            <numerusform>%n من 10 صحيحة من المحاولة الأولى.</numerusform>
+            <numerusform>%n من 10 صحيحة من المحاولة الأولى.</numerusform>
         </translation>
     </message>
     <message>
         <source>Level &amp;1: set a rod, 1 to 9</source>
         <extracomment>Practice menu item: tasks that set one of the three rightmost rods to 1..9, labels shown</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>المستوى &amp;1: ضبط عمود، من 1 إلى 9</translation>
     </message>
     <message>
         <source>Level &amp;2: set a rod, 1 to 15</source>
         <extracomment>Practice menu item: tasks that set any rod to 1..15, labels hidden</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>المستوى &amp;2: ضبط عمود، من 1 إلى 15</translation>
     </message>
     <message>
         <source>Level &amp;3: read a rod</source>
         <extracomment>Practice menu item: tasks that ask a rod&apos;s value</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>المستوى &amp;3: قراءة عمود</translation>
     </message>
     <message>
         <source>Level &amp;4: hexadecimal digits</source>
         <extracomment>Practice menu item: tasks with the hexadecimal digits A..F</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>المستوى &amp;4: الأرقام الست عشرية</translation>
     </message>
     <message>
         <source>Level &amp;5: add up the rods</source>
         <extracomment>Practice menu item: tasks that ask the sum of the rods</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>المستوى &amp;5: جمع الأعمدة</translation>
     </message>
     <message>
         <source>Level &amp;6: decimal to hexadecimal</source>
         <extracomment>Practice menu item: tasks that ask a decimal number in hexadecimal</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>المستوى &amp;6: من العشري إلى الست عشري</translation>
     </message>
     <message>
         <source>&amp;Practice</source>
         <extracomment>The menu after File that starts and stops practice rounds</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>تدري&amp;ب</translation>
     </message>
     <message>
         <source>&amp;Stop practising</source>
         <extracomment>Practice menu item: ends the round, the window is as before</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;إنهاء التدريب</translation>
     </message>
     <message>
         <source>&amp;Answer:</source>
         <extracomment>The label before the box where the learner types an answer during practice</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>الإ&amp;جابة:</translation>
     </message>
     <message>
         <source>&amp;Check</source>
         <extracomment>Button: checks the learner&apos;s answer to the practice task</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ت&amp;حقّق</translation>
     </message>
     <message>
         <source>Show &amp;me</source>
         <extracomment>Button, offered after two wrong tries: sets or tells the right answer</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>أ&amp;رني</translation>
     </message>
     <message>
         <source>Practise a&amp;gain</source>
         <extracomment>Button at the end of a practice round: a new round of the same level</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;كرّر التدريب</translation>
     </message>
     <message>
         <source>&amp;Next level</source>
         <extracomment>Button at the end of a practice round: a round of the next level</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;المستوى التالي</translation>
     </message>
     <message>
         <source>Practice</source>
         <extracomment>Accessible name of the strip below the frame that holds the practice task</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>التدريب</translation>
     </message>
     <message>
         <source>the rod the task names</source>
         <extracomment>Added to a bead button&apos;s description while the practice task names its rod</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>العمود المطلوب في المهمة</translation>
     </message>
 </context>
 <context>

@@ -111,232 +111,232 @@ respuestas</translation>
     <message>
         <source>Type your answer in the box, then check it.</source>
         <extracomment>Practice: the learner checked with the answer box empty</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Escribe tu respuesta en la casilla y luego compruébala.</translation>
     </message>
     <message>
         <source>Not yet: that is too long for an answer.</source>
         <extracomment>Practice: the typed answer has too many characters</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Todavía no: eso es demasiado largo para una respuesta.</translation>
     </message>
     <message>
         <source>Not yet: an answer has no plus or minus sign.</source>
         <extracomment>Practice: the typed answer starts with + or -</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Todavía no: una respuesta no lleva signo más ni menos.</translation>
     </message>
     <message>
         <source>Not yet: write this answer with the digits 0 to 9.</source>
         <extracomment>Practice: a letter in an answer that is asked in decimal</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Todavía no: escribe esta respuesta con los dígitos del 0 al 9.</translation>
     </message>
     <message>
         <source>Not yet: the hexadecimal digits are 0 to 9 and A to F.</source>
         <extracomment>Practice: a letter after F in a hexadecimal answer</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Todavía no: los dígitos hexadecimales son del 0 al 9 y de la A a la F.</translation>
     </message>
     <message>
         <source>Not yet: write the digits after the prefix.</source>
         <extracomment>Practice: the learner typed 0x or &amp;H with no digit after it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Todavía no: escribe los dígitos después del prefijo.</translation>
     </message>
     <message>
         <source>Not yet: write digits only, with no blank or point between them.</source>
         <extracomment>Practice: a blank, point, comma or other sign inside the typed answer</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Todavía no: escribe solo dígitos, sin espacios ni puntos entre ellos.</translation>
     </message>
     <message>
         <source>Show %1 on rod %2.</source>
         <extracomment>Practice task: %1 a number 1..15, %2 a rod, counted from the right (1..15)
 ----------
 Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Muestra %1 en la varilla %2.</translation>
     </message>
     <message>
         <source>How much does rod %1 show?</source>
         <extracomment>Practice task: the learner types the value of rod %1 (counted from the right)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>¿Cuánto muestra la varilla %1?</translation>
     </message>
     <message>
         <source>Rod %1 shows %2. Which hexadecimal digit is that?</source>
         <extracomment>Practice task: %1 a rod, %2 its value 10..15; the learner types the digit A..F</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La varilla %1 muestra %2. ¿Qué dígito hexadecimal es?</translation>
     </message>
     <message>
         <source>What do all the rods add up to?</source>
         <extracomment>Practice task: the learner types the sum of all the rods&apos; values</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>¿Cuánto suman todas las varillas?</translation>
     </message>
     <message>
         <source>What do all the rods add up to in hexadecimal?</source>
         <extracomment>Practice task: the learner types the sum of all the rods&apos; values in hexadecimal</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>¿Cuánto suman todas las varillas en hexadecimal?</translation>
     </message>
     <message>
         <source>Write %1 in hexadecimal.</source>
         <extracomment>Practice task: %1 a decimal number; the learner types it in hexadecimal</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Escribe %1 en hexadecimal.</translation>
     </message>
     <message>
         <source>Right!</source>
         <extracomment>Practice: the answer is right</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>¡Correcto!</translation>
     </message>
     <message>
         <source>Right! The task asked only for rod %1.</source>
         <extracomment>Practice: the named rod %1 is right; the learner moved other rods too, which does not matter</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>¡Correcto! La tarea solo pedía la varilla %1.</translation>
     </message>
     <message>
         <source>Not yet: rod %1 shows %2, but the task asks for it on rod %3.</source>
         <extracomment>Practice: %1 the rod that shows the asked value %2, %3 the rod the task names</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Todavía no: la varilla %1 muestra %2, pero la tarea lo pide en la varilla %3.</translation>
     </message>
     <message>
         <source>Not yet: rod %1 shows %2, the task asks for %3.</source>
         <extracomment>Practice: %1 the rod, %2 its value now, %3 the value the task asks for</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Todavía no: la varilla %1 muestra %2, la tarea pide %3.</translation>
     </message>
     <message>
         <source>Not yet: rod %1 shows %2, which is %3 in hexadecimal; the task asks for %4.</source>
         <extracomment>Practice: %1 the rod, %2 its value now, %3 that value as a hexadecimal digit, %4 the digit the task asks for</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Todavía no: la varilla %1 muestra %2, que en hexadecimal es %3; la tarea pide %4.</translation>
     </message>
     <message>
         <source>Not yet: you wrote %1; rod %2 shows more.</source>
         <extracomment>Practice: %1 the learner&apos;s answer, %2 the rod, whose value is more</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Todavía no: escribiste %1; la varilla %2 muestra más.</translation>
     </message>
     <message>
         <source>Not yet: you wrote %1; rod %2 shows less.</source>
         <extracomment>Practice: %1 the learner&apos;s answer, %2 the rod, whose value is less</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Todavía no: escribiste %1; la varilla %2 muestra menos.</translation>
     </message>
     <message>
         <source>Not yet: %1 in hexadecimal is %2; rod %3 shows %4.</source>
         <extracomment>Practice: %1 the hexadecimal answer typed, %2 its value in decimal, %3 the rod, %4 its value</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Todavía no: %1 en hexadecimal es %2; la varilla %3 muestra %4.</translation>
     </message>
     <message>
         <source>Not yet: you wrote %1; the rods add up to more.</source>
         <extracomment>Practice: %1 the learner&apos;s sum; the rods&apos; sum is more</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Todavía no: escribiste %1; las varillas suman más.</translation>
     </message>
     <message>
         <source>Not yet: you wrote %1; the rods add up to less.</source>
         <extracomment>Practice: %1 the learner&apos;s sum; the rods&apos; sum is less</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Todavía no: escribiste %1; las varillas suman menos.</translation>
     </message>
     <message>
         <source>Not yet: %1 in hexadecimal is %2; the rods add up to more.</source>
         <extracomment>Practice: %1 the learner&apos;s hexadecimal sum, %2 its value in decimal; the rods&apos; sum is more</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Todavía no: %1 en hexadecimal es %2; las varillas suman más.</translation>
     </message>
     <message>
         <source>Not yet: %1 in hexadecimal is %2; the rods add up to less.</source>
         <extracomment>Practice: %1 the learner&apos;s hexadecimal sum, %2 its value in decimal; the rods&apos; sum is less</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Todavía no: %1 en hexadecimal es %2; las varillas suman menos.</translation>
     </message>
     <message>
         <source>Not yet: %1 in hexadecimal is %2, the task asks for %3.</source>
         <extracomment>Practice: %1 the hexadecimal answer typed, %2 its value in decimal, %3 the number the task gave</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Todavía no: %1 en hexadecimal es %2, la tarea pide %3.</translation>
     </message>
     <message>
         <source>Rod %1 now shows %2.</source>
         <extracomment>Practice, after Show me: %1 the rod, %2 the value it was set to</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La varilla %1 ahora muestra %2.</translation>
     </message>
     <message>
         <source>The answer is %1.</source>
         <extracomment>Practice, after Show me: %1 the right answer</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La respuesta es %1.</translation>
     </message>
     <message>
         <source>Task %1 of %2</source>
         <extracomment>Practice: %1 the task at hand, %2 the tasks in a round</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tarea %1 de %2</translation>
     </message>
     <message numerus="yes">
         <source>%n of 10 right at the first try.</source>
         <extracomment>Practice, the round&apos;s end: %n tasks of the round&apos;s 10 were right at the first try</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n de 10 bien al primer intento.</numerusform>
+            <numerusform>%n de 10 bien al primer intento.</numerusform>
         </translation>
     </message>
     <message>
         <source>Level &amp;1: set a rod, 1 to 9</source>
         <extracomment>Practice menu item: tasks that set one of the three rightmost rods to 1..9, labels shown</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nivel &amp;1: mostrar en una varilla, 1 a 9</translation>
     </message>
     <message>
         <source>Level &amp;2: set a rod, 1 to 15</source>
         <extracomment>Practice menu item: tasks that set any rod to 1..15, labels hidden</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nivel &amp;2: mostrar en una varilla, 1 a 15</translation>
     </message>
     <message>
         <source>Level &amp;3: read a rod</source>
         <extracomment>Practice menu item: tasks that ask a rod&apos;s value</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nivel &amp;3: leer una varilla</translation>
     </message>
     <message>
         <source>Level &amp;4: hexadecimal digits</source>
         <extracomment>Practice menu item: tasks with the hexadecimal digits A..F</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nivel &amp;4: dígitos hexadecimales</translation>
     </message>
     <message>
         <source>Level &amp;5: add up the rods</source>
         <extracomment>Practice menu item: tasks that ask the sum of the rods</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nivel &amp;5: sumar las varillas</translation>
     </message>
     <message>
         <source>Level &amp;6: decimal to hexadecimal</source>
         <extracomment>Practice menu item: tasks that ask a decimal number in hexadecimal</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nivel &amp;6: de decimal a hexadecimal</translation>
     </message>
     <message>
         <source>&amp;Practice</source>
         <extracomment>The menu after File that starts and stops practice rounds</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Práctica</translation>
     </message>
     <message>
         <source>&amp;Stop practising</source>
         <extracomment>Practice menu item: ends the round, the window is as before</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Terminar la práctica</translation>
     </message>
     <message>
         <source>&amp;Answer:</source>
         <extracomment>The label before the box where the learner types an answer during practice</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>R&amp;espuesta:</translation>
     </message>
     <message>
         <source>&amp;Check</source>
         <extracomment>Button: checks the learner&apos;s answer to the practice task</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Comprobar</translation>
     </message>
     <message>
         <source>Show &amp;me</source>
         <extracomment>Button, offered after two wrong tries: sets or tells the right answer</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Muéstramelo</translation>
     </message>
     <message>
         <source>Practise a&amp;gain</source>
         <extracomment>Button at the end of a practice round: a new round of the same level</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Practicar de &amp;nuevo</translation>
     </message>
     <message>
         <source>&amp;Next level</source>
         <extracomment>Button at the end of a practice round: a round of the next level</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nivel si&amp;guiente</translation>
     </message>
     <message>
         <source>Practice</source>
         <extracomment>Accessible name of the strip below the frame that holds the practice task</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Práctica</translation>
     </message>
     <message>
         <source>the rod the task names</source>
         <extracomment>Added to a bead button&apos;s description while the practice task names its rod</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>la varilla de la tarea</translation>
     </message>
 </context>
 <context>

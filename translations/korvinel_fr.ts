@@ -111,232 +111,232 @@ réponses</translation>
     <message>
         <source>Type your answer in the box, then check it.</source>
         <extracomment>Practice: the learner checked with the answer box empty</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tape ta réponse dans la case, puis vérifie-la.</translation>
     </message>
     <message>
         <source>Not yet: that is too long for an answer.</source>
         <extracomment>Practice: the typed answer has too many characters</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pas encore&#xa0;: c’est trop long pour une réponse.</translation>
     </message>
     <message>
         <source>Not yet: an answer has no plus or minus sign.</source>
         <extracomment>Practice: the typed answer starts with + or -</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pas encore&#xa0;: une réponse n’a pas de signe plus ou moins.</translation>
     </message>
     <message>
         <source>Not yet: write this answer with the digits 0 to 9.</source>
         <extracomment>Practice: a letter in an answer that is asked in decimal</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pas encore&#xa0;: écris cette réponse avec les chiffres 0 à 9.</translation>
     </message>
     <message>
         <source>Not yet: the hexadecimal digits are 0 to 9 and A to F.</source>
         <extracomment>Practice: a letter after F in a hexadecimal answer</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pas encore&#xa0;: les chiffres hexadécimaux sont 0 à 9 et A à F.</translation>
     </message>
     <message>
         <source>Not yet: write the digits after the prefix.</source>
         <extracomment>Practice: the learner typed 0x or &amp;H with no digit after it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pas encore&#xa0;: écris les chiffres après le préfixe.</translation>
     </message>
     <message>
         <source>Not yet: write digits only, with no blank or point between them.</source>
         <extracomment>Practice: a blank, point, comma or other sign inside the typed answer</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pas encore&#xa0;: écris seulement des chiffres, sans espace ni point entre eux.</translation>
     </message>
     <message>
         <source>Show %1 on rod %2.</source>
         <extracomment>Practice task: %1 a number 1..15, %2 a rod, counted from the right (1..15)
 ----------
 Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Montre %1 sur la tige %2.</translation>
     </message>
     <message>
         <source>How much does rod %1 show?</source>
         <extracomment>Practice task: the learner types the value of rod %1 (counted from the right)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Combien montre la tige %1&#xa0;?</translation>
     </message>
     <message>
         <source>Rod %1 shows %2. Which hexadecimal digit is that?</source>
         <extracomment>Practice task: %1 a rod, %2 its value 10..15; the learner types the digit A..F</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La tige %1 montre %2. Quel chiffre hexadécimal est-ce&#xa0;?</translation>
     </message>
     <message>
         <source>What do all the rods add up to?</source>
         <extracomment>Practice task: the learner types the sum of all the rods&apos; values</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Combien font toutes les tiges ensemble&#xa0;?</translation>
     </message>
     <message>
         <source>What do all the rods add up to in hexadecimal?</source>
         <extracomment>Practice task: the learner types the sum of all the rods&apos; values in hexadecimal</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Combien font toutes les tiges ensemble, en hexadécimal&#xa0;?</translation>
     </message>
     <message>
         <source>Write %1 in hexadecimal.</source>
         <extracomment>Practice task: %1 a decimal number; the learner types it in hexadecimal</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Écris %1 en hexadécimal.</translation>
     </message>
     <message>
         <source>Right!</source>
         <extracomment>Practice: the answer is right</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>C’est juste&#xa0;!</translation>
     </message>
     <message>
         <source>Right! The task asked only for rod %1.</source>
         <extracomment>Practice: the named rod %1 is right; the learner moved other rods too, which does not matter</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>C’est juste&#xa0;! La consigne ne demandait que la tige %1.</translation>
     </message>
     <message>
         <source>Not yet: rod %1 shows %2, but the task asks for it on rod %3.</source>
         <extracomment>Practice: %1 the rod that shows the asked value %2, %3 the rod the task names</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pas encore&#xa0;: la tige %1 montre %2, mais la consigne le demande sur la tige %3.</translation>
     </message>
     <message>
         <source>Not yet: rod %1 shows %2, the task asks for %3.</source>
         <extracomment>Practice: %1 the rod, %2 its value now, %3 the value the task asks for</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pas encore&#xa0;: la tige %1 montre %2, la consigne demande %3.</translation>
     </message>
     <message>
         <source>Not yet: rod %1 shows %2, which is %3 in hexadecimal; the task asks for %4.</source>
         <extracomment>Practice: %1 the rod, %2 its value now, %3 that value as a hexadecimal digit, %4 the digit the task asks for</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pas encore&#xa0;: la tige %1 montre %2, soit %3 en hexadécimal&#xa0;; la consigne demande %4.</translation>
     </message>
     <message>
         <source>Not yet: you wrote %1; rod %2 shows more.</source>
         <extracomment>Practice: %1 the learner&apos;s answer, %2 the rod, whose value is more</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pas encore&#xa0;: tu as écrit %1&#xa0;; la tige %2 montre plus.</translation>
     </message>
     <message>
         <source>Not yet: you wrote %1; rod %2 shows less.</source>
         <extracomment>Practice: %1 the learner&apos;s answer, %2 the rod, whose value is less</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pas encore&#xa0;: tu as écrit %1&#xa0;; la tige %2 montre moins.</translation>
     </message>
     <message>
         <source>Not yet: %1 in hexadecimal is %2; rod %3 shows %4.</source>
         <extracomment>Practice: %1 the hexadecimal answer typed, %2 its value in decimal, %3 the rod, %4 its value</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pas encore&#xa0;: %1 en hexadécimal vaut %2&#xa0;; la tige %3 montre %4.</translation>
     </message>
     <message>
         <source>Not yet: you wrote %1; the rods add up to more.</source>
         <extracomment>Practice: %1 the learner&apos;s sum; the rods&apos; sum is more</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pas encore&#xa0;: tu as écrit %1&#xa0;; les tiges font plus en tout.</translation>
     </message>
     <message>
         <source>Not yet: you wrote %1; the rods add up to less.</source>
         <extracomment>Practice: %1 the learner&apos;s sum; the rods&apos; sum is less</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pas encore&#xa0;: tu as écrit %1&#xa0;; les tiges font moins en tout.</translation>
     </message>
     <message>
         <source>Not yet: %1 in hexadecimal is %2; the rods add up to more.</source>
         <extracomment>Practice: %1 the learner&apos;s hexadecimal sum, %2 its value in decimal; the rods&apos; sum is more</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pas encore&#xa0;: %1 en hexadécimal vaut %2&#xa0;; les tiges font plus en tout.</translation>
     </message>
     <message>
         <source>Not yet: %1 in hexadecimal is %2; the rods add up to less.</source>
         <extracomment>Practice: %1 the learner&apos;s hexadecimal sum, %2 its value in decimal; the rods&apos; sum is less</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pas encore&#xa0;: %1 en hexadécimal vaut %2&#xa0;; les tiges font moins en tout.</translation>
     </message>
     <message>
         <source>Not yet: %1 in hexadecimal is %2, the task asks for %3.</source>
         <extracomment>Practice: %1 the hexadecimal answer typed, %2 its value in decimal, %3 the number the task gave</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pas encore&#xa0;: %1 en hexadécimal vaut %2, la consigne demande %3.</translation>
     </message>
     <message>
         <source>Rod %1 now shows %2.</source>
         <extracomment>Practice, after Show me: %1 the rod, %2 the value it was set to</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La tige %1 montre maintenant %2.</translation>
     </message>
     <message>
         <source>The answer is %1.</source>
         <extracomment>Practice, after Show me: %1 the right answer</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La réponse est %1.</translation>
     </message>
     <message>
         <source>Task %1 of %2</source>
         <extracomment>Practice: %1 the task at hand, %2 the tasks in a round</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Exercice %1 sur %2</translation>
     </message>
     <message numerus="yes">
         <source>%n of 10 right at the first try.</source>
         <extracomment>Practice, the round&apos;s end: %n tasks of the round&apos;s 10 were right at the first try</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n sur 10 juste du premier coup.</numerusform>
+            <numerusform>%n sur 10 justes du premier coup.</numerusform>
         </translation>
     </message>
     <message>
         <source>Level &amp;1: set a rod, 1 to 9</source>
         <extracomment>Practice menu item: tasks that set one of the three rightmost rods to 1..9, labels shown</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Niveau &amp;1&#xa0;: montrer sur une tige, 1 à 9</translation>
     </message>
     <message>
         <source>Level &amp;2: set a rod, 1 to 15</source>
         <extracomment>Practice menu item: tasks that set any rod to 1..15, labels hidden</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Niveau &amp;2&#xa0;: montrer sur une tige, 1 à 15</translation>
     </message>
     <message>
         <source>Level &amp;3: read a rod</source>
         <extracomment>Practice menu item: tasks that ask a rod&apos;s value</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Niveau &amp;3&#xa0;: lire une tige</translation>
     </message>
     <message>
         <source>Level &amp;4: hexadecimal digits</source>
         <extracomment>Practice menu item: tasks with the hexadecimal digits A..F</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Niveau &amp;4&#xa0;: chiffres hexadécimaux</translation>
     </message>
     <message>
         <source>Level &amp;5: add up the rods</source>
         <extracomment>Practice menu item: tasks that ask the sum of the rods</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Niveau &amp;5&#xa0;: additionner les tiges</translation>
     </message>
     <message>
         <source>Level &amp;6: decimal to hexadecimal</source>
         <extracomment>Practice menu item: tasks that ask a decimal number in hexadecimal</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Niveau &amp;6&#xa0;: du décimal à l’hexadécimal</translation>
     </message>
     <message>
         <source>&amp;Practice</source>
         <extracomment>The menu after File that starts and stops practice rounds</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Exercices</translation>
     </message>
     <message>
         <source>&amp;Stop practising</source>
         <extracomment>Practice menu item: ends the round, the window is as before</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Arrêter les exercices</translation>
     </message>
     <message>
         <source>&amp;Answer:</source>
         <extracomment>The label before the box where the learner types an answer during practice</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Réponse&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Check</source>
         <extracomment>Button: checks the learner&apos;s answer to the practice task</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Vér&amp;ifier</translation>
     </message>
     <message>
         <source>Show &amp;me</source>
         <extracomment>Button, offered after two wrong tries: sets or tells the right answer</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Montre-moi</translation>
     </message>
     <message>
         <source>Practise a&amp;gain</source>
         <extracomment>Button at the end of a practice round: a new round of the same level</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Enc&amp;ore une fois</translation>
     </message>
     <message>
         <source>&amp;Next level</source>
         <extracomment>Button at the end of a practice round: a round of the next level</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Niveau &amp;suivant</translation>
     </message>
     <message>
         <source>Practice</source>
         <extracomment>Accessible name of the strip below the frame that holds the practice task</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Exercices</translation>
     </message>
     <message>
         <source>the rod the task names</source>
         <extracomment>Added to a bead button&apos;s description while the practice task names its rod</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>la tige de la consigne</translation>
     </message>
 </context>
 <context>

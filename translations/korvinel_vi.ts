@@ -131,231 +131,231 @@ hệ 10</translation>
     <message>
         <source>Type your answer in the box, then check it.</source>
         <extracomment>Practice: the learner checked with the answer box empty</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gõ câu trả lời vào ô, rồi kiểm tra.</translation>
     </message>
     <message>
         <source>Not yet: that is too long for an answer.</source>
         <extracomment>Practice: the typed answer has too many characters</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Chưa đúng: câu trả lời này dài quá.</translation>
     </message>
     <message>
         <source>Not yet: an answer has no plus or minus sign.</source>
         <extracomment>Practice: the typed answer starts with + or -</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Chưa đúng: câu trả lời không có dấu cộng hay dấu trừ.</translation>
     </message>
     <message>
         <source>Not yet: write this answer with the digits 0 to 9.</source>
         <extracomment>Practice: a letter in an answer that is asked in decimal</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Chưa đúng: hãy viết câu trả lời này bằng các chữ số 0 đến 9.</translation>
     </message>
     <message>
         <source>Not yet: the hexadecimal digits are 0 to 9 and A to F.</source>
         <extracomment>Practice: a letter after F in a hexadecimal answer</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Chưa đúng: các chữ số hệ 16 là 0 đến 9 và A đến F.</translation>
     </message>
     <message>
         <source>Not yet: write the digits after the prefix.</source>
         <extracomment>Practice: the learner typed 0x or &amp;H with no digit after it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Chưa đúng: hãy viết các chữ số sau tiền tố.</translation>
     </message>
     <message>
         <source>Not yet: write digits only, with no blank or point between them.</source>
         <extracomment>Practice: a blank, point, comma or other sign inside the typed answer</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Chưa đúng: chỉ viết chữ số, không có dấu cách hay dấu chấm ở giữa.</translation>
     </message>
     <message>
         <source>Show %1 on rod %2.</source>
         <extracomment>Practice task: %1 a number 1..15, %2 a rod, counted from the right (1..15)
 ----------
 Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Hãy đặt %1 trên cột %2.</translation>
     </message>
     <message>
         <source>How much does rod %1 show?</source>
         <extracomment>Practice task: the learner types the value of rod %1 (counted from the right)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Cột %1 có giá trị bao nhiêu?</translation>
     </message>
     <message>
         <source>Rod %1 shows %2. Which hexadecimal digit is that?</source>
         <extracomment>Practice task: %1 a rod, %2 its value 10..15; the learner types the digit A..F</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Cột %1 có giá trị %2. Đó là chữ số nào trong hệ 16?</translation>
     </message>
     <message>
         <source>What do all the rods add up to?</source>
         <extracomment>Practice task: the learner types the sum of all the rods&apos; values</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tất cả các cột cộng lại được bao nhiêu?</translation>
     </message>
     <message>
         <source>What do all the rods add up to in hexadecimal?</source>
         <extracomment>Practice task: the learner types the sum of all the rods&apos; values in hexadecimal</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tất cả các cột cộng lại được bao nhiêu trong hệ 16?</translation>
     </message>
     <message>
         <source>Write %1 in hexadecimal.</source>
         <extracomment>Practice task: %1 a decimal number; the learner types it in hexadecimal</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Hãy viết %1 trong hệ 16.</translation>
     </message>
     <message>
         <source>Right!</source>
         <extracomment>Practice: the answer is right</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Đúng rồi!</translation>
     </message>
     <message>
         <source>Right! The task asked only for rod %1.</source>
         <extracomment>Practice: the named rod %1 is right; the learner moved other rods too, which does not matter</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Đúng rồi! Bài chỉ hỏi cột %1 thôi.</translation>
     </message>
     <message>
         <source>Not yet: rod %1 shows %2, but the task asks for it on rod %3.</source>
         <extracomment>Practice: %1 the rod that shows the asked value %2, %3 the rod the task names</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Chưa đúng: cột %1 có giá trị %2, nhưng bài yêu cầu số đó ở cột %3.</translation>
     </message>
     <message>
         <source>Not yet: rod %1 shows %2, the task asks for %3.</source>
         <extracomment>Practice: %1 the rod, %2 its value now, %3 the value the task asks for</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Chưa đúng: cột %1 có giá trị %2, bài yêu cầu %3.</translation>
     </message>
     <message>
         <source>Not yet: rod %1 shows %2, which is %3 in hexadecimal; the task asks for %4.</source>
         <extracomment>Practice: %1 the rod, %2 its value now, %3 that value as a hexadecimal digit, %4 the digit the task asks for</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Chưa đúng: cột %1 có giá trị %2, tức là %3 trong hệ 16; bài yêu cầu %4.</translation>
     </message>
     <message>
         <source>Not yet: you wrote %1; rod %2 shows more.</source>
         <extracomment>Practice: %1 the learner&apos;s answer, %2 the rod, whose value is more</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Chưa đúng: em viết %1; cột %2 có giá trị lớn hơn.</translation>
     </message>
     <message>
         <source>Not yet: you wrote %1; rod %2 shows less.</source>
         <extracomment>Practice: %1 the learner&apos;s answer, %2 the rod, whose value is less</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Chưa đúng: em viết %1; cột %2 có giá trị nhỏ hơn.</translation>
     </message>
     <message>
         <source>Not yet: %1 in hexadecimal is %2; rod %3 shows %4.</source>
         <extracomment>Practice: %1 the hexadecimal answer typed, %2 its value in decimal, %3 the rod, %4 its value</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Chưa đúng: %1 trong hệ 16 là %2; cột %3 có giá trị %4.</translation>
     </message>
     <message>
         <source>Not yet: you wrote %1; the rods add up to more.</source>
         <extracomment>Practice: %1 the learner&apos;s sum; the rods&apos; sum is more</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Chưa đúng: em viết %1; tổng các cột lớn hơn.</translation>
     </message>
     <message>
         <source>Not yet: you wrote %1; the rods add up to less.</source>
         <extracomment>Practice: %1 the learner&apos;s sum; the rods&apos; sum is less</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Chưa đúng: em viết %1; tổng các cột nhỏ hơn.</translation>
     </message>
     <message>
         <source>Not yet: %1 in hexadecimal is %2; the rods add up to more.</source>
         <extracomment>Practice: %1 the learner&apos;s hexadecimal sum, %2 its value in decimal; the rods&apos; sum is more</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Chưa đúng: %1 trong hệ 16 là %2; tổng các cột lớn hơn.</translation>
     </message>
     <message>
         <source>Not yet: %1 in hexadecimal is %2; the rods add up to less.</source>
         <extracomment>Practice: %1 the learner&apos;s hexadecimal sum, %2 its value in decimal; the rods&apos; sum is less</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Chưa đúng: %1 trong hệ 16 là %2; tổng các cột nhỏ hơn.</translation>
     </message>
     <message>
         <source>Not yet: %1 in hexadecimal is %2, the task asks for %3.</source>
         <extracomment>Practice: %1 the hexadecimal answer typed, %2 its value in decimal, %3 the number the task gave</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Chưa đúng: %1 trong hệ 16 là %2, bài yêu cầu %3.</translation>
     </message>
     <message>
         <source>Rod %1 now shows %2.</source>
         <extracomment>Practice, after Show me: %1 the rod, %2 the value it was set to</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Cột %1 bây giờ có giá trị %2.</translation>
     </message>
     <message>
         <source>The answer is %1.</source>
         <extracomment>Practice, after Show me: %1 the right answer</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Đáp án là %1.</translation>
     </message>
     <message>
         <source>Task %1 of %2</source>
         <extracomment>Practice: %1 the task at hand, %2 the tasks in a round</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Bài %1 trên %2</translation>
     </message>
     <message numerus="yes">
         <source>%n of 10 right at the first try.</source>
         <extracomment>Practice, the round&apos;s end: %n tasks of the round&apos;s 10 were right at the first try</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n trên 10 bài đúng ngay lần đầu.</numerusform>
         </translation>
     </message>
     <message>
         <source>Level &amp;1: set a rod, 1 to 9</source>
         <extracomment>Practice menu item: tasks that set one of the three rightmost rods to 1..9, labels shown</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Cấp &amp;1: đặt số trên một cột, 1 đến 9</translation>
     </message>
     <message>
         <source>Level &amp;2: set a rod, 1 to 15</source>
         <extracomment>Practice menu item: tasks that set any rod to 1..15, labels hidden</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Cấp &amp;2: đặt số trên một cột, 1 đến 15</translation>
     </message>
     <message>
         <source>Level &amp;3: read a rod</source>
         <extracomment>Practice menu item: tasks that ask a rod&apos;s value</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Cấp &amp;3: đọc một cột</translation>
     </message>
     <message>
         <source>Level &amp;4: hexadecimal digits</source>
         <extracomment>Practice menu item: tasks with the hexadecimal digits A..F</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Cấp &amp;4: chữ số hệ 16</translation>
     </message>
     <message>
         <source>Level &amp;5: add up the rods</source>
         <extracomment>Practice menu item: tasks that ask the sum of the rods</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Cấp &amp;5: cộng các cột</translation>
     </message>
     <message>
         <source>Level &amp;6: decimal to hexadecimal</source>
         <extracomment>Practice menu item: tasks that ask a decimal number in hexadecimal</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Cấp &amp;6: từ hệ 10 sang hệ 16</translation>
     </message>
     <message>
         <source>&amp;Practice</source>
         <extracomment>The menu after File that starts and stops practice rounds</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>L&amp;uyện tập</translation>
     </message>
     <message>
         <source>&amp;Stop practising</source>
         <extracomment>Practice menu item: ends the round, the window is as before</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dừng luyện tập</translation>
     </message>
     <message>
         <source>&amp;Answer:</source>
         <extracomment>The label before the box where the learner types an answer during practice</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>T&amp;rả lời:</translation>
     </message>
     <message>
         <source>&amp;Check</source>
         <extracomment>Button: checks the learner&apos;s answer to the practice task</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kiểm tra</translation>
     </message>
     <message>
         <source>Show &amp;me</source>
         <extracomment>Button, offered after two wrong tries: sets or tells the right answer</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Chỉ cho em</translation>
     </message>
     <message>
         <source>Practise a&amp;gain</source>
         <extracomment>Button at the end of a practice round: a new round of the same level</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Một lượt nữa</translation>
     </message>
     <message>
         <source>&amp;Next level</source>
         <extracomment>Button at the end of a practice round: a round of the next level</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Cấp tiế&amp;p theo</translation>
     </message>
     <message>
         <source>Practice</source>
         <extracomment>Accessible name of the strip below the frame that holds the practice task</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Luyện tập</translation>
     </message>
     <message>
         <source>the rod the task names</source>
         <extracomment>Added to a bead button&apos;s description while the practice task names its rod</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>cột mà bài nhắc đến</translation>
     </message>
 </context>
 <context>

@@ -128,231 +128,231 @@
     <message>
         <source>Type your answer in the box, then check it.</source>
         <extracomment>Practice: the learner checked with the answer box empty</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>在框里输入答案，然后检查。</translation>
     </message>
     <message>
         <source>Not yet: that is too long for an answer.</source>
         <extracomment>Practice: the typed answer has too many characters</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>还不对：答案太长了。</translation>
     </message>
     <message>
         <source>Not yet: an answer has no plus or minus sign.</source>
         <extracomment>Practice: the typed answer starts with + or -</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>还不对：答案不带加号或减号。</translation>
     </message>
     <message>
         <source>Not yet: write this answer with the digits 0 to 9.</source>
         <extracomment>Practice: a letter in an answer that is asked in decimal</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>还不对：这个答案要用数字 0 到 9 来写。</translation>
     </message>
     <message>
         <source>Not yet: the hexadecimal digits are 0 to 9 and A to F.</source>
         <extracomment>Practice: a letter after F in a hexadecimal answer</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>还不对：十六进制数字是 0 到 9 和 A 到 F。</translation>
     </message>
     <message>
         <source>Not yet: write the digits after the prefix.</source>
         <extracomment>Practice: the learner typed 0x or &amp;H with no digit after it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>还不对：在前缀后面写上数字。</translation>
     </message>
     <message>
         <source>Not yet: write digits only, with no blank or point between them.</source>
         <extracomment>Practice: a blank, point, comma or other sign inside the typed answer</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>还不对：只写数字，中间不要有空格或点。</translation>
     </message>
     <message>
         <source>Show %1 on rod %2.</source>
         <extracomment>Practice task: %1 a number 1..15, %2 a rod, counted from the right (1..15)
 ----------
 Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>在第 %2 档上拨出 %1。</translation>
     </message>
     <message>
         <source>How much does rod %1 show?</source>
         <extracomment>Practice task: the learner types the value of rod %1 (counted from the right)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>第 %1 档是多少？</translation>
     </message>
     <message>
         <source>Rod %1 shows %2. Which hexadecimal digit is that?</source>
         <extracomment>Practice task: %1 a rod, %2 its value 10..15; the learner types the digit A..F</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>第 %1 档是 %2。它是哪个十六进制数字？</translation>
     </message>
     <message>
         <source>What do all the rods add up to?</source>
         <extracomment>Practice task: the learner types the sum of all the rods&apos; values</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>所有档加起来是多少？</translation>
     </message>
     <message>
         <source>What do all the rods add up to in hexadecimal?</source>
         <extracomment>Practice task: the learner types the sum of all the rods&apos; values in hexadecimal</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>所有档加起来，用十六进制是多少？</translation>
     </message>
     <message>
         <source>Write %1 in hexadecimal.</source>
         <extracomment>Practice task: %1 a decimal number; the learner types it in hexadecimal</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>把 %1 写成十六进制。</translation>
     </message>
     <message>
         <source>Right!</source>
         <extracomment>Practice: the answer is right</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>对了！</translation>
     </message>
     <message>
         <source>Right! The task asked only for rod %1.</source>
         <extracomment>Practice: the named rod %1 is right; the learner moved other rods too, which does not matter</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>对了！题目只问第 %1 档。</translation>
     </message>
     <message>
         <source>Not yet: rod %1 shows %2, but the task asks for it on rod %3.</source>
         <extracomment>Practice: %1 the rod that shows the asked value %2, %3 the rod the task names</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>还不对：第 %1 档是 %2，但题目要把它拨在第 %3 档。</translation>
     </message>
     <message>
         <source>Not yet: rod %1 shows %2, the task asks for %3.</source>
         <extracomment>Practice: %1 the rod, %2 its value now, %3 the value the task asks for</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>还不对：第 %1 档是 %2，题目要的是 %3。</translation>
     </message>
     <message>
         <source>Not yet: rod %1 shows %2, which is %3 in hexadecimal; the task asks for %4.</source>
         <extracomment>Practice: %1 the rod, %2 its value now, %3 that value as a hexadecimal digit, %4 the digit the task asks for</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>还不对：第 %1 档是 %2，十六进制是 %3；题目要的是 %4。</translation>
     </message>
     <message>
         <source>Not yet: you wrote %1; rod %2 shows more.</source>
         <extracomment>Practice: %1 the learner&apos;s answer, %2 the rod, whose value is more</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>还不对：你写的是 %1；第 %2 档比它大。</translation>
     </message>
     <message>
         <source>Not yet: you wrote %1; rod %2 shows less.</source>
         <extracomment>Practice: %1 the learner&apos;s answer, %2 the rod, whose value is less</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>还不对：你写的是 %1；第 %2 档比它小。</translation>
     </message>
     <message>
         <source>Not yet: %1 in hexadecimal is %2; rod %3 shows %4.</source>
         <extracomment>Practice: %1 the hexadecimal answer typed, %2 its value in decimal, %3 the rod, %4 its value</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>还不对：十六进制的 %1 是 %2；第 %3 档是 %4。</translation>
     </message>
     <message>
         <source>Not yet: you wrote %1; the rods add up to more.</source>
         <extracomment>Practice: %1 the learner&apos;s sum; the rods&apos; sum is more</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>还不对：你写的是 %1；各档的和比它大。</translation>
     </message>
     <message>
         <source>Not yet: you wrote %1; the rods add up to less.</source>
         <extracomment>Practice: %1 the learner&apos;s sum; the rods&apos; sum is less</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>还不对：你写的是 %1；各档的和比它小。</translation>
     </message>
     <message>
         <source>Not yet: %1 in hexadecimal is %2; the rods add up to more.</source>
         <extracomment>Practice: %1 the learner&apos;s hexadecimal sum, %2 its value in decimal; the rods&apos; sum is more</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>还不对：十六进制的 %1 是 %2；各档的和比它大。</translation>
     </message>
     <message>
         <source>Not yet: %1 in hexadecimal is %2; the rods add up to less.</source>
         <extracomment>Practice: %1 the learner&apos;s hexadecimal sum, %2 its value in decimal; the rods&apos; sum is less</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>还不对：十六进制的 %1 是 %2；各档的和比它小。</translation>
     </message>
     <message>
         <source>Not yet: %1 in hexadecimal is %2, the task asks for %3.</source>
         <extracomment>Practice: %1 the hexadecimal answer typed, %2 its value in decimal, %3 the number the task gave</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>还不对：十六进制的 %1 是 %2，题目要的是 %3。</translation>
     </message>
     <message>
         <source>Rod %1 now shows %2.</source>
         <extracomment>Practice, after Show me: %1 the rod, %2 the value it was set to</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>第 %1 档现在是 %2。</translation>
     </message>
     <message>
         <source>The answer is %1.</source>
         <extracomment>Practice, after Show me: %1 the right answer</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>答案是 %1。</translation>
     </message>
     <message>
         <source>Task %1 of %2</source>
         <extracomment>Practice: %1 the task at hand, %2 the tasks in a round</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>第 %1 题，共 %2 题</translation>
     </message>
     <message numerus="yes">
         <source>%n of 10 right at the first try.</source>
         <extracomment>Practice, the round&apos;s end: %n tasks of the round&apos;s 10 were right at the first try</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>10 题中有 %n 题第一次就对了。</numerusform>
         </translation>
     </message>
     <message>
         <source>Level &amp;1: set a rod, 1 to 9</source>
         <extracomment>Practice menu item: tasks that set one of the three rightmost rods to 1..9, labels shown</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>第 &amp;1 级：在一档上拨 1 到 9</translation>
     </message>
     <message>
         <source>Level &amp;2: set a rod, 1 to 15</source>
         <extracomment>Practice menu item: tasks that set any rod to 1..15, labels hidden</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>第 &amp;2 级：在一档上拨 1 到 15</translation>
     </message>
     <message>
         <source>Level &amp;3: read a rod</source>
         <extracomment>Practice menu item: tasks that ask a rod&apos;s value</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>第 &amp;3 级：读一档的数</translation>
     </message>
     <message>
         <source>Level &amp;4: hexadecimal digits</source>
         <extracomment>Practice menu item: tasks with the hexadecimal digits A..F</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>第 &amp;4 级：十六进制数字</translation>
     </message>
     <message>
         <source>Level &amp;5: add up the rods</source>
         <extracomment>Practice menu item: tasks that ask the sum of the rods</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>第 &amp;5 级：各档相加</translation>
     </message>
     <message>
         <source>Level &amp;6: decimal to hexadecimal</source>
         <extracomment>Practice menu item: tasks that ask a decimal number in hexadecimal</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>第 &amp;6 级：十进制转十六进制</translation>
     </message>
     <message>
         <source>&amp;Practice</source>
         <extracomment>The menu after File that starts and stops practice rounds</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>练习(&amp;P)</translation>
     </message>
     <message>
         <source>&amp;Stop practising</source>
         <extracomment>Practice menu item: ends the round, the window is as before</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>停止练习(&amp;S)</translation>
     </message>
     <message>
         <source>&amp;Answer:</source>
         <extracomment>The label before the box where the learner types an answer during practice</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>答案(&amp;A)：</translation>
     </message>
     <message>
         <source>&amp;Check</source>
         <extracomment>Button: checks the learner&apos;s answer to the practice task</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>检查(&amp;C)</translation>
     </message>
     <message>
         <source>Show &amp;me</source>
         <extracomment>Button, offered after two wrong tries: sets or tells the right answer</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>示范一下(&amp;M)</translation>
     </message>
     <message>
         <source>Practise a&amp;gain</source>
         <extracomment>Button at the end of a practice round: a new round of the same level</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>再练一次(&amp;G)</translation>
     </message>
     <message>
         <source>&amp;Next level</source>
         <extracomment>Button at the end of a practice round: a round of the next level</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>下一级(&amp;N)</translation>
     </message>
     <message>
         <source>Practice</source>
         <extracomment>Accessible name of the strip below the frame that holds the practice task</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>练习</translation>
     </message>
     <message>
         <source>the rod the task names</source>
         <extracomment>Added to a bead button&apos;s description while the practice task names its rod</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>题目说的档</translation>
     </message>
 </context>
 <context>
