@@ -719,6 +719,7 @@
     const finished = round.finished;
     strip.Task.textContent = phraseText(finished ? round.tally : round.task);
     strip.Progress.textContent = finished ? '' : phraseText(round.progress);
+    strip.Progress.hidden = finished;
     strip.AnswerLabel.hidden = finished || !round.typed;
     strip.AnswerBox.hidden = finished || !round.typed;
     strip.Check.hidden = finished;
