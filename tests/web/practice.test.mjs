@@ -331,3 +331,64 @@ test('during a round: Reset and F1 keep the round and set the task again; View A
     await s.context.close();
   }
 });
+
+test('the strip after the farewell and in another language: the end ends the round, a new language starts without one', async () => {
+  const s = await open(browser, { hash: '#seed=2' });
+  try {
+    await startLevel(s, 3);
+    assert.equal((await stripOf(s)).open, true);
+    await s.page.keyboard.press('F2');
+    await s.page.keyboard.press('Enter');
+    await s.page.waitForFunction(() => !document.getElementById('ended').hidden, null, { timeout: 10000 });
+    await press(s, 'button', 'Start again');
+    assert.equal((await stripOf(s)).open, false);
+    assert.ok((await readouts(s)).labelsShown.every(Boolean));
+    await startLevel(s, 1);
+    await s.page.evaluate(() => { location.hash = '#lang=ar&seed=2'; });
+    await s.page.waitForFunction(() => document.documentElement.lang === 'ar', null, { timeout: 10000 });
+    assert.equal((await stripOf(s)).open, false);
+    assert.equal((await stripOf(s)).mark, null);
+  } finally {
+    await s.context.close();
+  }
+});
+
+// Pictures of the strip: at the program's size (the frame and the strip) with a wrong answer
+// told, and on an upright phone with a typed task, then turned sideways: all of it in view.
+test('pictures: the strip at the program\'s size and on an upright phone, turned too', async () => {
+  let s = await open(browser, { hash: '#seed=7', viewport: { width: 632, height: 554 } });
+  try {
+    await startLevel(s, 1);
+    const task = asked((await stripOf(s)).task);
+    await press(s, 'button', lower(task.rod));
+    await press(s, 'button', 'Check');
+    await settled(s);
+    const [left, top, width, height] = await windowBox(s);
+    assert.deepEqual([left, top, width, height].map(Math.round), [0, 0, 632, 554], 'the window at 1x with its strip');
+    await s.page.screenshot({ path: `${SHOTS}/korvinel-web-practice.png` });
+  } finally {
+    await s.context.close();
+  }
+  s = await open(browser, { hash: '#seed=4', viewport: { width: 360, height: 740 }, deviceScaleFactor: 3,
+    hasTouch: true, isMobile: true });
+  try {
+    await startLevel(s, 3, true);
+    await press(s, 'textbox', 'Answer:', { tap: true });
+    await s.page.keyboard.type('3');
+    await press(s, 'button', 'Check', { tap: true });
+    assert.match((await stripOf(s)).feedback, /^Not yet: you wrote 3; rod \d+ shows (more|less)\.$|^Right!/);
+    await settled(s);
+    await s.page.screenshot({ path: `${SHOTS}/korvinel-web-practice-phone.png` });
+    for (const [width, height] of [[740, 360], [360, 740]]) {
+      await s.page.setViewportSize({ width, height });
+      await s.page.waitForFunction(([w, h]) => innerWidth === w && innerHeight === h, [width, height], { timeout: 10000 });
+      await settled(s);
+      const g = await inView(s);
+      const [l, t, r, b] = g.window;
+      assert.ok(l >= -0.5 && t >= -0.5 && r <= g.view[0] + 0.5 && b <= g.view[1] + 0.5,
+        `${width}x${height}: the window ${g.window.map(Math.round)} in the view ${g.view}`);
+    }
+  } finally {
+    await s.context.close();
+  }
+});
