@@ -392,3 +392,23 @@ test('pictures: the strip at the program\'s size and on an upright phone, turned
     await s.context.close();
   }
 });
+
+test('the box as a converter: HexaDecimal during a task answered in hexadecimal counts it as helped', async () => {
+  const s = await open(browser, { hash: '#seed=5' });
+  try {
+    await startLevel(s, 6);
+    const first = asked((await stripOf(s)).task);
+    await press(s, 'textbox', 'Total');
+    await s.page.keyboard.type(String(parseInt(first.hex, 16)));
+    await s.page.keyboard.press('Alt+D');
+    assert.equal((await readouts(s)).box, first.hex, 'the box converts');
+    await press(s, 'textbox', 'Answer:');
+    for (let index = 1; index <= 10; ++index) {
+      await s.page.keyboard.type(asked((await stripOf(s)).task).hex);
+      await s.page.keyboard.press('Enter');
+    }
+    assert.equal((await stripOf(s)).task, '9 of 10 right at the first try.');
+  } finally {
+    await s.context.close();
+  }
+});
