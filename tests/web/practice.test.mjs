@@ -406,6 +406,7 @@ test('the box as a converter: HexaDecimal during a task answered in hexadecimal 
     for (let index = 1; index <= 10; ++index) {
       await s.page.keyboard.type(asked((await stripOf(s)).task).hex);
       await s.page.keyboard.press('Enter');
+      if (index === 1) assert.deepEqual((await readouts(s)).mode, ['Base 10'], 'each task starts in decimal');
     }
     assert.equal((await stripOf(s)).task, '9 of 10 right at the first try.');
   } finally {
