@@ -11,6 +11,9 @@
 #include "letter_faces.h"
 #include "page_texts.h"
 #include "paint_order.h"
+#include "practice.h"
+#include "practice_strip.h"
+#include "practice_words.h"
 
 namespace {
 
@@ -123,6 +126,70 @@ private:
     bool m_first = true;
 };
 
+constexpr std::string_view stripControlName(StripControl control)
+{
+    switch (control) {
+    case StripControl::Task:
+        return "Task";
+    case StripControl::Progress:
+        return "Progress";
+    case StripControl::AnswerLabel:
+        return "AnswerLabel";
+    case StripControl::AnswerBox:
+        return "AnswerBox";
+    case StripControl::Check:
+        return "Check";
+    case StripControl::ShowMe:
+        return "ShowMe";
+    case StripControl::Feedback:
+        return "Feedback";
+    case StripControl::Again:
+        return "Again";
+    case StripControl::NextLevel:
+        return "NextLevel";
+    }
+    return "";
+}
+
+// The Practice menu and the strip below the frame while a round runs: its height, each
+// control's place and caption, its keyboard order, each rod's mark and its colour, and the
+// words the strip and the marked rod's bead buttons are named and described by.
+void practiceJson(Json& j)
+{
+    j.key("practice").open('{');
+    j.key("menuTitle").value(kPracticeMenuTitle);
+    j.key("levels").open('[');
+    for (int level = kFirstLevel; level <= kLastLevel; ++level) {
+        j.value(levelTitle(level));
+    }
+    j.close(']');
+    j.key("stop").value(kStopPractising);
+    j.key("strip").open('{').key("size").open('[').value(px(kStripWidth)).value(px(kStripHeight)).close(']');
+    j.key("name").value(kStripName);
+    j.key("controls").open('{');
+    for (const StripControlLayout& entry : kStripControls) {
+        j.key(stripControlName(entry.control)).open('{').key("rect").rect(entry.rect);
+        j.key("caption").value(stripCaption(entry.control)).close('}');
+    }
+    j.close('}');
+    j.key("tabOrder").open('[');
+    for (const StripControl control : kStripTabOrder) {
+        j.value(stripControlName(control));
+    }
+    j.close(']');
+    // A typed answer may carry blanks around its longest reading.
+    j.key("answerMaxLength").value(kMaxAnswerLength + 6);
+    j.close('}');
+    j.key("rodMarks").open('[');
+    for (int rod = 0; rod < kRodCount; ++rod) {
+        j.rect(rodMarkRect(rod));
+    }
+    j.close(']');
+    j.key("rodMarkColour").colour(kRodMarkColour);
+    j.key("markedRod").value(kMarkedRod);
+    j.close('}');
+}
+
 } // namespace
 
 std::string layoutJson()
@@ -216,6 +283,7 @@ std::string layoutJson()
     j.key("title").value(kWindowCaption).key("applicationTitle").value(kApplicationTitle);
     j.key("farewell").value(kFarewell).key("ok").value(kFarewellOk).key("ended").value(kEnded);
     j.key("startAgain").value(kStartAgain);
+    practiceJson(j);
     j.close('}');
     return j.text();
 }

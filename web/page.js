@@ -4,7 +4,8 @@
 // The browser face of the counting frame. It builds the window from the layout the core's
 // tables give (written into the page by the build), forwards every click and key to the
 // core, and shows what the core sets through Module.page, its side of the window interface. It holds no rule of the
-// frame: cycles, sums, number reading and hexadecimal all happen in the core.
+// frame: cycles, sums, number reading and hexadecimal all happen in the core; so do a practice
+// round's tasks, their checking and the words said of them, which the page translates and shows.
 'use strict';
 
 (() => {
@@ -262,6 +263,7 @@
     const button = controls[name];
     const hadFocus = document.activeElement === button;
     if (name === 'ComHex') core._korvinel_hex_click(); else core._korvinel_base_click();
+    if (name === 'ComHex' && round) core._korvinel_practice_hexadecimal_viewed();
     const twin = controls[name === 'ComHex' ? 'ComBase' : 'ComHex'];
     if (hadFocus && button.hidden && !twin.hidden) twin.focus();
     say(arg(tr('SpokenFeedback', '%1, total %2', 'a mode switch: the mode, then the number in the box'),
@@ -269,8 +271,19 @@
   }
 
   const SIDE_ACTIONS = {
-    ComHide: () => { core._korvinel_hide_click(); say(tr('SpokenFeedback', 'Answers hidden')); },
-    ComView: () => { core._korvinel_view_click(); say(tr('SpokenFeedback', 'Answers shown')); },
+    ComHide: () => {
+      core._korvinel_hide_click();
+      if (round && !round.finished && round.hidesTotal) controls.TextBin.hidden = true;
+      say(tr('SpokenFeedback', 'Answers hidden'));
+    },
+    ComView: () => {
+      core._korvinel_view_click();
+      if (round && !round.finished) {
+        controls.TextBin.hidden = false;
+        core._korvinel_practice_labels_viewed();
+      }
+      say(tr('SpokenFeedback', 'Answers shown'));
+    },
     ComHex: () => modeClick('ComHex'),
     ComBase: () => modeClick('ComBase'),
     ComReset: () => newFrame(),
@@ -286,6 +299,7 @@
     setLabelCaption(rod, caption) { controls[`Label1(${rod})`].textContent = caption; },
     textBinText() { return controls.TextBin.value; },
     setTextBinText(text) { controls.TextBin.value = text; },
+    answerText() { return strip.AnswerBox ? strip.AnswerBox.value : ''; },
     setShown(name, shown) { controls[name].hidden = !shown; },
     beep,
   };
@@ -442,91 +456,395 @@
     return box;
   }
 
-  // ---- The File menu, as a menu bar with one menu ----
-  let menuItems = [];
-  function buildMenu() {
-    const bar = byId('menubar');
-    bar.replaceChildren();
-    bar.dir = translation.dir;
-    applyFont(bar, layout.fonts.dialog);
+  // ---- The menu bar: File, then Practice ----
+  // Each menu: its title (a menu item of the bar), the menu, and its items in order.
+  const menus = [];
+  function menuTitle(id, text) {
     const title = document.createElement('button');
     title.type = 'button';
-    title.id = 'file';
+    title.id = id;
+    title.className = 'menu-title';
     title.setAttribute('role', 'menuitem');
     title.setAttribute('aria-haspopup', 'menu');
     title.setAttribute('aria-expanded', 'false');
-    title.setAttribute('aria-controls', 'file-menu');
+    title.setAttribute('aria-controls', `${id}-menu`);
     title.tabIndex = -1;
-    caption(title, title, tr('Form1', '&File'));
-    const menu = document.createElement('div');
-    menu.id = 'file-menu';
-    menu.setAttribute('role', 'menu');
-    menu.setAttribute('aria-label', spokenCaption(tr('Form1', '&File')));
-    menu.hidden = true;
-    menuItems = [['New', 'F1', newFrame], ['Exit', 'F2', farewell]].map(([name, key, action]) => {
-      const item = document.createElement('div');
-      item.setAttribute('role', 'menuitemcheckbox');
-      item.setAttribute('aria-checked', 'true');  // both items always carry their mark
+    caption(title, title, text);
+    return title;
+  }
+  function menuItem(role, words, key) {
+    const item = document.createElement('div');
+    item.setAttribute('role', role);
+    item.tabIndex = -1;
+    const mark = document.createElement('span');
+    mark.className = 'check';
+    mark.setAttribute('aria-hidden', 'true');
+    const text = document.createElement('span');
+    text.className = 'words';
+    showCaption(text, words);
+    item.accessKeyLetter = accessKey(words);
+    if (spokenCaption(words) !== words.replace(/&(&?)/g, '$1')) item.setAttribute('aria-label', spokenCaption(words));
+    item.append(mark, text);
+    if (key) {
       item.setAttribute('aria-keyshortcuts', key);
-      item.tabIndex = -1;
-      const mark = document.createElement('span');
-      mark.className = 'check';
-      mark.setAttribute('aria-hidden', 'true');
-      mark.textContent = '\u2713';
-      const words = document.createElement('span');
-      words.className = 'words';
-      words.textContent = tr('Form1', name);
       const shortcut = document.createElement('span');
       shortcut.className = 'shortcut';
       shortcut.setAttribute('aria-hidden', 'true');
       shortcut.dir = 'ltr';
       shortcut.textContent = key;
-      item.append(mark, words, shortcut);
-      item.addEventListener('click', () => { closeMenu(false); action(); });
-      menu.append(item);
-      return item;
-    });
-    title.addEventListener('click', () => (menu.hidden ? openMenu(false) : closeMenu(true)));
-    menu.addEventListener('keydown', (event) => {
-      const at = menuItems.indexOf(document.activeElement);
-      if (event.key === 'ArrowDown' || event.key === 'ArrowUp') {
-        const step = event.key === 'ArrowDown' ? 1 : menuItems.length - 1;
-        menuItems[(at + step) % menuItems.length].focus();
-      } else if (event.key === 'Home' || event.key === 'End') {
-        menuItems[event.key === 'Home' ? 0 : menuItems.length - 1].focus();
-      } else if (event.key === 'Enter' || event.key === ' ') {
-        if (at >= 0) menuItems[at].click();
-      } else if (event.key === 'Escape' || event.key === 'Tab') {
-        closeMenu(event.key === 'Escape');
-        if (event.key === 'Tab') return;
-      } else {
-        return;
+      item.append(shortcut);
+    }
+    return item;
+  }
+  function buildMenu() {
+    const bar = byId('menubar');
+    bar.replaceChildren();
+    bar.dir = translation.dir;
+    applyFont(bar, layout.fonts.dialog);
+    menus.length = 0;
+    const practice = layout.practice;
+    const contents = [
+      ['file', tr('Form1', '&File'), [['New', 'F1', () => newFrame()], ['Exit', 'F2', farewell]].map(([name, key, action]) => {
+        const item = menuItem('menuitemcheckbox', tr('Form1', name), key);
+        item.setAttribute('aria-checked', 'true');  // both items always carry their mark
+        item.firstChild.textContent = '\u2713';
+        return [item, action];
+      })],
+      ['practice', tr('Practice', practice.menuTitle), [
+        ...practice.levels.map((title, i) => [menuItem('menuitem', tr('Practice', title)), () => startRound(i + 1)]),
+        [null],
+        [menuItem('menuitem', tr('Practice', practice.stop)), () => stopPractising()],
+      ]],
+    ];
+    for (const [id, text, entries] of contents) {
+      const holder = document.createElement('div');
+      holder.className = 'menu-holder';
+      holder.setAttribute('role', 'none');
+      const title = menuTitle(id, text);
+      const menu = document.createElement('div');
+      menu.id = `${id}-menu`;
+      menu.className = 'menu';
+      menu.setAttribute('role', 'menu');
+      menu.setAttribute('aria-label', spokenCaption(text));
+      menu.hidden = true;
+      const items = [];
+      for (const [item, action] of entries) {
+        if (!item) {
+          const line = document.createElement('div');
+          line.setAttribute('role', 'separator');
+          menu.append(line);
+          continue;
+        }
+        item.addEventListener('click', () => {
+          if (item.getAttribute('aria-disabled') === 'true') return;
+          closeMenus(false);
+          action();
+        });
+        menu.append(item);
+        items.push(item);
       }
-      event.preventDefault();
-      event.stopPropagation();
-    });
-    bar.append(title, menu);
+      const entry = { title, menu, items };
+      menus.push(entry);
+      title.addEventListener('click', () => (menu.hidden ? openMenu(entry, false) : closeMenus(true)));
+      menu.addEventListener('keydown', (event) => menuKey(entry, event));
+      holder.append(title, menu);
+      bar.append(holder);
+    }
+    showStopEnabled();
+  }
+  // The keys of an open menu: up and down through its items, left and right to the next menu
+  // (mirrored from right to left), Enter or Space or an item's access key to choose.
+  function menuKey(entry, event) {
+    const { items } = entry;
+    const at = items.indexOf(document.activeElement);
+    const forward = translation.dir === 'rtl' ? 'ArrowLeft' : 'ArrowRight';
+    const backward = translation.dir === 'rtl' ? 'ArrowRight' : 'ArrowLeft';
+    const letter = event.key.length === 1 && !event.ctrlKey && !event.metaKey ? event.key.toLocaleLowerCase() : '';
+    const keyed = letter && !event.altKey ? items.find((i) => i.accessKeyLetter === letter) : null;
+    if (event.key === 'ArrowDown' || event.key === 'ArrowUp') {
+      const step = event.key === 'ArrowDown' ? 1 : items.length - 1;
+      items[(at + step) % items.length].focus();
+    } else if (event.key === 'Home' || event.key === 'End') {
+      items[event.key === 'Home' ? 0 : items.length - 1].focus();
+    } else if (event.key === forward || event.key === backward) {
+      const next = menus[(menus.indexOf(entry) + (event.key === forward ? 1 : menus.length - 1)) % menus.length];
+      openMenu(next, true);
+    } else if (event.key === 'Enter' || event.key === ' ') {
+      if (at >= 0) items[at].click();
+    } else if (keyed) {
+      keyed.focus();
+      keyed.click();
+    } else if (event.key === 'Escape' || event.key === 'Tab') {
+      closeMenus(event.key === 'Escape');
+      if (event.key === 'Tab') return;
+    } else {
+      return;
+    }
+    event.preventDefault();
+    event.stopPropagation();
   }
   let focusBeforeMenu = null;
-  function openMenu(byKeyboard) {
-    const menu = byId('file-menu');
-    if (!menu.hidden) return;
-    focusBeforeMenu = document.activeElement;
-    menu.hidden = false;
-    byId('file').setAttribute('aria-expanded', 'true');
+  function openMenu(entry, byKeyboard) {
+    if (!entry.menu.hidden) return;
+    const open = menus.find((m) => !m.menu.hidden);
+    if (open) {
+      open.menu.hidden = true;
+      open.title.setAttribute('aria-expanded', 'false');
+    } else {
+      focusBeforeMenu = document.activeElement;
+    }
+    entry.menu.hidden = false;
+    entry.title.setAttribute('aria-expanded', 'true');
     // File_Click: the menu opens, nothing else happens.
-    (byKeyboard ? menuItems[0] : byId('file')).focus();
+    (byKeyboard ? entry.items[0] : entry.title).focus();
   }
-  function closeMenu(restoreFocus) {
-    const menu = byId('file-menu');
-    if (menu.hidden) return;
-    menu.hidden = true;
-    byId('file').setAttribute('aria-expanded', 'false');
+  function closeMenus(restoreFocus) {
+    const open = menus.find((m) => !m.menu.hidden);
+    if (!open) return;
+    open.menu.hidden = true;
+    open.title.setAttribute('aria-expanded', 'false');
     if (restoreFocus && focusBeforeMenu && document.contains(focusBeforeMenu)) focusBeforeMenu.focus();
   }
   document.addEventListener('pointerdown', (event) => {
-    if (!byId('menubar').contains(event.target)) closeMenu(false);
+    if (!byId('menubar').contains(event.target)) closeMenus(false);
   });
+  // Stop practising is offered only while a round runs.
+  function showStopEnabled() {
+    const practice = menus[1];
+    if (!practice) return;
+    const stop = practice.items[practice.items.length - 1];
+    if (round) stop.removeAttribute('aria-disabled'); else stop.setAttribute('aria-disabled', 'true');
+  }
+
+  // ---- Practice: the round is the core's; the strip below the frame shows it ----
+  let round = null;   // the round as the core tells it (korvinel_practice_round); null: none runs
+  let roundsStarted = 0;
+  let strip = {};     // the strip's controls, by the layout's names
+  const stripOpen = () => !byId('strip').hidden;
+  const fromCore = (pointer) => JSON.parse(core.UTF8ToString(pointer));
+  // A phrase the core chose: translated, with its count, then filled in one pass.
+  const phraseText = (p) => arg(tr('Practice', p.source, undefined, p.count >= 0 ? p.count : undefined), ...p.args);
+  const joined = (...sentences) => sentences.filter(Boolean).join(' ');
+
+  // A round's seed: fixed in the address (#seed=N: the first round's, each round after it
+  // the next number), else random.
+  function seedFor() {
+    const fixed = /(?:^#|[#&])seed=(\d{1,15})(?:&|$)/.exec(location.hash);
+    if (fixed) return Number(fixed[1]) + roundsStarted;
+    const [high, low] = crypto.getRandomValues(new Uint32Array(2));
+    return (high >>> 11) * 2 ** 32 + low;
+  }
+
+  function buildStrip() {
+    const p = layout.practice;
+    const section = byId('strip');
+    section.replaceChildren();
+    section.setAttribute('aria-label', tr('Practice', p.strip.name));
+    section.dir = translation.dir;
+    const [width, height] = p.strip.size;
+    section.style.width = `${width}px`;
+    section.style.height = `${height}px`;
+    applyFont(section, layout.fonts.dialog);
+    // Placed as the layout has them, mirrored from right to left.
+    const at = (name, element) => {
+      const [left, top, w, h] = p.strip.controls[name].rect;
+      place(element, [translation.dir === 'rtl' ? width - left - w : left, top, w, h]);
+      element.dataset.name = name;
+      strip[name] = element;
+      return element;
+    };
+    const text = (name) => {
+      const line = at(name, document.createElement('p'));
+      line.className = 'strip-text';
+      return line;
+    };
+    const button = (name, action) => {
+      const b = at(name, document.createElement('button'));
+      b.type = 'button';
+      b.className = 'strip-button';
+      const inner = document.createElement('span');
+      caption(b, inner, tr('Practice', p.strip.controls[name].caption));
+      b.append(inner);
+      b.addEventListener('click', () => whenReady(action));
+      return b;
+    };
+    strip = {};
+    const label = at('AnswerLabel', document.createElement('label'));
+    label.className = 'strip-label';
+    label.htmlFor = 'answer';
+    const labelWords = document.createElement('span');
+    caption(label, labelWords, tr('Practice', p.strip.controls.AnswerLabel.caption));
+    label.removeAttribute('aria-label');  // named by its words; the box is named by it
+    label.removeAttribute('aria-keyshortcuts');
+    label.append(labelWords);
+    const box = at('AnswerBox', document.createElement('input'));
+    box.type = 'text';
+    box.id = 'answer';
+    box.className = 'answer-box';
+    box.maxLength = p.strip.answerMaxLength;
+    box.dir = 'ltr';
+    box.spellcheck = false;
+    box.autocomplete = 'off';
+    box.setAttribute('autocapitalize', 'off');
+    // Named by its label; by the label's words alone where the caption brackets a Latin key.
+    const labelText = tr('Practice', p.strip.controls.AnswerLabel.caption);
+    if (spokenCaption(labelText) !== labelText.replace(/&(&?)/g, '$1')) box.setAttribute('aria-label', spokenCaption(labelText));
+    if (label.accessKeyLetter) box.setAttribute('aria-keyshortcuts', `Alt+${label.accessKeyLetter.toUpperCase()}`);
+    applyFont(box, layout.fonts.textBin, false);
+    box.addEventListener('keydown', (event) => {
+      if (event.key === 'Enter' && !event.altKey && !event.ctrlKey && !event.metaKey) {
+        event.preventDefault();
+        whenReady(check);
+      }
+    });
+    const controlsInOrder = {
+      AnswerBox: box, Check: button('Check', check), ShowMe: button('ShowMe', showMe),
+      Again: button('Again', () => startRound(round.level)), NextLevel: button('NextLevel', () => startRound(round.level + 1)),
+    };
+    section.append(text('Task'), text('Progress'), label);
+    // The controls that take the focus, in the strip's keyboard order, after the frame's.
+    for (const name of p.strip.tabOrder) section.append(controlsInOrder[name]);
+    section.append(text('Feedback'));
+    strip.Progress.classList.add('progress');
+    const marked = document.createElement('span');
+    marked.id = 'marked-rod';
+    marked.hidden = true;
+    marked.textContent = tr('Practice', p.markedRod);
+    section.append(marked);
+    section.hidden = true;
+  }
+
+  // The strip as the round stands: the task or the tally, and which controls it offers.
+  function showRound() {
+    round = fromCore(core._korvinel_practice_round());
+    const finished = round.finished;
+    strip.Task.textContent = phraseText(finished ? round.tally : round.task);
+    strip.Progress.textContent = finished ? '' : phraseText(round.progress);
+    strip.Progress.hidden = finished;
+    strip.AnswerLabel.hidden = finished || !round.typed;
+    strip.AnswerBox.hidden = finished || !round.typed;
+    strip.Check.hidden = finished;
+    strip.ShowMe.hidden = finished || !round.mayShowAnswer;
+    strip.Again.hidden = !finished;
+    strip.NextLevel.hidden = !finished || round.level >= round.lastLevel;
+    markRod(finished ? -1 : round.rod);
+    showStopEnabled();
+  }
+
+  // The named rod marked on the frame, its bead buttons saying so; -1: none.
+  function markRod(rod) {
+    byId('rod-mark')?.remove();
+    for (const b of layout.beadButtons) {
+      const button = controls[`Command${b.command}`];
+      if (!button) continue;
+      button.setAttribute('aria-describedby', b.rod === rod ? `deck-${b.command} marked-rod` : `deck-${b.command}`);
+    }
+    if (rod < 0 || !controls.TextBin) return;
+    const [x, y, w, h] = layout.practice.rodMarks[rod];
+    const mark = svg('rect', { id: 'rod-mark', x, y, width: w, height: h });
+    mark.style.fill = layout.practice.rodMarkColour;
+    byId('client').querySelector('.surface').append(mark);
+  }
+
+  // Every deck described as it is now, after the core set the frame without a press.
+  function describeDecks() {
+    layout.beadButtons.forEach((b, i) => {
+      undescribed.delete(controls[`Command${b.command}`]);
+      describeDeck(b, decks[i]);
+    });
+  }
+
+  // A task's start as the frame shows it: the box hidden while the task hides it.
+  function taskStarted({ keepAnswer = false } = {}) {
+    showRound();
+    describeDecks();
+    if (round.finished) return;
+    controls.TextBin.hidden = round.hidesTotal;
+    if (!keepAnswer) strip.AnswerBox.value = '';
+  }
+  // Where the learner works next: the answer box, or the named rod's upper bead button.
+  function focusTask() {
+    if (round.finished) strip.Again.focus();
+    else if (round.typed) strip.AnswerBox.focus();
+    else controls[`Command${round.rod + 1}`].focus();
+  }
+
+  function openStrip(open) {
+    byId('strip').hidden = !open;
+    fit();
+  }
+
+  function startRound(level) {
+    whenReady(() => {
+      core._korvinel_practice_start(level, seedFor());
+      roundsStarted += 1;
+      openStrip(true);
+      strip.Feedback.textContent = '';
+      taskStarted();
+      say(joined(phraseText(round.progress), phraseText(round.task)));
+      focusTask();
+    });
+  }
+
+  function check() {
+    if (!round || round.finished) return;
+    const result = fromCore(core._korvinel_practice_check());
+    if (!result) return;
+    const verdict = phraseText(result.verdict);
+    strip.Feedback.textContent = verdict;
+    if (result.right) {
+      taskStarted();
+      say(round.finished ? joined(verdict, phraseText(round.tally))
+        : joined(verdict, phraseText(round.progress), phraseText(round.task)));
+      focusTask();
+    } else {
+      showRound();
+      say(verdict);
+      if (round.typed) {
+        strip.AnswerBox.focus();
+        strip.AnswerBox.select();
+      }
+    }
+  }
+
+  function showMe() {
+    if (!round || !round.mayShowAnswer) return;
+    const result = fromCore(core._korvinel_practice_show_answer());
+    if (!result) return;
+    if (round.typed) strip.AnswerBox.value = result.answerText;
+    const solution = phraseText(result.solution);
+    strip.Feedback.textContent = solution;
+    showRound();
+    describeDecks();
+    say(solution);
+    // Show me has gone: Check moves on.
+    if (strip.ShowMe.hidden) strip.Check.focus();
+  }
+
+  // The round ends: the strip and the mark go, the labels and the box show again.
+  function endRound() {
+    if (core) core._korvinel_practice_stop();
+    round = null;
+    byId('strip').hidden = true;
+    showStopEnabled();
+    if (controls.TextBin) {
+      markRod(-1);
+      core._korvinel_view_click();
+      controls.TextBin.hidden = false;
+    }
+    fit();
+  }
+  function stopPractising() {
+    if (!round) return;
+    const focus = document.activeElement;
+    const lost = !focus || focus === document.body || byId('strip').contains(focus) || byId('menubar').contains(focus);
+    endRound();
+    if (!lost) return;
+    const before = focusBeforeMenu;
+    if (before && document.contains(before) && !byId('strip').contains(before) && !byId('menubar').contains(before)
+      && before.checkVisibility()) before.focus();
+    else controls.ComView.focus();
+  }
 
   // ---- Start, Reset and File > New, Exit ----
   // `focus`: View Answers takes the focus (not at the start: see focusOnceLoaded).
@@ -534,10 +852,15 @@
     const old = byId('client');
     whenReady(() => core._korvinel_new_frame());
     const client = buildClient();
-    if (old) old.replaceWith(client); else byId('window').append(client);
+    if (old) old.replaceWith(client); else byId('strip').before(client);
     byId('window').hidden = false;
     byId('ended').hidden = true;
     spoken().replaceChildren();
+    // A round goes on: its task at hand starts again on the fresh frame.
+    if (round) {
+      core._korvinel_practice_restart_task();
+      taskStarted({ keepAnswer: true });
+    }
     if (focus) controls.ComView.focus();
   }
 
@@ -564,6 +887,7 @@
   // However the farewell is dismissed, the program has ended: the frame goes, and the page
   // says so and offers a fresh one (a page cannot close its own tab).
   function ended() {
+    if (round) endRound();
     byId('window').hidden = true;
     byId('client').remove();
     controls = {};
@@ -575,20 +899,21 @@
 
   // ---- Keys: the access keys, F1 and F2 from anywhere in the window ----
   function findAccessKey(letter) {
-    const candidates = [...Object.values(controls), byId('file')];
+    const candidates = [...Object.values(controls), ...menus.map((m) => m.title),
+      ...(stripOpen() ? Object.values(strip) : [])];
     return candidates.find((c) => c && c.accessKeyLetter === letter && !c.hidden);
   }
   document.addEventListener('keydown', (event) => {
     if (byId('window').hidden || byId('farewell').open) return;
     if (!event.ctrlKey && !event.metaKey && !event.altKey && (event.key === 'F1' || event.key === 'F2')) {
       event.preventDefault();
-      closeMenu(false);
+      closeMenus(false);
       if (event.key === 'F1') newFrame(); else farewell();
       return;
     }
     if (event.key === 'F10' && !event.altKey && !event.ctrlKey) {
       event.preventDefault();
-      openMenu(true);
+      openMenu(menus[0], true);
       return;
     }
     if (event.altKey && !event.ctrlKey && !event.metaKey && event.key.length >= 1) {
@@ -598,10 +923,11 @@
       if (!target && /^Key[A-Z]$/.test(event.code)) target = findAccessKey(event.code.slice(3).toLowerCase());
       if (!target) return;
       event.preventDefault();
-      if (target === byId('file')) {
-        openMenu(true);
+      const menu = menus.find((m) => m.title === target);
+      if (menu) {
+        openMenu(menu, true);
       } else {
-        closeMenu(false);
+        closeMenus(false);
         target.focus();
         target.click();
       }
@@ -613,7 +939,8 @@
   // frame is laid out once, at its size.
   function fit() {
     const width = layout.client[0];
-    const height = layout.client[1] + parseFloat(getComputedStyle(byId('menubar')).height);
+    const height = layout.client[1] + parseFloat(getComputedStyle(byId('menubar')).height)
+      + (byId('strip').hidden ? 0 : layout.practice.strip.size[1]);
     const scale = Math.min(window.innerWidth / width, window.innerHeight / height);
     document.documentElement.style.setProperty('--scale', String(scale > 0 ? scale : 1));
   }
@@ -625,7 +952,9 @@
     document.documentElement.dir = translation.dir;
     document.title = layout.title;
     byId('title').textContent = layout.title;
+    if (round) endRound();
     buildMenu();
+    buildStrip();
     fit();
     writeFarewell();
     newFrame(focusGiven);

@@ -2,8 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Every language of the page: chosen from the browser's preferences or fixed in the
-// address, its direction, its plural forms, captions that fit their controls in the faces
-// the page names, and the frame in place-value order whatever the direction.
+// address, its direction, its plural forms, captions that fit their controls (the practice
+// strip's among them) in the faces the page names, and the frame in place-value order
+// whatever the direction.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
@@ -73,6 +74,40 @@ for (const language of ['en', ...LANGUAGES]) {
         assert.deepEqual(names.filter((n) => /[&(\uFF08\n]/.test(n)), [], 'no access-key mark in a name');
         if (mode === 'decimal') await s.page.click('[data-name="ComHex"]');
       }
+      // The practice strip's captions, each in its control: the box's label, Check and Show me
+      // during a task, Practise again and Next level at the round's end (a round of level 5,
+      // each task's answer shown after two wrong tries).
+      const stripOverflow = () => s.page.evaluate(() => [...document.querySelectorAll(
+        '#practice, #strip .strip-button:not([hidden]), #strip .strip-label:not([hidden])')].map((e) => {
+        const inner = e.querySelector('span') || e;
+        const fits = e.scrollWidth <= e.clientWidth + 1 && inner.scrollHeight <= e.clientHeight + 1 &&
+          inner.getBoundingClientRect().width <= e.getBoundingClientRect().width + 1;
+        return fits ? null : `${e.textContent} (${e.scrollWidth}x${inner.scrollHeight} in ${e.clientWidth}x${e.clientHeight})`;
+      }).filter(Boolean));
+      await s.page.click('#practice');
+      await s.page.click('#practice-menu [role="menuitem"]:nth-child(5)');
+      const shownInStrip = () => s.page.evaluate(() => [...document.querySelectorAll('#strip [data-name]')]
+        .filter((e) => e.checkVisibility()).length);
+      for (let task = 0; task < 10; ++task) {
+        for (const wrong of ['x', 'y']) {
+          await s.page.fill('#answer', wrong);
+          await s.page.press('#answer', 'Enter');
+        }
+        if (task === 0) {
+          assert.equal(await shownInStrip(), 7, 'task, progress, label, box, Check, Show me, feedback');
+          assert.deepEqual(await stripOverflow(), [], 'the strip during a task');
+        }
+        await s.page.click('#strip [data-name="ShowMe"]');
+        await s.page.click('#strip [data-name="Check"]');
+      }
+      assert.equal(await shownInStrip(), 4, 'the tally, Practise again, Next level, feedback');
+      assert.deepEqual(await stripOverflow(), [], 'the strip at the round\'s end');
+      const stripNames = (await axNodes(s.cdp)).filter((n) => n.role === 'button' || n.role === 'textbox' || n.role === 'region')
+        .map((n) => n.name);
+      assert.deepEqual(stripNames.filter((n) => /[&(\uFF08\n]/.test(n)), [], 'no access-key mark in a name');
+      await s.page.click('#practice');
+      await s.page.click('#practice-menu [role="menuitem"]:last-child');
+
       // The letters of every caption come from a face the page names for it.
       const { root } = await s.cdp.send('DOM.getDocument', { depth: -1 });
       await s.cdp.send('CSS.enable');

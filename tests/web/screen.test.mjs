@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Any screen and any reader: axe-core's default rules in English and Arabic, in each state
-// a learner can bring the page to; the window scaled to phones, the desktop's size and a
-// classroom board, sharp and in proportion, with a picture of each.
+// a learner can bring the page to, a practice round's among them; the window scaled to phones,
+// the desktop's size and a classroom board, sharp and in proportion, with a picture of each.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
@@ -34,6 +34,44 @@ const STATES = [
     await s.page.click('[data-name="ComHide"]');
   }],
   ['the File menu open', async (s) => { await s.page.click('#file'); }],
+  ['the Practice menu open during a round', async (s) => {
+    await s.page.click('#practice');
+    await s.page.click('#practice-menu [role="menuitem"]');
+    await s.page.click('#practice');
+    await s.page.waitForSelector('#practice-menu', { state: 'visible', timeout: 5000 });
+  }],
+  ['the practice strip: a typed task, two wrong answers, Show me offered, answers hidden', async (s) => {
+    await s.page.click('#practice');
+    await s.page.click('#practice-menu [role="menuitem"]:nth-child(6)');
+    for (const wrong of ['zz', '1']) {
+      await s.page.fill('#answer', wrong);
+      await s.page.press('#answer', 'Enter');
+    }
+    await s.page.click('[data-name="ComHide"]');
+    await s.page.waitForSelector('[data-name="ShowMe"]', { state: 'visible', timeout: 5000 });
+  }],
+  ['the practice strip: a task set on the frame, then its answer shown', async (s) => {
+    await s.page.click('#practice');
+    await s.page.click('#practice-menu [role="menuitem"]:nth-child(2)');
+    await s.page.click('[data-name="Check"]');
+    await s.page.click('[data-name="Check"]');
+    await s.page.click('[data-name="ShowMe"]');
+    await s.page.waitForSelector('#rod-mark', { state: 'attached', timeout: 5000 });
+  }],
+  ['the practice strip at the round\'s end', async (s) => {
+    await s.page.click('#practice');
+    await s.page.click('#practice-menu [role="menuitem"]:nth-child(6)');
+    for (let i = 0; i < 10; ++i) {
+      for (let wrong = 0; wrong < 2; ++wrong) await s.page.press('#answer', 'Enter');
+      await s.page.fill('#answer', 'x');
+      await s.page.press('#answer', 'Enter');
+      await s.page.fill('#answer', 'y');
+      await s.page.press('#answer', 'Enter');
+      await s.page.click('[data-name="ShowMe"]');
+      await s.page.click('[data-name="Check"]');
+    }
+    await s.page.waitForSelector('[data-name="Again"]', { state: 'visible', timeout: 5000 });
+  }],
   ['the farewell', async (s) => { await s.page.click('[data-name="ComExit"]'); }],
   ['ended', async (s) => { await s.page.click('[data-name="ComExit"]'); await s.page.click('#farewell-ok'); }],
 ];
