@@ -348,7 +348,7 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>&amp;Next level</source>
         <extracomment>Button at the end of a practice round: a round of the next level</extracomment>
-        <translation>Сле&amp;дующий уровень</translation>
+        <translation>&amp;Дальше</translation>
     </message>
     <message>
         <source>Practice</source>

@@ -109,8 +109,14 @@ def main():
     args = parser.parse_args()
     source = Path(args.source)
 
+    # Every language's texts by one list of keys, written once: {"keys": [...], "languages":
+    # {language: {"dir", "plural", "texts": [the translation of each key, or null]}}}.
     languages = dict(texts_of(ts) for ts in sorted(args.ts_files))
-    texts = json.dumps(languages, ensure_ascii=False, separators=(",", ":"), sort_keys=True)
+    keys = sorted({key for language in languages.values() for key in language["texts"]})
+    for language in languages.values():
+        language["texts"] = [language["texts"].get(key) for key in keys]
+    texts = json.dumps({"keys": keys, "languages": languages}, ensure_ascii=False, separators=(",", ":"),
+                       sort_keys=True)
     texts = texts.replace("</", "<\\/")  # a data block ends at the first "</script"
     made = subprocess.run(args.layout_tool, check=True, capture_output=True, timeout=120)
     layout = json.dumps(json.loads(made.stdout), ensure_ascii=False, separators=(",", ":"))

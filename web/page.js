@@ -11,7 +11,11 @@
 (() => {
   const SVG = 'http://www.w3.org/2000/svg';
   const byId = (id) => document.getElementById(id);
-  const LANGUAGES = JSON.parse(byId('texts').textContent);
+  // Every language's texts, each an array by the index of its key (context, source and
+  // comment joined by U+0004) in one list of keys.
+  const TEXTS = JSON.parse(byId('texts').textContent);
+  const LANGUAGES = TEXTS.languages;
+  const KEYS = new Map(TEXTS.keys.map((key, index) => [key, index]));
 
   // Qt Linguist's plural rules: which of a text's forms a count takes.
   const PLURAL_RULES = {
@@ -61,7 +65,7 @@
   // A text in the learner's language; `count` chooses the plural form and fills %n.
   function tr(context, source, comment, count) {
     const key = [context, source].concat(comment ? [comment] : []).join('\u0004');
-    let text = translation.texts[key];
+    let text = KEYS.has(key) ? translation.texts[KEYS.get(key)] : null;
     if (Array.isArray(text)) text = text[Math.min(PLURAL_RULES[translation.plural](count), text.length - 1)];
     if (!text) text = source;
     return count === undefined ? text : text.replace(/%n/g, String(count));

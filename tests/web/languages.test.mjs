@@ -11,8 +11,11 @@ import { readFileSync } from 'node:fs';
 import { launch, open, press, axNodes, spoken, PAGE } from './harness.mjs';
 
 // The page's own data: every language the translations brought into it.
-const TEXTS = JSON.parse(/<script type="application\/json" id="texts">(.*?)<\/script>/s
+const CARRIED = JSON.parse(/<script type="application\/json" id="texts">(.*?)<\/script>/s
   .exec(readFileSync(PAGE, 'utf8'))[1].replace(/<\\\//g, '</'));
+// Each language's texts by key (context, source and comment joined by U+0004).
+const TEXTS = Object.fromEntries(Object.entries(CARRIED.languages).map(([language, carried]) =>
+  [language, { ...carried, texts: Object.fromEntries(CARRIED.keys.map((key, i) => [key, carried.texts[i]])) }]));
 const LANGUAGES = Object.keys(TEXTS).sort();
 const DECK = "SpokenFeedback\u0004%n of 5 lower beads at the beam\u0004a bead button's deck, as the eye sees it";
 
