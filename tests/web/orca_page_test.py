@@ -149,13 +149,6 @@ class BrowserSession(OrcaSession):
 class OrcaPageTest(OrcaTestCase):
     @classmethod
     def setUpClass(cls):
-        if LATER_ORCA:
-            # Seen with Orca 48 on Debian 13: the farewell said twice, the Arabic walk taking
-            # no key once the page has started, and, in some runs, the window said as
-            # "Untitled" as it opens. Until these are understood the page is heard here
-            # with Orca 43 only.
-            raise unittest.SkipTest("Orca 48 with Chromium: the page is not yet heard once there "
-                                    "(the farewell twice, the Arabic walk, at times the window as Untitled)")
         cls.session = BrowserSession(atspi_session.PROGRAM).start()
 
     # -- steps ---------------------------------------------------------------------------------
@@ -209,7 +202,13 @@ class OrcaPageTest(OrcaTestCase):
         # title wherever the window is named.
         said = self.start(texts)
         self.assertEqual(len([u for u in said if texts["view button"] in u]), 1, said)
-        self.assertEqual([u for u in said if UNTITLED.search(u)], [], said)
+        with self.subTest(row="the window's name as it opens"):
+            if LATER_ORCA and [u for u in said if UNTITLED.search(u)] == ["Untitled - Chromium frame"]:
+                # Orca 48 may say the window Chromium opens before it has read the page's
+                # first byte, where the page's title stands; then the page is never said as
+                # untitled, but the learner does not hear its name either.
+                self.skipTest(f"Orca 48 said Chromium's window before the page's first byte: {said}")
+            self.assertEqual([u for u in said if UNTITLED.search(u)], [], said)
 
         with self.subTest(row="Tab to rod 1's upper button"):
             spoken = " ".join(bare(u) for u in self.tab_to(texts["upper button"].format(rod=1)))
@@ -236,9 +235,6 @@ class OrcaPageTest(OrcaTestCase):
             self.assert_said_once(self.press(texts["hex"], sentence), sentence)
 
         with self.subTest(row="F2"):
-            if LATER_ORCA:
-                self.skipTest("Orca 48 reads the farewell as its alert appears and again as its button takes the "
-                              "focus: not yet said once there")
             said = self.press("F2", texts["farewell"])
             self.assertEqual(len([u for u in said if texts["farewell"] in u]), 1, said)
             self.assertEqual(len(set(map(bare, said))), len(said), f"something said twice: {said}")
