@@ -58,7 +58,8 @@ TaskStrip::TaskStrip(QWidget* parent) : QWidget(parent)
     setAccessibleName(translatedPhrase({kStripName, {}, -1}));
     setFont(toQFont(kDialogFont));
     setAttribute(Qt::WA_OpaquePaintEvent);
-    // Words in the frame's colours: the window's text background on the frame's background.
+    // Words on the frame's background in the colour of the rod labels' ground, as clear on
+    // it as the labels' own digits are on theirs.
     QPalette words = palette();
     words.setColor(QPalette::WindowText, toQColor(kWindowBackground, palette()));
     for (const StripControlLayout& entry : kStripControls) {
