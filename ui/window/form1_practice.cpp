@@ -4,9 +4,12 @@
 // Form1's practice rounds: the Practice menu, the task strip, the task's start on the frame,
 // the checks and what they say.
 
+#include <algorithm>
 #include <cstdlib>
+#include <initializer_list>
 #include <random>
 #include <string>
+#include <utility>
 
 #include <QAction>
 #include <QLineEdit>

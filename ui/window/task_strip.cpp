@@ -13,6 +13,7 @@
 
 #include "push_button.h"
 #include "qt_layout.h"
+#include "text_bin.h"
 
 namespace {
 
@@ -80,10 +81,10 @@ TaskStrip::TaskStrip(QWidget* parent) : QWidget(parent)
             break;
         }
         case StripControl::AnswerBox:
-            m_answerBox = new OpaqueOverSurface<QLineEdit>(this);
+            // A number, typed as in the total box: left to right in every language, in the
+            // digits' face, no Alt chord typing, no character cut in half; only longer.
+            m_answerBox = new TextBinEdit(this);
             m_answerBox->setMaxLength(kAnswerBoxLength);
-            // A number, written left to right in every language, as in the total box.
-            m_answerBox->setLayoutDirection(Qt::LeftToRight);
             connect(m_answerBox, &QLineEdit::returnPressed, this, &TaskStrip::checkClicked);
             widget = m_answerBox;
             break;

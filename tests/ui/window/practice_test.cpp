@@ -126,6 +126,7 @@ private slots:
     void viewAnswersCountsAsHelped();
     void hexadecimalCountsAsHelpedForHexadecimalAnswers();
     void stripJoinsTheTabOrderAfterTheBox();
+    void rodMarkIsPaintedWhileTheTaskNamesTheRod();
     void resetKeepsTheRound();
 
 private:
@@ -433,6 +434,28 @@ void PracticeTest::stripJoinsTheTabOrderAfterTheBox()
     // After the strip, the frame's first control again.
     pressKey(*m_window, Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), buttonOf(*m_window, QStringLiteral("ComView")));
+}
+
+void PracticeTest::rodMarkIsPaintedWhileTheTaskNamesTheRod()
+{
+    BoardSurface* surface = m_window->surface();
+    const QColor mark = toQColor(kRodMarkColour, surface->palette());
+    const QColor ground = toQColor(kBackground, surface->palette());
+    const auto colourAt = [surface](int rod) { return surface->grab().toImage().pixelColor(surface->markRect(rod).center()); };
+    chooseLevel(*m_window, 2);
+    const int rod = taskOf(*m_window).rod;
+    const int other = (rod + 1) % kRodCount;
+    QCOMPARE(colourAt(rod), mark);
+    QCOMPARE(colourAt(other), ground);
+    // The next task names another rod, or the same: the mark follows it.
+    answerRight(*m_window);
+    const int next = taskOf(*m_window).rod;
+    QCOMPARE(colourAt(next), mark);
+    if (next != rod) {
+        QCOMPARE(colourAt(rod), ground);
+    }
+    m_window->findChild<QAction*>(QStringLiteral("StopPractising"))->trigger();
+    QCOMPARE(colourAt(next), ground);
 }
 
 void PracticeTest::resetKeepsTheRound()
