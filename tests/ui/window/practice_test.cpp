@@ -7,17 +7,20 @@
 #include <QAccessible>
 #include <QAction>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QMenu>
 #include <QMenuBar>
 
 #include <memory>
 
 #include "board_surface.h"
+#include "caption_room.h"
 #include "offscreen_main.h"
 #include "practice_strip.h"
 #include "qt_layout.h"
 #include "shell.h"
 #include "task_strip.h"
+#include "translations.h"
 #include "window_helpers.h"
 
 namespace {
@@ -128,6 +131,8 @@ private slots:
     void stripJoinsTheTabOrderAfterTheBox();
     void rodMarkIsPaintedWhileTheTaskNamesTheRod();
     void resetKeepsTheRound();
+    void stripCaptionsFit_data();
+    void stripCaptionsFit();
 
 private:
     std::unique_ptr<Form1> m_window;
@@ -491,6 +496,47 @@ void PracticeTest::resetKeepsTheRound()
     QCOMPARE(fresh->geometry(), QRect(frameOnly.topLeft(), frameOnly.size() + QSize(0, 100)));
     fresh->findChild<QAction*>(QStringLiteral("StopPractising"))->trigger();
     QCOMPARE(fresh->geometry(), frameOnly);
+}
+
+void PracticeTest::stripCaptionsFit_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("en") << QStringLiteral("en");
+    for (const QString& language : translatedLanguages()) {
+        QTest::newRow(qPrintable(language)) << language;
+    }
+}
+
+void PracticeTest::stripCaptionsFit()
+{
+    QFETCH(QString, language);
+    installTranslations({language}, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    m_window = std::make_unique<Form1>();
+    m_window->startPractice(3);  // a typed task: the label before the box shows
+    for (const StripControl control :
+         {StripControl::AnswerLabel, StripControl::Check, StripControl::ShowMe, StripControl::Again, StripControl::NextLevel}) {
+        QWidget* widget = stripControl(*m_window, control);
+        QString text;
+        QSize room;
+        if (auto* button = qobject_cast<QPushButton*>(widget)) {
+            text = button->text();
+            room = captionRoom(button);
+        } else {
+            text = static_cast<QLabel*>(widget)->text();
+            room = widget->size();
+        }
+        QVERIFY(!text.isEmpty());
+        const QSize size = QFontMetrics(widget->font()).size(Qt::TextShowMnemonic, text);
+        const QString what = QStringLiteral("\"%1\" is %2 x %3 px in %4 x %5")
+                                 .arg(text)
+                                 .arg(size.width())
+                                 .arg(size.height())
+                                 .arg(room.width())
+                                 .arg(room.height());
+        QVERIFY2(size.width() <= room.width() && size.height() <= room.height(), qPrintable(what));
+    }
+    m_window.reset();
+    installTranslations({QStringLiteral("en")}, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
 }
 
 KORVINEL_TEST_MAIN(PracticeTest)
