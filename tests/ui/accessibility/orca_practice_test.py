@@ -3,7 +3,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """What a blind learner hears of a practice round, from the real screen reader, Orca, on
 the private desktop of orca_test.py: the round's first task, a wrong answer's feedback and
-"Right!" with the next task, each in the learner's language.
+"Right!" with the next task, each in the learner's language. In English the whole round is
+played with the keyboard alone, Show me and the tally included; in Arabic the level is
+chosen with the mouse (the menu's access key is the translator's choice) and the answers
+typed.
 
 The words expected are the program's own, looked up at test time in the language's
 translation file (translations/korvinel_LANG.ts, context "Practice"): the translation
@@ -62,7 +65,7 @@ class PracticeWords:
 
 
 class OrcaPracticeTest(OrcaTestCase):
-    def hear_a_round(self, texts):
+    def hear_a_round(self, texts, whole_round):
         s = self.session
         words = PracticeWords(texts["language"])
         s.env["KORVINEL_PRACTICE_SEED"] = "30"
@@ -75,14 +78,21 @@ class OrcaPracticeTest(OrcaTestCase):
 
         # Level 6 from the Practice menu: the round starts, its first task is said.
         title = words.caption("&Practice")
-        menu = s.find(lambda n: n.get_name() == title and n.get_role() != s.role("popup menu") and s.showing(n),
-                      f"the menu title '{title}'")
-        s.click(menu)
         level = words.caption("Level &6: decimal to hexadecimal")
-        s.click(s.find(lambda n: n.get_name() == level and s.showing(n), f"the menu item '{level}'"))
+        mark = s.mark()
+        if whole_round:
+            s.key("alt+p")
+            first = words.caption("Level &1: set a rod, 1 to 9")
+            s.wait_said(mark, [lambda u: bare(u) == first], "Orca to read the Practice menu's first item")
+            s.wait_quiet()
+            s.key("6")
+        else:
+            menu = s.find(lambda n: n.get_name() == title and n.get_role() != s.role("popup menu")
+                          and s.showing(n), f"the menu title '{title}'")
+            s.click(menu)
+            s.click(s.find(lambda n: n.get_name() == level and s.showing(n), f"the menu item '{level}'"))
         progress = words.text("Task %1 of %2", "1", "10")
         task = words.pattern("Write %1 in hexadecimal.")
-        mark = s.mark()
         said = s.wait_said(mark, [lambda u: progress in u and task.search(u)], "Orca to say the first task")
         number = int(task.search(said[0]).group(1))
         self.assertEqual(bare(said[0]), bare(f"{progress} {words.text('Write %1 in hexadecimal.', str(number))}"))
@@ -104,18 +114,49 @@ class OrcaPracticeTest(OrcaTestCase):
         said = s.wait_said(mark, [lambda u: u.startswith(right) and second in u and task.search(u)],
                            f"Orca to say '{right}' and the next task")
         s.wait_quiet()
-        return said
+        if not whole_round:
+            return
+        number = int(task.search(said[0]).group(1))
 
-    def hear(self, texts):
+        # Something that is no number at all, twice: Show me is offered, and tells the answer.
+        for _ in range(2):
+            mark = s.mark()
+            s.key("z", "z", "Return")
+            s.wait_said(mark, [lambda u: bare(u).startswith("Not yet")], "Orca to say why zz is no answer")
+            s.wait_quiet()
+        s.press_until_focus("Tab", words.caption("Show &me"))
+        mark = s.mark()
+        s.key("space")
+        shown = words.text("The answer is %1.", format(number, "X"))
+        s.wait_said(mark, [lambda u: bare(u) == bare(shown)], f"Orca to say '{shown}'")
+        s.wait(lambda: s.focused_name() == words.caption("&Answer:"), "the focus back in the answer box")
+        s.wait_quiet()
+
+        # Enter goes on; the rest of the round right at the first try, then the tally.
+        for index in range(2, 10):
+            mark = s.mark()
+            s.key(*(format(number, "x") if index > 2 else ""), "Return")
+            following = words.text("Task %1 of %2", str(index + 1), "10")
+            said = s.wait_said(mark, [lambda u: u.startswith(right) and following in u and task.search(u)],
+                               f"Orca to say '{right}' and task {index + 1}")
+            number = int(task.search(said[0]).group(1))
+            s.wait_quiet()
+        mark = s.mark()
+        s.key(*format(number, "x"), "Return")
+        s.wait_said(mark, [lambda u: bare(u) == bare(f"{right} 8 of 10 right at the first try.")],
+                    "Orca to say the tally")
+        s.wait_quiet()
+
+    def hear(self, texts, whole_round=False):
         begin = self.session.mark()
         try:
-            self.hear_a_round(texts)
+            self.hear_a_round(texts, whole_round)
         finally:
             print(f"\nWhat Orca said ({texts['language'] or 'en'}):\n  "
                   + "\n  ".join(self.session.transcript(begin)), flush=True)
 
-    def test_a_round_heard(self):
-        self.hear(ENGLISH)
+    def test_a_round_heard_with_the_keyboard_alone(self):
+        self.hear(ENGLISH, whole_round=True)
 
     def test_a_round_heard_in_arabic(self):
         self.hear(ARABIC)

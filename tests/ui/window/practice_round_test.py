@@ -117,13 +117,21 @@ class PracticeRoundTest(SessionTestCase):
 
     # -- with the keyboard alone -------------------------------------------------------------------
 
+    def practice_menu_open(self):
+        s = self.session
+        # The open menu, and its first item, which holds the focus.
+        menu = s.find(lambda n: n.get_role() == s.role("popup menu") and s.showing(n), "the Practice menu open")
+        s.wait(lambda: menu.get_child_count() == 8 and menu.get_child_at_index(0).get_name() == "Level 1: set a rod, 1 to 9",
+               "the Practice menu's items")
+
     def type_answer(self, text):
         self.session.key(*[c.lower() for c in text], "Return")
 
     def test_round_with_the_keyboard(self):
         s = self.session
+        s.move_pointer_away()  # no menu item under the pointer
         s.key("alt+p")
-        s.find(lambda n: n.get_name() == "Level 6: decimal to hexadecimal" and s.showing(n), "the Practice menu")
+        self.practice_menu_open()
         s.key("6")
         self.window_grew()
         self.wait_progress(1)
@@ -150,7 +158,7 @@ class PracticeRoundTest(SessionTestCase):
         self.wait_label("9 of 10 right at the first try.")
         s.wait(lambda: s.focused_name() == "Practise again", "the focus on Practise again")
         s.key("alt+p")
-        s.find(lambda n: n.get_name() == "Stop practising" and s.showing(n), "the Practice menu")
+        self.practice_menu_open()
         s.key("s")
         self.window_restored()
 
