@@ -258,7 +258,9 @@ void Form1::practiceCheck()
     }
     round.next();
     if (round.finished()) {
+        // No task hides the box any more.
         markRod(-1);
+        m_textBin->show();
         said = joined({said, translatedPhrase(tallyPhrase(round))});
     } else {
         setTaskStart();

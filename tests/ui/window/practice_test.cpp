@@ -352,6 +352,7 @@ void PracticeTest::roundEndsWithItsTally()
     QCOMPARE(stripControl(*m_window, StripControl::NextLevel)->isVisible(), level < kLastLevel);
     QCOMPARE(QApplication::focusWidget(), stripControl(*m_window, StripControl::Again));
     QCOMPARE(m_window->surface()->markedRod(), -1);
+    QVERIFY(textBinOf(*m_window)->isVisible());
     if (level < kLastLevel) {
         click(*m_window, stripControl(*m_window, StripControl::NextLevel));
         QCOMPARE(m_window->practice()->round.level(), level + 1);
