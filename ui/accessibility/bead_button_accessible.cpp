@@ -28,7 +28,8 @@ QString BeadButtonAccessible::text(QAccessible::Text t) const
 {
     // The description is the deck, not the tooltip (the longer help, for the eye).
     if (t == QAccessible::Description) {
-        return SpokenFeedback::deckState(button()->command(), button()->beadsAtBeam());
+        return SpokenFeedback::withNote(SpokenFeedback::deckState(button()->command(), button()->beadsAtBeam()),
+                                        button()->note());
     }
     return QAccessibleWidget::text(t);
 }

@@ -45,6 +45,16 @@ void SpokenFeedback::beadPressed(int command, const BoardState& state, bool left
     say(sentence);
 }
 
+QString SpokenFeedback::withNote(const QString& deck, const QString& note)
+{
+    if (note.isEmpty()) {
+        return deck;
+    }
+    // The same joining of two phrases, with the same comma, as a bead press's sentence.
+    return tr("%1, %2", "a bead press that ended hexadecimal mode: what it says, then the mode it is in now")
+        .arg(deck, note);
+}
+
 void SpokenFeedback::answersShown(bool shown)
 {
     say(shown ? tr("Answers shown") : tr("Answers hidden"));

@@ -10,7 +10,8 @@
 //   press took the frame out of hexadecimal mode, the mode it is in now;
 // - Hide Answers and View Answers ("Answers hidden", "Answers shown");
 // - a switch of the mode: the mode and the box's number as it now reads;
-// - the farewell, as its box appears.
+// - the farewell, as its box appears;
+// - during practice, what the round says: its tasks, each check's verdict, the tally.
 // While the answers are hidden nothing said gives a rod's value away beyond what the beads
 // show. The texts a bead button has for itself (its deck as the eye sees it, said with its
 // name when it takes the focus, and its longer help, a tooltip) come from here too.
@@ -50,6 +51,13 @@ public:
 
     // Makes sure a screen reader reads the farewell as its box appears.
     static void prepareFarewell(QMessageBox& box);
+
+    // A sentence of the practice round, already in the learner's language, said once.
+    void practiceSaid(const QString& sentence) { say(sentence); }
+
+    // What a bead button's description adds while a practice task names its rod, joined
+    // to its deck ("2 of 5 lower beads at the beam, the rod the task names").
+    static QString withNote(const QString& deck, const QString& note);
 
     // The last sentence given to the screen reader; empty before the first.
     const QString& lastSentence() const { return m_last; }

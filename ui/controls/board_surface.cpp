@@ -11,6 +11,7 @@
 #include <QPainter>
 
 #include "icon.h"
+#include "practice_strip.h"
 #include "qt_layout.h"
 
 namespace {
@@ -124,6 +125,25 @@ void BoardSurface::setPaintedLabelVisible(int label, bool visible)
     }
 }
 
+void BoardSurface::setMarkedRod(int rod)
+{
+    if (rod == m_markedRod) {
+        return;
+    }
+    if (m_markedRod >= 0) {
+        update(markRect(m_markedRod));
+    }
+    m_markedRod = rod;
+    if (rod >= 0) {
+        update(markRect(rod));
+    }
+}
+
+QRect BoardSurface::markRect(int rod) const
+{
+    return toPixels(rodMarkRect(rod));
+}
+
 QString BoardSurface::labelCaption(int rod) const
 {
     return m_captions.at(static_cast<std::size_t>(rod));
@@ -177,6 +197,9 @@ void BoardSurface::paintEvent(QPaintEvent* event)
         if (isElementShown(*element) && region.intersects(elementRect(*element))) {
             paintElement(painter, *element);
         }
+    }
+    if (m_markedRod >= 0 && region.intersects(markRect(m_markedRod))) {
+        painter.fillRect(markRect(m_markedRod), toQColor(kRodMarkColour, palette()));
     }
 }
 

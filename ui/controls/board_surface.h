@@ -29,6 +29,10 @@ public:
     void setLabelCaption(int rod, const QString& caption);
     // label: a painted label's number (Label1(0..14), kLabBaseLabel, kLabHexLabel).
     void setPaintedLabelVisible(int label, bool visible);
+    // The practice task's mark under rod `rod` (0..14); -1: no mark.
+    void setMarkedRod(int rod);
+    int markedRod() const { return m_markedRod; }
+    QRect markRect(int rod) const;
 
     float beadTop(BeadArray array, int index) const;
     QString labelCaption(int rod) const;
@@ -77,4 +81,5 @@ private:
     std::array<QString, kRodCount> m_captions;
     std::array<bool, kPaintedLabelCount> m_labelsShown{};  // by painted label number
     const Element* m_pressed = nullptr;
+    int m_markedRod = -1;
 };

@@ -93,6 +93,7 @@ void Form1::buildMenu()
     if (shortfall > 0) {
         menuBar()->setMinimumHeight(menuBar()->sizeHint().height() + shortfall);
     }
+    buildPracticeMenu();
 }
 
 void Form1::buildControls()
@@ -128,10 +129,18 @@ void Form1::buildControls()
     const auto side = [this](SideButton id) { return m_sideButtons[static_cast<std::size_t>(id)]; };
     connect(side(SideButton::ComHide), &QPushButton::clicked, this, [this] {
         ComHide_Click(*this);
+        // The box tells the rods' sum: it hides with the labels while the task hides it.
+        if (taskOpen() && hidesTotal(m_practice->round.task())) {
+            m_textBin->hide();
+        }
         m_spoken->answersShown(false);
     });
     connect(side(SideButton::ComView), &QPushButton::clicked, this, [this] {
         ComView_Click(*this);
+        if (taskOpen()) {
+            m_textBin->show();
+            m_practice->round.labelsViewed();
+        }
         m_spoken->answersShown(true);
     });
     connect(side(SideButton::ComHex), &QPushButton::clicked, this,
@@ -161,6 +170,9 @@ void Form1::modeButtonClicked(SideButton clicked, SideButton twin)
     m_holdFocusForTwin = byKeyboard;
     if (clicked == SideButton::ComHex) {
         ComHex_Click(m_state, *this);
+        if (taskOpen()) {
+            m_practice->round.hexadecimalViewed();
+        }
     } else {
         ComBase_Click(m_state, *this);
     }

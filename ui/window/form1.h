@@ -13,9 +13,17 @@
 // when it changed; the box is the line edit TextBin. When the handler returns, Qt
 // paints the scheduled areas in the surface's paint order. Reset, File > New, Exit and
 // File > Exit go to the Shell, which owns the window's lifetime.
+//
+// Practice: a level chosen in the Practice menu starts a round of tasks (practice/). While
+// it runs, the window grows by the task strip below the frame, whose 632 x 434 client area
+// stays as it is; the task's rod is marked on the surface and its bead buttons say so; the
+// round's sentences go to the screen reader through SpokenFeedback, like a bead press's.
+// The round lives on across a Reset: the Shell hands it from the old window to the new one,
+// which sets the task's start again. Stop practising gives back the window as it was.
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 
 #include <QMainWindow>
@@ -24,12 +32,23 @@
 #include "board_state.h"
 #include "board_view.h"
 #include "layout.h"
+#include "practice.h"
+#include "practice_words.h"
 #include "spoken_feedback.h"
 
 class BoardSurface;
 class BeadButton;
 class PushButton;
+class QAction;
 class QLineEdit;
+class TaskStrip;
+
+// A practice round and what the strip said last of it (the feedback; no phrase yet: an
+// empty source). It outlives the window it was started in when the learner resets.
+struct PracticeProgress {
+    PracticeRound round;
+    Phrase feedback;
+};
 
 class Form1 : public QMainWindow, private BoardView {
     Q_OBJECT
@@ -43,8 +62,24 @@ public:
     BoardSurface* surface() const { return m_surface; }
     const SpokenFeedback& spokenFeedback() const { return *m_spoken; }
 
+    // Practice. Starts a round of `level` (kFirstLevel..kLastLevel), in place of any running.
+    void startPractice(int level);
+    // Ends the round: the strip and the mark go, the labels and the box show, the window is
+    // back at the size it had before the strip opened.
+    void stopPractice();
+    // Hands the running round over (null when none runs), to a new window on Reset.
+    std::unique_ptr<PracticeProgress> takePractice();
+    // Goes on with a round handed over from another window: the strip opens and the task at
+    // hand starts again from its frame. Said nothing: the task is not new.
+    void continuePractice(std::unique_ptr<PracticeProgress> practice);
+    // The running round, or null.
+    const PracticeProgress* practice() const { return m_practice.get(); }
+    // The strip while a round runs, or null.
+    TaskStrip* taskStrip() const { return m_strip; }
+
 protected:
     bool focusNextPrevChild(bool next) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 signals:
     void resetRequested(Form1* window);  // ComReset_Click and New_Click
@@ -60,6 +95,7 @@ private:
     void beep() override;
 
     void buildMenu();
+    void buildPracticeMenu();
     void buildControls();
     void setKeyboardOrder();
     // A mode button's click; when the keyboard clicked it, its twin in the same place takes the focus.
@@ -71,6 +107,21 @@ private:
     void New_Click(std::int16_t index);
     void Exit_Click(std::int16_t index);
 
+    void openStrip();
+    void closeStrip();
+    void placeStrip();
+    // The task at hand's start: its frame, labels, box, the box in decimal, its rod marked.
+    void setTaskStart();
+    void markRod(int rod);
+    void refreshBeadButtons();
+    void presentStrip();
+    // The focus on what the learner needs next: the answer box of a typed task, the named
+    // rod's upper bead button of a task set on the frame, Practise again at the round's end.
+    void focusForTask();
+    bool taskOpen() const;
+    void practiceCheck();
+    void practiceShowMe();
+
     BoardState m_state;
     BoardSurface* m_surface = nullptr;
     std::optional<SpokenFeedback> m_spoken;  // what a screen reader hears of the learner's actions
@@ -78,4 +129,9 @@ private:
     std::array<BeadButton*, 2 * kRodCount> m_commands{};        // Command1..Command30
     std::array<PushButton*, kSideButtons.size()> m_sideButtons{};  // by SideButton
     bool m_holdFocusForTwin = false;  // a keyboard mode switch is hiding the focused button
+
+    std::unique_ptr<PracticeProgress> m_practice;
+    TaskStrip* m_strip = nullptr;
+    QAction* m_stopPractising = nullptr;
+    QSize m_sizeWithoutStrip;  // the window's size when the strip opened
 };

@@ -39,13 +39,15 @@ void Shell::start()
     showNewWindow();
 }
 
-void Shell::showNewWindow()
+void Shell::showNewWindow(std::unique_ptr<PracticeProgress> practice)
 {
     auto* window = new Form1;
     window->setAttribute(Qt::WA_DeleteOnClose);
     connect(window, &Form1::resetRequested, this, &Shell::replace);
     connect(window, &Form1::exitRequested, this, &Shell::farewell);
     window->Form_Load();
+    // Centred as the frame alone; the strip then grows it downwards.
+    window->continuePractice(std::move(practice));
     window->show();
     // Ask for the keyboard: without a window manager to hand it over, the fresh window would
     // otherwise not hear the next key, and its focus is on View Answers.
@@ -58,8 +60,10 @@ void Shell::replace(Form1* from)
     // Closing the only window would otherwise end the program before the new one shows.
     const bool quitOnLastWindowClosed = QGuiApplication::quitOnLastWindowClosed();
     QGuiApplication::setQuitOnLastWindowClosed(false);
+    // A practice round goes on in the new window, at the task it had reached.
+    std::unique_ptr<PracticeProgress> practice = from->takePractice();
     from->close();  // deleted later, once the event loop is back
-    showNewWindow();
+    showNewWindow(std::move(practice));
     QGuiApplication::setQuitOnLastWindowClosed(quitOnLastWindowClosed);
     // Creating a window leaves a record of its requests with Xlib, a Reset after another.
     forgetXlibRequests();

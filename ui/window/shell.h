@@ -3,16 +3,20 @@
 
 #pragma once
 
+#include <memory>
+
 #include <QObject>
 #include <QPointer>
 
 class Form1;
+struct PracticeProgress;
 
 // The application's name "Korvinel", its version "1.00.0003" and its icon, for the platform.
 void setApplicationIdentity();
 
 // The application shell: owns the one window, replaces it on Reset and File > New, and
-// ends the program after the farewell on Exit and File > Exit.
+// ends the program after the farewell on Exit and File > Exit. A practice round goes on
+// across a Reset, in the new window.
 class Shell : public QObject {
     Q_OBJECT
 public:
@@ -26,7 +30,8 @@ public:
     Form1* window() const;
 
 private:
-    void showNewWindow();
+    // A practice round handed over from the window before goes on in the new one.
+    void showNewWindow(std::unique_ptr<PracticeProgress> practice = nullptr);
     // Closes `from`, then shows a fresh window. The program keeps running in between;
     // `from` stays valid until the handler that asked for this has returned.
     void replace(Form1* from);

@@ -4,7 +4,9 @@
 #include <memory>
 
 #include "offscreen_main.h"
+#include "practice_strip.h"
 #include "qt_layout.h"
+#include "task_strip.h"
 #include "window_helpers.h"
 
 // At device pixel ratio 2 the window is the same layout at twice the pixels: every line
@@ -22,6 +24,7 @@ private slots:
     void barsAndRodsStayCrisp();
     void beadOutlineIsTwoDevicePixels();
     void iconIsEnlargedPixelForPixel();
+    void practiceStripAndMarkAtTwiceThePixels();
 
 private:
     QColor colour(Colour value) const { return toQColor(value, m_window->surface()->palette()); }
@@ -105,6 +108,29 @@ void HiDpiTest::iconIsEnlargedPixelForPixel()
     }
     QCOMPARE(m_image.pixelColor(63, 63), QColor(0, 0, 255));
     QCOMPARE(m_image.pixelColor(64, 0), colour(kBackground));
+}
+
+void HiDpiTest::practiceStripAndMarkAtTwiceThePixels()
+{
+    // The strip grows the window by its 100 logical pixels, 200 device pixels; the mark
+    // under the named rod is a whole block of device pixels.
+    const QSize frameOnly = m_window->size();
+    m_window->startPractice(2);
+    QCOMPARE(m_window->size(), frameOnly + QSize(0, 100));
+    QCOMPARE(m_window->surface()->size(), QSize(632, 434));
+    const QImage strip = m_window->taskStrip()->grab().toImage();
+    QCOMPARE(strip.size(), QSize(1264, 200));
+    const QRect mark = m_window->surface()->markRect(m_window->practice()->round.task().rod);
+    const QImage surface = m_window->surface()->grab().toImage();
+    for (int x = 2 * mark.left(); x <= 2 * mark.right() + 1; ++x) {
+        for (int y = 2 * mark.top(); y <= 2 * mark.bottom() + 1; ++y) {
+            QCOMPARE(surface.pixelColor(x, y), colour(kRodMarkColour));
+        }
+    }
+    QCOMPARE(surface.pixelColor(2 * mark.left() - 1, 2 * mark.top()), colour(kBackground));
+    QCOMPARE(surface.pixelColor(2 * mark.left(), 2 * mark.bottom() + 2), colour(kBackground));
+    m_window->stopPractice();
+    QCOMPARE(m_window->size(), frameOnly);
 }
 
 int main(int argc, char* argv[])

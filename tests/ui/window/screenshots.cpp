@@ -5,11 +5,14 @@
 //   korvinel_screenshots <directory>  ->  korvinel.png, korvinel-de.png, korvinel-es.png ...
 // Rods 0, 1 and 2 are set to 4, 12 and 8, so the box shows 24. For Arabic, written from right
 // to left, also the open File menu and the farewell box (korvinel-ar-menu.png,
-// korvinel-ar-farewell.png). Run it offscreen with the program's fonts installed (the
+// korvinel-ar-farewell.png). In English, Arabic and Japanese also the window during a practice
+// round, with its strip open at a task answered wrong twice (korvinel-practice-en.png,
+// korvinel-practice-ar.png, korvinel-practice-ja.png). Run it offscreen with the program's fonts installed (the
 // run:fonts-* packages of build.sh).
 
 #include <QApplication>
 #include <QDir>
+#include <QLineEdit>
 #include <QLibraryInfo>
 #include <QMenu>
 #include <QMenuBar>
@@ -20,7 +23,9 @@
 #include <cstdio>
 
 #include "form1.h"
+#include "practice_strip.h"
 #include "qt_layout.h"
+#include "task_strip.h"
 #include "translations.h"
 
 namespace {
@@ -33,6 +38,22 @@ void clickTimes(Form1& window, int command, int times)
     }
 }
 
+// The window during a round of level 3, its first task answered wrong twice.
+QPixmap practisingWindow()
+{
+    Form1 window;
+    window.show();
+    window.startPractice(3);
+    TaskStrip* strip = window.taskStrip();
+    const Task& task = window.practice()->round.task();
+    auto* check = static_cast<QPushButton*>(strip->control(StripControl::Check));
+    for (const int wrong : {task.answer + 1, task.answer - 1}) {
+        strip->answerBox()->setText(QString::number(wrong));
+        check->click();
+    }
+    return window.grab();
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -41,6 +62,9 @@ int main(int argc, char* argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     QApplication app(argc, argv);
+    if (qEnvironmentVariableIsEmpty("KORVINEL_PRACTICE_SEED")) {
+        qputenv("KORVINEL_PRACTICE_SEED", "30");  // the same tasks in every run
+    }
     if (argc != 2) {
         std::fprintf(stderr, "usage: %s DIRECTORY\n", argv[0]);
         return 2;
@@ -80,6 +104,10 @@ int main(int argc, char* argv[])
                             QMessageBox::Ok, &window);
             box.show();
             pictures.append({QStringLiteral("korvinel-%1-farewell.png").arg(language), box.grab()});
+        }
+        if (language.isEmpty() || language == QLatin1String("ar") || language == QLatin1String("ja")) {
+            pictures.append({QStringLiteral("korvinel-practice-%1.png").arg(language.isEmpty() ? QStringLiteral("en") : language),
+                             practisingWindow()});
         }
         for (const auto& [file, picture] : pictures) {
             if (!picture.save(directory.filePath(file))) {

@@ -1,0 +1,295 @@
+// SPDX-FileCopyrightText: 2026 The Korvinel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Form1's practice rounds: the Practice menu, the task strip, the task's start on the frame,
+// the checks and what they say.
+
+#include <algorithm>
+#include <cstdlib>
+#include <initializer_list>
+#include <random>
+#include <string>
+#include <utility>
+
+#include <QAction>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+
+#include "bead_button.h"
+#include "board_surface.h"
+#include "form1.h"
+#include "practice_strip.h"
+#include "push_button.h"
+#include "qt_layout.h"
+#include "readouts.h"
+#include "task_strip.h"
+
+namespace {
+
+// Each round's seed: from the random device, or, where KORVINEL_PRACTICE_SEED gives a
+// number (for tests), that number for the program's first round and the next ones after it.
+std::uint64_t nextSeed()
+{
+    static std::uint64_t rounds = 0;
+    const char* fixed = std::getenv("KORVINEL_PRACTICE_SEED");
+    if (fixed != nullptr && *fixed != '\0') {
+        return std::strtoull(fixed, nullptr, 10) + rounds++;
+    }
+    std::random_device device;
+    return (static_cast<std::uint64_t>(device()) << 32) ^ device();
+}
+
+QString practiceText(std::string_view source)
+{
+    return translatedPhrase({source, {}, -1});
+}
+
+// Phrases said together, joined by one blank.
+QString joined(std::initializer_list<QString> sentences)
+{
+    QString all;
+    for (const QString& sentence : sentences) {
+        if (!all.isEmpty()) {
+            all += QLatin1Char(' ');
+        }
+        all += sentence;
+    }
+    return all;
+}
+
+QString taskSaid(const PracticeRound& round)
+{
+    return joined({translatedPhrase(progressPhrase(round.index())), translatedPhrase(taskPhrase(round.task()))});
+}
+
+} // namespace
+
+void Form1::buildPracticeMenu()
+{
+    QMenu* practice = menuBar()->addMenu(practiceText(kPracticeMenuTitle));
+    practice->setObjectName(QStringLiteral("Practice"));
+    for (int level = kFirstLevel; level <= kLastLevel; ++level) {
+        QAction* item = practice->addAction(practiceText(levelTitle(level)));
+        item->setObjectName(QStringLiteral("Level%1").arg(level));
+        connect(item, &QAction::triggered, this, [this, level] { startPractice(level); });
+    }
+    practice->addSeparator();
+    m_stopPractising = practice->addAction(practiceText(kStopPractising));
+    m_stopPractising->setObjectName(QStringLiteral("StopPractising"));
+    m_stopPractising->setEnabled(false);
+    connect(m_stopPractising, &QAction::triggered, this, &Form1::stopPractice);
+}
+
+bool Form1::taskOpen() const
+{
+    return m_practice != nullptr && !m_practice->round.finished();
+}
+
+void Form1::startPractice(int level)
+{
+    m_practice = std::make_unique<PracticeProgress>(PracticeProgress{PracticeRound(level, nextSeed()), {}});
+    openStrip();
+    setTaskStart();
+    presentStrip();
+    focusForTask();
+    m_spoken->practiceSaid(taskSaid(m_practice->round));
+}
+
+void Form1::continuePractice(std::unique_ptr<PracticeProgress> practice)
+{
+    if (practice == nullptr) {
+        return;
+    }
+    m_practice = std::move(practice);
+    openStrip();
+    if (taskOpen()) {
+        setTaskStart();
+    }
+    presentStrip();
+}
+
+std::unique_ptr<PracticeProgress> Form1::takePractice()
+{
+    return std::move(m_practice);
+}
+
+void Form1::stopPractice()
+{
+    if (m_practice == nullptr) {
+        return;
+    }
+    m_practice.reset();
+    markRod(-1);
+    ComView_Click(*this);
+    m_textBin->show();
+    closeStrip();
+}
+
+void Form1::openStrip()
+{
+    m_stopPractising->setEnabled(true);
+    if (m_strip != nullptr) {
+        return;
+    }
+    m_sizeWithoutStrip = size();
+    m_strip = new TaskStrip(this);
+    connect(m_strip, &TaskStrip::checkClicked, this, &Form1::practiceCheck);
+    connect(m_strip, &TaskStrip::showMeClicked, this, &Form1::practiceShowMe);
+    connect(m_strip, &TaskStrip::againClicked, this, [this] { startPractice(m_practice->round.level()); });
+    connect(m_strip, &TaskStrip::nextLevelClicked, this,
+            [this] { startPractice(std::min(m_practice->round.level() + 1, kLastLevel)); });
+    // The frame keeps its height; the strip takes the rows the window grows by.
+    m_surface->setMaximumHeight(px(kClientHeight));
+    QWidget* previous = m_textBin;
+    for (const StripControl control : kStripTabOrder) {
+        setTabOrder(previous, m_strip->control(control));
+        previous = m_strip->control(control);
+    }
+    resize(m_sizeWithoutStrip.width(), m_sizeWithoutStrip.height() + px(kStripHeight));
+    placeStrip();
+    m_strip->show();
+}
+
+void Form1::closeStrip()
+{
+    m_stopPractising->setEnabled(false);
+    if (m_strip == nullptr) {
+        return;
+    }
+    QWidget* focused = focusWidget();
+    const bool focusInStrip = focused != nullptr && m_strip->isAncestorOf(focused);
+    delete std::exchange(m_strip, nullptr);
+    m_surface->setMaximumHeight(QWIDGETSIZE_MAX);
+    resize(m_sizeWithoutStrip);
+    if (focusInStrip || focusWidget() == nullptr) {
+        m_sideButtons[static_cast<std::size_t>(SideButton::ComView)]->setFocus();
+    }
+}
+
+void Form1::placeStrip()
+{
+    if (m_strip != nullptr) {
+        m_strip->setGeometry(m_surface->x(), m_surface->y() + px(kClientHeight), px(kStripWidth), px(kStripHeight));
+    }
+}
+
+void Form1::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    placeStrip();
+}
+
+void Form1::setTaskStart()
+{
+    const Task& task = m_practice->round.task();
+    const std::vector<int> clicks = clicksToStart(task, m_state);
+    clickSilently(m_state, *this, clicks);
+    // A click takes the box back to decimal; with no click needed, Base 10 does.
+    if (clicks.empty() && m_surface->isLabHexVisible()) {
+        ComBase_Click(m_state, *this);
+    }
+    refreshBeadButtons();
+    if (task.labelsShown) {
+        ComView_Click(*this);
+    } else {
+        ComHide_Click(*this);
+    }
+    m_textBin->setVisible(!hidesTotal(task));
+    markRod(task.rod);
+    m_strip->answerBox()->clear();
+}
+
+void Form1::markRod(int rod)
+{
+    m_surface->setMarkedRod(rod);
+    const QString note = practiceText(kMarkedRod);
+    for (BeadButton* button : m_commands) {
+        button->setNote(rodOfCommand(button->command()) == rod ? note : QString());
+    }
+}
+
+void Form1::refreshBeadButtons()
+{
+    for (BeadButton* button : m_commands) {
+        button->setBeadsAtBeam(beadsAtBeam(button->command(), m_state));
+    }
+}
+
+void Form1::presentStrip()
+{
+    const Phrase& feedback = m_practice->feedback;
+    m_strip->present(m_practice->round, feedback.source.empty() ? QString() : translatedPhrase(feedback));
+}
+
+void Form1::focusForTask()
+{
+    QWidget* next = nullptr;
+    if (m_practice->round.finished()) {
+        next = m_strip->control(StripControl::Again);
+    } else if (m_practice->round.task().way == AnswerWay::Typed) {
+        next = m_strip->answerBox();
+    } else {
+        next = m_commands[static_cast<std::size_t>(m_practice->round.task().rod)];  // Command(rod + 1): its upper beads
+    }
+    next->setFocus(Qt::OtherFocusReason);
+}
+
+void Form1::practiceCheck()
+{
+    if (!taskOpen()) {
+        return;
+    }
+    PracticeRound& round = m_practice->round;
+    const Task task = round.task();
+    const bool typed = task.way == AnswerWay::Typed;
+    const Verdict verdict = typed ? round.checkTyped(m_strip->answerBox()->text().toStdString())
+                                  : round.checkFrame(m_state);
+    m_practice->feedback = verdictPhrase(task, verdict);
+    QString said = translatedPhrase(m_practice->feedback);
+    if (!verdict.isRight()) {
+        presentStrip();
+        if (typed) {
+            m_strip->answerBox()->selectAll();
+            m_strip->answerBox()->setFocus(Qt::OtherFocusReason);
+        }
+        m_spoken->practiceSaid(said);
+        return;
+    }
+    round.next();
+    if (round.finished()) {
+        // No task hides the box any more.
+        markRod(-1);
+        m_textBin->show();
+        said = joined({said, translatedPhrase(tallyPhrase(round))});
+    } else {
+        setTaskStart();
+        said = joined({said, taskSaid(round)});
+    }
+    presentStrip();
+    focusForTask();
+    m_spoken->practiceSaid(said);
+}
+
+void Form1::practiceShowMe()
+{
+    if (!taskOpen() || !m_practice->round.mayShowAnswer()) {
+        return;
+    }
+    PracticeRound& round = m_practice->round;
+    const Task task = round.task();
+    const Solution solution = round.showAnswer(m_state);
+    if (task.way == AnswerWay::Typed) {
+        m_strip->answerBox()->setText(QString::fromStdString(solution.answerText));
+    } else {
+        clickSilently(m_state, *this, solution.clicks);
+        refreshBeadButtons();
+    }
+    m_practice->feedback = solutionPhrase(task);
+    presentStrip();
+    // Show me has gone: the next step is Check (Enter in the answer box).
+    QWidget* next = task.way == AnswerWay::Typed ? static_cast<QWidget*>(m_strip->answerBox())
+                                                 : m_strip->control(StripControl::Check);
+    next->setFocus(Qt::OtherFocusReason);
+    m_spoken->practiceSaid(translatedPhrase(m_practice->feedback));
+}

@@ -1,0 +1,161 @@
+// SPDX-FileCopyrightText: 2026 The Korvinel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "task_strip.h"
+
+#include <string>
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPaintEvent>
+#include <QPainter>
+
+#include "push_button.h"
+#include "qt_layout.h"
+#include "text_bin.h"
+
+namespace {
+
+// The object names of the strip's controls, by StripControl.
+constexpr std::array<const char*, 9> kControlNames{"Task",  "Progress", "AnswerLabel", "AnswerBox", "Check",
+                                                   "ShowMe", "Feedback", "Again",       "NextLevel"};
+
+// What fits a typed answer with a few blanks around it.
+constexpr int kAnswerBoxLength = 16;
+
+std::size_t slot(StripControl control)
+{
+    return static_cast<std::size_t>(control);
+}
+
+} // namespace
+
+QString translatedPhrase(const Phrase& phrase)
+{
+    const QString text = QCoreApplication::translate(std::string(kPracticeContext).c_str(),
+                                                     std::string(phrase.source).c_str(), nullptr, phrase.count);
+    QString filled;
+    filled.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar unit = text[i];
+        if (unit == QLatin1Char('%') && i + 1 < text.size() && text[i + 1] >= QLatin1Char('1') &&
+            text[i + 1] <= QLatin1Char('9')) {
+            const auto arg = static_cast<std::size_t>(text[i + 1].unicode() - u'1');
+            if (arg < phrase.args.size()) {
+                filled += QString::fromStdString(phrase.args[arg]);
+                ++i;
+                continue;
+            }
+        }
+        filled += unit;
+    }
+    return filled;
+}
+
+TaskStrip::TaskStrip(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("TaskStrip"));
+    setAccessibleName(translatedPhrase({kStripName, {}, -1}));
+    setFont(toQFont(kDialogFont));
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    // Words on the frame's background in the colour of the rod labels' ground, as clear on
+    // it as the labels' own digits are on theirs.
+    QPalette words = palette();
+    words.setColor(QPalette::WindowText, toQColor(kWindowBackground, palette()));
+    for (const StripControlLayout& entry : kStripControls) {
+        QWidget* widget = nullptr;
+        const QString caption = translatedPhrase({stripCaption(entry.control), {}, -1});
+        switch (entry.control) {
+        case StripControl::Task:
+        case StripControl::Progress:
+        case StripControl::Feedback:
+        case StripControl::AnswerLabel: {
+            auto* label = new QLabel(caption, this);
+            label->setPalette(words);
+            label->setTextFormat(Qt::PlainText);
+            label->setWordWrap(entry.control != StripControl::Progress && entry.control != StripControl::AnswerLabel);
+            label->setAlignment(entry.control == StripControl::Progress ? Qt::AlignRight | Qt::AlignVCenter
+                                                                         : Qt::AlignLeading | Qt::AlignVCenter);
+            widget = label;
+            break;
+        }
+        case StripControl::AnswerBox:
+            // A number, typed as in the total box: left to right in every language, in the
+            // digits' face, no Alt chord typing, no character cut in half; only longer.
+            m_answerBox = new TextBinEdit(this);
+            m_answerBox->setMaxLength(kAnswerBoxLength);
+            connect(m_answerBox, &QLineEdit::returnPressed, this, &TaskStrip::checkClicked);
+            widget = m_answerBox;
+            break;
+        case StripControl::Check:
+        case StripControl::ShowMe:
+        case StripControl::Again:
+        case StripControl::NextLevel: {
+            auto* button = new PushButton(caption, this);
+            button->setAccessibleName(spokenCaption(caption));
+            const StripControl control = entry.control;
+            connect(button, &QPushButton::clicked, this, [this, control] {
+                switch (control) {
+                case StripControl::Check:
+                    emit checkClicked();
+                    return;
+                case StripControl::ShowMe:
+                    emit showMeClicked();
+                    return;
+                case StripControl::Again:
+                    emit againClicked();
+                    return;
+                default:
+                    emit nextLevelClicked();
+                    return;
+                }
+            });
+            widget = button;
+            break;
+        }
+        }
+        widget->setObjectName(QString::fromLatin1(kControlNames[slot(entry.control)]));
+        widget->setGeometry(toPixels(entry.rect));
+        m_controls[slot(entry.control)] = widget;
+    }
+    auto* label = static_cast<QLabel*>(control(StripControl::AnswerLabel));
+    label->setBuddy(m_answerBox);
+    m_answerBox->setAccessibleName(spokenCaption(label->text()));
+    for (std::size_t i = 0; i + 1 < kStripTabOrder.size(); ++i) {
+        setTabOrder(control(kStripTabOrder[i]), control(kStripTabOrder[i + 1]));
+    }
+}
+
+QWidget* TaskStrip::control(StripControl control) const
+{
+    return m_controls[slot(control)];
+}
+
+QLineEdit* TaskStrip::answerBox() const
+{
+    return m_answerBox;
+}
+
+void TaskStrip::present(const PracticeRound& round, const QString& feedback)
+{
+    const bool finished = round.finished();
+    const bool typed = !finished && round.task().way == AnswerWay::Typed;
+    auto* task = static_cast<QLabel*>(control(StripControl::Task));
+    task->setText(translatedPhrase(finished ? tallyPhrase(round) : taskPhrase(round.task())));
+    auto* progress = static_cast<QLabel*>(control(StripControl::Progress));
+    progress->setText(finished ? QString() : translatedPhrase(progressPhrase(round.index())));
+    static_cast<QLabel*>(control(StripControl::Feedback))->setText(feedback);
+    control(StripControl::AnswerLabel)->setVisible(typed);
+    m_answerBox->setVisible(typed);
+    control(StripControl::Check)->setVisible(!finished);
+    control(StripControl::ShowMe)->setVisible(!finished && round.mayShowAnswer());
+    control(StripControl::Again)->setVisible(finished);
+    control(StripControl::NextLevel)->setVisible(finished && round.level() < kLastLevel);
+}
+
+void TaskStrip::paintEvent(QPaintEvent* event)
+{
+    QPainter painter(this);
+    painter.fillRect(event->rect(), toQColor(kBackground, palette()));
+}

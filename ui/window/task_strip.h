@@ -1,0 +1,54 @@
+// SPDX-FileCopyrightText: 2026 The Korvinel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <array>
+
+#include <QString>
+#include <QWidget>
+
+#include "practice.h"
+#include "practice_strip.h"
+#include "practice_words.h"
+
+class QLabel;
+class QLineEdit;
+class PushButton;
+
+// A phrase of the practice round in the learner's language: its text translated in the
+// context "Practice" (with its count choosing the plural form), then %1, %2 ... filled
+// with its values in one pass, so that a value is never read as a marker.
+QString translatedPhrase(const Phrase& phrase);
+
+// The strip below the frame while a practice round runs: the task (or the round's tally),
+// "Task 3 of 10", the answer box where the task is typed, Check, Show me, the feedback,
+// and at the round's end Practise again and Next level. It shows what it is given and
+// decides nothing: Form1 asks the round.
+class TaskStrip : public QWidget {
+    Q_OBJECT
+public:
+    explicit TaskStrip(QWidget* parent);
+
+    // The control's widget (the labels included); each has the control's name as its
+    // object name ("Task", "Check" ...).
+    QWidget* control(StripControl control) const;
+    QLineEdit* answerBox() const;
+
+    // Shows the task at hand or, when the round is finished, its tally, with the controls
+    // that go with it, and the last feedback (empty: none yet).
+    void present(const PracticeRound& round, const QString& feedback);
+
+signals:
+    void checkClicked();  // Check, or Enter in the answer box
+    void showMeClicked();
+    void againClicked();
+    void nextLevelClicked();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    std::array<QWidget*, 9> m_controls{};  // by StripControl
+    QLineEdit* m_answerBox = nullptr;
+};
