@@ -75,7 +75,7 @@ TaskStrip::TaskStrip(QWidget* parent) : QWidget(parent)
             label->setPalette(words);
             label->setTextFormat(Qt::PlainText);
             label->setWordWrap(entry.control != StripControl::Progress && entry.control != StripControl::AnswerLabel);
-            label->setAlignment(entry.control == StripControl::Progress ? Qt::AlignRight | Qt::AlignVCenter
+            label->setAlignment(entry.control == StripControl::Progress ? Qt::AlignTrailing | Qt::AlignVCenter
                                                                          : Qt::AlignLeading | Qt::AlignVCenter);
             widget = label;
             break;
@@ -116,7 +116,12 @@ TaskStrip::TaskStrip(QWidget* parent) : QWidget(parent)
         }
         }
         widget->setObjectName(QString::fromLatin1(kControlNames[slot(entry.control)]));
-        widget->setGeometry(toPixels(entry.rect));
+        // Written from right to left, the strip reads from the right: its places mirrored.
+        TwipRect rect = entry.rect;
+        if (layoutDirection() == Qt::RightToLeft) {
+            rect.left = kStripWidth - rect.left - rect.width;
+        }
+        widget->setGeometry(toPixels(rect));
         m_controls[slot(entry.control)] = widget;
     }
     auto* label = static_cast<QLabel*>(control(StripControl::AnswerLabel));
