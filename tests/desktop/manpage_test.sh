@@ -27,9 +27,9 @@ grep -q 'korvinel - ' <<<"$whatis" || fail "whatis entry: $whatis"
 # The keys come from the window's own code: every access key in a caption ("&Reset")
 # and every function-key shortcut must be explained in the page.
 # The captions stand in the layout's tables, the menu and its shortcuts in the window.
-sources=("$source_dir"/layout/*.h "$source_dir"/ui/*/*.cpp "$source_dir"/ui/*/*.h)
+sources=("$source_dir"/layout/*.h "$source_dir"/practice/*.h "$source_dir"/ui/*/*.cpp "$source_dir"/ui/*/*.h)
 keys=$(cat "${sources[@]}" |
-    grep -oP '"(?:[^"\\]|\\.)*"' | grep -oP '(?<!&)&\K[[:alnum:]]' | tr '[:lower:]' '[:upper:]' |
+    grep -oP '"(?:[^"\\]|\\.)*"' | grep -oP '(?<!&)&\K[[:alpha:]]' | tr '[:lower:]' '[:upper:]' |
     sort -u | sed 's/^/Alt+/')
 keys+=$'\n'$(cat "${sources[@]}" | grep -oP 'Qt::Key_\KF[0-9]+' | sort -u)
 [ "$(wc -l <<<"$keys")" -ge 9 ] || fail "found only these keys in layout/ and ui/, where did the captions go? $keys"
