@@ -27,6 +27,8 @@
 #include <memory>
 
 #include "caption_room.h"
+#include "form1.h"
+#include "practice_words.h"
 #include "offscreen_main.h"
 #include "qt_layout.h"
 #include "shell.h"
@@ -451,6 +453,22 @@ void TranslationTest::accessKeysUniqueAndWorking()
                      && !name.contains(QChar(0xFF08)) && !name.contains(QLatin1Char('\n')),
                  qPrintable(name));
         owners.insert(key, button->objectName());
+    }
+
+    // The Practice menu's title and the practice strip's captions: their keys work in the
+    // same window as the buttons', so none of them takes another's.
+    auto* practice = window->findChild<QMenu*>(QStringLiteral("Practice"));
+    QVERIFY(practice != nullptr);
+    QList<QPair<QString, QString>> practiceCaptions{{practice->title(), QStringLiteral("Practice")}};
+    for (const StripCaption& entry : kStripCaptions) {
+        practiceCaptions.append({QCoreApplication::translate("Practice", std::string(entry.caption).c_str()),
+                                 QString::fromUtf8(std::string(entry.caption).c_str())});
+    }
+    for (const auto& [caption, owner] : practiceCaptions) {
+        const QKeySequence key = accessKey(caption);
+        QVERIFY2(!key.isEmpty(), qPrintable(caption));
+        QVERIFY2(!owners.contains(key), qPrintable(QStringLiteral("%1 for %2 and %3").arg(key.toString(), owners.value(key), owner)));
+        owners.insert(key, owner);
     }
 
     // Each key clicks its own button, in the mode in which the button is shown.
