@@ -126,6 +126,9 @@ TaskStrip::TaskStrip(QWidget* parent) : QWidget(parent)
     }
     auto* label = static_cast<QLabel*>(control(StripControl::AnswerLabel));
     label->setBuddy(m_answerBox);
+    // The box is named by its label, as heard: without the access key's mark, which a
+    // screen reader would otherwise read from the label it takes the box's name from.
+    label->setAccessibleName(spokenCaption(label->text()));
     m_answerBox->setAccessibleName(spokenCaption(label->text()));
     for (std::size_t i = 0; i + 1 < kStripTabOrder.size(); ++i) {
         setTabOrder(control(kStripTabOrder[i]), control(kStripTabOrder[i + 1]));

@@ -98,6 +98,9 @@ class OrcaPracticeTest(OrcaTestCase):
         self.assertEqual(bare(said[0]), bare(f"{progress} {words.text('Write %1 in hexadecimal.', str(number))}"))
         s.wait_quiet()
         s.wait(lambda: s.focused_name() == words.caption("&Answer:"), "the focus in the answer box")
+        s.wait_quiet()
+        # The box is said by its label's words, never with the access key's mark.
+        self.assertEqual([u for u in s.said_since(mark) if "&" in u], [])
 
         # A wrong answer: what it is, beside the number the task gave.
         mark = s.mark()
