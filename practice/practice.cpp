@@ -10,6 +10,7 @@
 
 #include "board.h"
 #include "conversions.h"
+#include "readouts.h"
 
 namespace {
 
@@ -301,6 +302,20 @@ void clickSilently(BoardState& state, BoardView& view, const std::vector<int>& c
         if (command >= 1 && command <= 2 * kRodCount) {
             CommandClick(state, silent, command);
         }
+    }
+}
+
+void setTaskStart(BoardState& state, BoardView& view, const Task& task, bool hexadecimalShown)
+{
+    const std::vector<int> clicks = clicksToStart(task, state);
+    clickSilently(state, view, clicks);
+    if (clicks.empty() && hexadecimalShown) {
+        ComBase_Click(state, view);
+    }
+    if (task.labelsShown) {
+        ComView_Click(view);
+    } else {
+        ComHide_Click(view);
     }
 }
 

@@ -150,6 +150,12 @@ std::vector<int> clicksToStart(const Task& task, const BoardState& current);
 // outside 1..30 are skipped.
 void clickSilently(BoardState& state, BoardView& view, const std::vector<int>& clicks);
 
+// Sets the frame to the task's start, from whatever it shows now: the presets set and every
+// other rod at rest without a beep (clicksToStart, clickSilently), the readouts back in
+// decimal (`hexadecimalShown`: whether they show hexadecimal now; a click already returns
+// them), the rod labels shown or hidden as the task has them.
+void setTaskStart(BoardState& state, BoardView& view, const Task& task, bool hexadecimalShown);
+
 // The total box shows the rods' sum, an answer as much as the rod labels: while a task hides
 // the labels, the box hides with them, and View Answers shows both.
 constexpr bool hidesTotal(const Task& task)

@@ -124,22 +124,12 @@ const char* reply(std::string json)
 
 // The task at hand's start on the frame as it is now: its presets set and every other rod
 // at rest without a beep, the labels as the task has them, the readouts in decimal.
-void setTaskStart()
+void restartTask()
 {
     if (!g_round || g_round->finished()) {
         return;
     }
-    const Task& task = g_round->task();
-    const std::vector<int> clicks = clicksToStart(task, g_state);
-    clickSilently(g_state, g_view, clicks);
-    if (clicks.empty() && g_view.hexadecimal()) {
-        ComBase_Click(g_state, g_view);
-    }
-    if (task.labelsShown) {
-        ComView_Click(g_view);
-    } else {
-        ComHide_Click(g_view);
-    }
+    setTaskStart(g_state, g_view, g_round->task(), g_view.hexadecimal());
 }
 
 } // namespace
@@ -181,13 +171,13 @@ EMSCRIPTEN_KEEPALIVE void korvinel_practice_start(int level, double seed)
         return;
     }
     g_round = std::make_unique<PracticeRound>(level, static_cast<std::uint64_t>(seed));
-    setTaskStart();
+    restartTask();
 }
 
 EMSCRIPTEN_KEEPALIVE void korvinel_practice_stop() { g_round.reset(); }
 
 // The task at hand's start again, on a fresh frame (Reset, File > New).
-EMSCRIPTEN_KEEPALIVE void korvinel_practice_restart_task() { setTaskStart(); }
+EMSCRIPTEN_KEEPALIVE void korvinel_practice_restart_task() { restartTask(); }
 
 // The round as the strip shows it, as JSON: null when none runs; else its level, whether
 // it is finished, and then the tally, or the task at hand: its phrase, the rod it names
@@ -232,7 +222,7 @@ EMSCRIPTEN_KEEPALIVE const char* korvinel_practice_check()
     appendPhrase(json, verdictPhrase(task, verdict));
     json += '}';
     if (verdict.isRight() && g_round->next()) {
-        setTaskStart();
+        restartTask();
     }
     return reply(std::move(json));
 }

@@ -183,18 +183,8 @@ void Form1::resizeEvent(QResizeEvent* event)
 void Form1::setTaskStart()
 {
     const Task& task = m_practice->round.task();
-    const std::vector<int> clicks = clicksToStart(task, m_state);
-    clickSilently(m_state, *this, clicks);
-    // A click takes the box back to decimal; with no click needed, Base 10 does.
-    if (clicks.empty() && m_surface->isLabHexVisible()) {
-        ComBase_Click(m_state, *this);
-    }
+    ::setTaskStart(m_state, *this, task, m_surface->isLabHexVisible());
     refreshBeadButtons();
-    if (task.labelsShown) {
-        ComView_Click(*this);
-    } else {
-        ComHide_Click(*this);
-    }
     m_textBin->setVisible(!hidesTotal(task));
     markRod(task.rod);
     m_strip->answerBox()->clear();
