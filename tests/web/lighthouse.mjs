@@ -88,7 +88,7 @@ export async function startChromium() {
     exited.then(({ code, signal }) => fail(new Error(`${BROWSER} ended (${code ?? signal}) before it listened:\n${said}`)));
   }), 60000, `${BROWSER}'s remote-debugging port`).catch((e) => {
     child.kill('SIGKILL');
-    rmSync(profile, { recursive: true, force: true });
+    rmSync(profile, { recursive: true, force: true, maxRetries: 5, retryDelay: 200 });  // Chromium may still be writing its profile as it ends
     throw e;
   });
   child.stderr.resume();
@@ -103,7 +103,7 @@ export async function startChromium() {
           return bounded(exited, 15000, 'Chromium killed');
         });
       }
-      rmSync(profile, { recursive: true, force: true });
+      rmSync(profile, { recursive: true, force: true, maxRetries: 5, retryDelay: 200 });  // Chromium may still be writing its profile as it ends
     },
   };
 }
