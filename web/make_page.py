@@ -2,13 +2,14 @@
 # SPDX-FileCopyrightText: 2026 The Korvinel developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Makes the one self-contained page, korvinel.html: the template page.html with its style
-(page.css), the compiled core (the WebAssembly inside emscripten's script), the page's own
+(page.css), the compiled core (emscripten's script, and its WebAssembly as base64 in a data
+block, which the page compiles itself), the page's own
 script (page.js), the window's layout (made by the core's tables), the icon (from the
 program's XPM, as a PNG) and every language's texts
 (from translations/*.ts) inside it, and a Content-Security-Policy that allows exactly these
 inline parts and nothing else.
 
-usage: make_page.py --core CORE.js --layout-tool NODE LAYOUT.js --source WEB_DIR --icon ICON.xpm
+usage: make_page.py --core CORE.js --core-wasm CORE.wasm --layout-tool NODE LAYOUT.js --source WEB_DIR --icon ICON.xpm
                     --out PAGE.html TS_FILE...
 """
 import argparse
@@ -101,6 +102,7 @@ def inline_safe(text, what):
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--core", required=True)
+    parser.add_argument("--core-wasm", required=True)
     parser.add_argument("--layout-tool", nargs=2, required=True, metavar=("NODE", "LAYOUT_JS"))
     parser.add_argument("--source", required=True)
     parser.add_argument("--icon", required=True)
@@ -122,7 +124,9 @@ def main():
     layout = json.dumps(json.loads(made.stdout), ensure_ascii=False, separators=(",", ":"))
     layout = layout.replace("</", "<\\/")
     core = inline_safe(Path(args.core).read_text(), "the core")
+    core_wasm = base64.b64encode(Path(args.core_wasm).read_bytes()).decode()
     script = inline_safe((source / "page.js").read_text(), "page.js")
+    core_compile = inline_safe((source / "core_compile.js").read_text(), "core_compile.js")
     style = inline_safe((source / "page.css").read_text(), "page.css")
     icon = "data:image/png;base64," + base64.b64encode(png_of_xpm(args.icon)).decode()
 
@@ -131,7 +135,7 @@ def main():
     # does sound (the silent clip that opens the audio output at start).
     csp = "; ".join([
         "default-src 'none'",
-        f"script-src {sha256(core)} {sha256(script)} 'wasm-unsafe-eval'",
+        f"script-src {sha256(core_compile)} {sha256(core)} {sha256(script)} 'wasm-unsafe-eval'",
         f"style-src {sha256(style)}",
         "img-src data:",
         "media-src data:",
@@ -140,7 +144,7 @@ def main():
     ])
     page = (source / "page.html").read_text()
     for name, value in (("CSP", csp), ("ICON", icon), ("STYLE", style), ("TEXTS", texts), ("LAYOUT", layout),
-                        ("CORE", core), ("SCRIPT", script)):
+                        ("CORE_WASM", core_wasm), ("CORE_COMPILE", core_compile), ("CORE", core), ("SCRIPT", script)):
         marker = "{{" + name + "}}"
         if page.count(marker) != 1:
             sys.exit(f"make_page.py: page.html must hold {marker} once")

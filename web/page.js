@@ -162,12 +162,14 @@
   // browser lets a page make sound), it is ready when the click comes.
   // The first context of a page waits, on the page's own thread, for the browser to open its
   // audio output (half a second on some systems). A silent clip loaded at start opens the
-  // output in the background; once it has, the context is made at once, quickly, and the
-  // first press finds it ready (a browser lets it sound from the first press on).
+  // output in the background; once it has, and once the core is ready (making a context still
+  // takes a while, which the first click should not wait for), the context is made in a task
+  // of its own, and the first press finds it ready (a browser lets it sound from the first
+  // press on).
   function openAudioOutput() {
     const clip = new Audio();
     clip.preload = 'auto';
-    const made = () => { if (!audio) makeAudio(); };
+    const made = () => whenReady(() => setTimeout(() => { if (!audio) makeAudio(); }));
     clip.addEventListener('loadeddata', made, { once: true });
     clip.addEventListener('error', made, { once: true });
     clip.src = 'data:audio/wav;base64,UklGRiQAAABXQVZFZm10IBAAAAABAAEAQB8AAIA+AAACABAAZGF0YQAAAAA=';
@@ -982,9 +984,9 @@
   }
 
   // The window is built from the layout the page carries and shown, the first thing the page
-  // paints; the core is compiled in a task of its own after it, so that neither holds the
-  // page's thread for long. Emscripten's factory gives the module ready, compiling at once
-  // as here; some releases give it with a promise of it as `ready`.
+  // paints; meanwhile the core's module compiles off the page's thread, and is instantiated
+  // here once it has (emscripten's factory then gives the module, as a promise or, in some
+  // releases, with a promise of it as `ready`).
   openAudioOutput();
   layout = JSON.parse(byId('layout').textContent);
   byId('farewell').addEventListener('close', ended);
@@ -996,13 +998,25 @@
   window.addEventListener('resize', fit);
   window.addEventListener('hashchange', start);
   start();
-  setTimeout(() => {
-    const made = KorvinelCore({ page: view });
-    const ready = typeof made.then === 'function' ? made : made.ready || Promise.resolve(made);
-    ready.then((module) => {
-      core = module;
-      for (const action of pending.splice(0)) action();
-      document.body.dataset.ready = 'true';
-    });
-  }, 0);
+  const made = KorvinelCore({
+    page: view,
+    // Instantiated in this task when the module has compiled (the core is then ready before the
+    // window's first frame is drawn), else as soon as it has.
+    instantiateWasm(imports, receive) {
+      const compiled = window.korvinelCoreModule;
+      const instantiate = (module) => {
+        const instance = new WebAssembly.Instance(module, imports);
+        return receive(instance, module) || instance.exports;
+      };
+      if (compiled.module) return instantiate(compiled.module);
+      compiled.promise.then(instantiate);
+      return {};
+    },
+  });
+  const ready = typeof made.then === 'function' ? made : made.ready || Promise.resolve(made);
+  ready.then((module) => {
+    core = module;
+    for (const action of pending.splice(0)) action();
+    document.body.dataset.ready = 'true';
+  });
 })();
