@@ -870,8 +870,8 @@
     if (focus) controls.ComView.focus();
   }
 
-  // The farewell box, in the learner's language; written before it is needed, so that its
-  // words are news only as it appears (see farewell).
+  // The farewell box, in the learner's language; written before it is needed, so that it holds
+  // its words as its button takes the focus (see farewell).
   function writeFarewell() {
     const box = byId('farewell');
     box.dir = translation.dir;
@@ -879,15 +879,26 @@
     byId('farewell-text').textContent = tr('Shell', layout.farewell);
     byId('farewell-ok').textContent = tr('Page', layout.ok);
   }
-  // The farewell is said once. A screen reader reads an alert as it appears, then once more
-  // as its button takes the focus (Orca 43 does). So the box holds its alert in a region that
-  // is not read as it appears (aria-live off: page.html), whose farewell is news as it shows
-  // (its own live region); the focus is then taken from a page the box made inert, which
-  // Orca does not say.
+  // The farewell is said once, as its OK button takes the focus: a screen reader then reads the
+  // box around it, named Korvinel, with its words (Orca 43 and 48 alike). So the box is not a
+  // live region (aria-live off: page.html), which would say them again as it appears, and it is
+  // shown in place, modal by its role (aria-modal) rather than as the browser's modal box: Orca
+  // 43 reads no focus from a page made inert or hidden around it. Nothing outside the box takes
+  // input meanwhile: a click there (a pointer's or a screen reader's) is refused, a focus there
+  // goes back to OK, Tab stays on OK, and Escape closes the box as it closes a modal one.
+  const outsideOpenFarewell = (target) => byId('farewell').open && !byId('farewell').contains(target);
+  document.addEventListener('click', (event) => {
+    if (!outsideOpenFarewell(event.target)) return;
+    event.preventDefault();
+    event.stopImmediatePropagation();
+  }, { capture: true });
+  document.addEventListener('focusin', (event) => {
+    if (outsideOpenFarewell(event.target)) byId('farewell-ok').focus();
+  });
   function farewell() {
     const box = byId('farewell');
     if (box.open) return;
-    box.showModal();
+    box.show();
     byId('farewell-ok').focus();
   }
   // However the farewell is dismissed, the program has ended: the frame goes, and the page
@@ -991,6 +1002,12 @@
   layout = JSON.parse(byId('layout').textContent);
   byId('farewell').addEventListener('close', ended);
   byId('farewell-ok').addEventListener('click', () => byId('farewell').close());
+  byId('farewell').addEventListener('keydown', (event) => {
+    if (event.key === 'Tab') event.preventDefault();
+    if (event.key !== 'Escape') return;
+    event.preventDefault();
+    byId('farewell').close();
+  });
   byId('start-again').addEventListener('click', () => {
     fit();
     newFrame();

@@ -261,21 +261,30 @@ for (const [how, act] of DISMISS) {
   });
 }
 
-test('the farewell box: an alert dialog named Korvinel saying Good Bye!, the only thing that takes input', async () => {
+test('the farewell box: a modal alert dialog named Korvinel saying Good Bye!, the only thing that takes input', async () => {
   const s = await open(browser);
   try {
+    await press(s, 'button', upper(5));
+    const frame = await readouts(s);
     await s.page.keyboard.press('Alt+E');
     const dialog = await find(s.cdp, 'alertdialog', 'Korvinel');
-    // Its words are its text, not its description: a screen reader reads them as the box
-    // appears and would read a description again as the OK button takes the focus.
+    assert.ok(dialog.modal, 'a screen reader is told the box is modal');
+    // Its words are its text, not its description: a screen reader reads them with the box as
+    // the OK button takes the focus and would read a description again.
     assert.equal(dialog.description || '', '');
     assert.equal(await s.page.evaluate(() => document.querySelector('[role="alertdialog"] #farewell-text')?.textContent), 'Good Bye!');
     assert.equal(await focusedName(s.cdp), 'OK');
-    const buttons = (await axNodes(s.cdp)).filter((n) => n.role === 'button');
-    assert.deepEqual(buttons.map((b) => b.name), ['OK'], 'the window takes no input while the box is open');
-    await s.page.keyboard.press('F1');
-    await s.page.keyboard.press('Alt+R');
+    // Nothing outside the box takes input: a click on a bead button or Reset (the mouse's, or
+    // a screen reader's press), Tab either way, F1, Alt+R.
+    await press(s, 'button', upper(1));
+    await s.page.evaluate(() => document.querySelector('[data-name="ComReset"]').click());
+    for (const key of ['Tab', 'Shift+Tab', 'F1', 'Alt+R']) {
+      await s.page.keyboard.press(key);
+      assert.equal(await focusedName(s.cdp), 'OK', key);
+    }
+    await settled(s);
     assert.ok(await s.page.evaluate(() => document.getElementById('farewell').open));
+    assert.deepEqual(await readouts(s), frame);
   } finally {
     await s.context.close();
   }

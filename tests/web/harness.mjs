@@ -69,6 +69,7 @@ export async function axNodes(cdp) {
     checked: property(n, 'checked'),
     expanded: property(n, 'expanded'),
     focused: property(n, 'focused') === true,
+    modal: property(n, 'modal') === true,
     keyshortcuts: property(n, 'keyshortcuts'),
     backendId: n.backendDOMNodeId,
   }));

@@ -239,10 +239,6 @@ class OrcaPageTest(OrcaTestCase):
 
         with self.subTest(row="F2"):
             said = self.press("F2", texts["farewell"])
-            if LATER_ORCA and [bare(u) for u in said if texts["farewell"] in u][1:] == [texts["farewell"]]:
-                # Orca 48 reads the farewell with its alert as the OK button takes the focus,
-                # and at times once more from the farewell's live region (which Orca 43 needs).
-                self.skipTest(f"Orca 48 said the farewell with its alert and again from its live region: {said}")
             self.assertEqual(len([u for u in said if texts["farewell"] in u]), 1, said)
             self.assertEqual(len(set(map(bare, said))), len(said), f"something said twice: {said}")
 
