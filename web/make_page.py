@@ -2,12 +2,13 @@
 # SPDX-FileCopyrightText: 2026 The Korvinel developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Makes the one self-contained page, korvinel.html: the template page.html with its style
-(page.css), the compiled core (emscripten's script, and its WebAssembly as base64 in a data
-block, which the page compiles itself), the page's own
-script (page.js), the window's layout (made by the core's tables), the icon (from the
-program's XPM, as a PNG) and every language's texts
-(from translations/*.ts) inside it, and a Content-Security-Policy that allows exactly these
-inline parts and nothing else.
+(page.css), the compiled core (emscripten's script, and its WebAssembly, which the page
+compiles itself), the page's own script (page.js), the window's layout (made by the core's
+tables), the icon (from the program's XPM, as a PNG) and every language's texts (from
+translations/*.ts) inside it, and a Content-Security-Policy that allows exactly these inline
+parts and nothing else. The WebAssembly and the data (the layout and the texts, as JSON) are
+carried compressed, each in a data block (deflate, then base64), which unpack.js unpacks:
+the page is a third smaller, and read that much sooner.
 
 usage: make_page.py --core CORE.js --core-wasm CORE.wasm --layout-tool NODE LAYOUT.js --source WEB_DIR --icon ICON.xpm
                     --out PAGE.html TS_FILE...
@@ -93,6 +94,12 @@ def sha256(text):
     return "'sha256-" + base64.b64encode(hashlib.sha256(text.encode()).digest()).decode() + "'"
 
 
+def packed(data):
+    """Bytes as a data block carries them: compressed (zlib's deflate, the format a browser's
+    DecompressionStream("deflate") reads), then base64."""
+    return base64.b64encode(zlib.compress(data, 9)).decode()
+
+
 def inline_safe(text, what):
     if re.search(r"</(script|style)", text, re.IGNORECASE):
         sys.exit(f"make_page.py: {what} holds a closing tag and cannot be inlined")
@@ -117,16 +124,12 @@ def main():
     keys = sorted({key for language in languages.values() for key in language["texts"]})
     for language in languages.values():
         language["texts"] = [language["texts"].get(key) for key in keys]
-    texts = json.dumps({"keys": keys, "languages": languages}, ensure_ascii=False, separators=(",", ":"),
-                       sort_keys=True)
-    texts = texts.replace("</", "<\\/")  # a data block ends at the first "</script"
     made = subprocess.run(args.layout_tool, check=True, capture_output=True, timeout=120)
-    layout = json.dumps(json.loads(made.stdout), ensure_ascii=False, separators=(",", ":"))
-    layout = layout.replace("</", "<\\/")
+    data = json.dumps({"layout": json.loads(made.stdout), "texts": {"keys": keys, "languages": languages}},
+                      ensure_ascii=False, separators=(",", ":"), sort_keys=True)
     core = inline_safe(Path(args.core).read_text(), "the core")
-    core_wasm = base64.b64encode(Path(args.core_wasm).read_bytes()).decode()
     script = inline_safe((source / "page.js").read_text(), "page.js")
-    core_compile = inline_safe((source / "core_compile.js").read_text(), "core_compile.js")
+    unpack = inline_safe((source / "unpack.js").read_text(), "unpack.js")
     style = inline_safe((source / "page.css").read_text(), "page.css")
     icon = "data:image/png;base64," + base64.b64encode(png_of_xpm(args.icon)).decode()
 
@@ -135,7 +138,7 @@ def main():
     # does sound (the silent clip that opens the audio output at start).
     csp = "; ".join([
         "default-src 'none'",
-        f"script-src {sha256(core_compile)} {sha256(core)} {sha256(script)} 'wasm-unsafe-eval'",
+        f"script-src {sha256(unpack)} {sha256(core)} {sha256(script)} 'wasm-unsafe-eval'",
         f"style-src {sha256(style)}",
         "img-src data:",
         "media-src data:",
@@ -143,8 +146,9 @@ def main():
         "form-action 'none'",
     ])
     page = (source / "page.html").read_text()
-    for name, value in (("CSP", csp), ("ICON", icon), ("STYLE", style), ("TEXTS", texts), ("LAYOUT", layout),
-                        ("CORE_WASM", core_wasm), ("CORE_COMPILE", core_compile), ("CORE", core), ("SCRIPT", script)):
+    for name, value in (("CSP", csp), ("ICON", icon), ("STYLE", style), ("DATA", packed(data.encode())),
+                        ("CORE_WASM", packed(Path(args.core_wasm).read_bytes())), ("UNPACK", unpack),
+                        ("CORE", core), ("SCRIPT", script)):
         marker = "{{" + name + "}}"
         if page.count(marker) != 1:
             sys.exit(f"make_page.py: page.html must hold {marker} once")

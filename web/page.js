@@ -12,10 +12,9 @@
   const SVG = 'http://www.w3.org/2000/svg';
   const byId = (id) => document.getElementById(id);
   // Every language's texts, each an array by the index of its key (context, source and
-  // comment joined by U+0004) in one list of keys.
-  const TEXTS = JSON.parse(byId('texts').textContent);
-  const LANGUAGES = TEXTS.languages;
-  const KEYS = new Map(TEXTS.keys.map((key, index) => [key, index]));
+  // comment joined by U+0004) in one list of keys (set from the page's data at the start).
+  let LANGUAGES = {};
+  let KEYS = new Map();
 
   // Qt Linguist's plural rules: which of a text's forms a count takes.
   const PLURAL_RULES = {
@@ -139,6 +138,8 @@
     element.style.width = `${width}px`;
     element.style.height = `${height}px`;
   }
+  // Text as it may stand in markup, between quotes.
+  const escaped = (value) => String(value).replace(/[&<>"']/g, (c) => `&#${c.charCodeAt(0)};`);
   function svg(name, attributes) {
     const element = document.createElementNS(SVG, name);
     for (const [key, value] of Object.entries(attributes)) element.setAttribute(key, String(value));
@@ -161,11 +162,10 @@
   // The sound's context takes a while to make: made as a press begins (the first moment a
   // browser lets a page make sound), it is ready when the click comes.
   // The first context of a page waits, on the page's own thread, for the browser to open its
-  // audio output (half a second on some systems). A silent clip loaded at start opens the
-  // output in the background; once it has, and once the core is ready (making a context still
-  // takes a while, which the first click should not wait for), the context is made in a task
-  // of its own, and the first press finds it ready (a browser lets it sound from the first
-  // press on).
+  // audio output (half a second on some systems). A silent clip loaded once the page is ready
+  // opens the output in the background; once it has (making a context still takes a while,
+  // which the first click should not wait for), the context is made in a task of its own, and
+  // the first press finds it ready (a browser lets it sound from the first press on).
   function openAudioOutput() {
     const clip = new Audio();
     clip.preload = 'auto';
@@ -323,28 +323,34 @@
     beads = { Shape1: [], Shape2: [] };
     decks = [];
 
+    // The painted surface, written as one piece of markup (far quicker than an element at a
+    // time): the icon, then the rods' lines and the beads in the layout's painting order.
     const surface = svg('svg', { viewBox: `0 0 ${width} ${height}`, width, height, 'aria-hidden': 'true' });
     surface.classList.add('surface');
-    surface.append(svg('image', { x: 0, y: 0, width: 32, height: 32, href: byId('icon').href }));
+    const attributes = (values) => Object.entries(values).map(([key, value]) => ` ${key}="${escaped(value)}"`).join('');
+    const markup = [`<image${attributes({ x: 0, y: 0, width: 32, height: 32, href: byId('icon').href })}/>`];
+    const shapes = [];
     const paintedLabels = [];
     for (const element of layout.paint) {
+      const [x, y, w, h] = element.rect;
       if (element.kind === 'Shape1' || element.kind === 'Shape2') {
-        const [x, y, w, h] = element.rect;
-        const bead = svg('ellipse', { cx: x + w / 2, cy: y + h / 2, rx: (w - 1) / 2, ry: (h - 1) / 2, 'stroke-width': 1 });
-        bead.style.fill = element.fill;
-        bead.style.stroke = element.outline;
-        bead.halfHeight = h / 2;
-        beads[element.kind][element.index] = bead;
-        surface.append(bead);
+        markup.push(`<ellipse${attributes({ cx: x + w / 2, cy: y + h / 2, rx: (w - 1) / 2, ry: (h - 1) / 2,
+          'stroke-width': 1, fill: element.fill, stroke: element.outline })}/>`);
+        shapes.push(element);
       } else if (element.kind === 'Line') {
-        const [x, y, w, h] = element.rect;
-        const line = svg('rect', { x, y, width: w, height: h });
-        line.style.fill = element.fill;
-        surface.append(line);
+        markup.push(`<rect${attributes({ x, y, width: w, height: h, fill: element.fill })}/>`);
+        shapes.push(element);
       } else {
         paintedLabels.push(element);
       }
     }
+    surface.innerHTML = markup.join('');
+    shapes.forEach((element, i) => {
+      if (element.kind === 'Line') return;
+      const bead = surface.children[i + 1];
+      bead.halfHeight = element.rect[3] / 2;
+      beads[element.kind][element.index] = bead;
+    });
     client.append(surface);
 
     // The painted labels overlap nothing but each other, so they stand over the surface.
@@ -626,6 +632,7 @@
   let round = null;   // the round as the core tells it (korvinel_practice_round); null: none runs
   let roundsStarted = 0;
   let strip = {};     // the strip's controls, by the layout's names
+  let stripWritten = false;
   const stripOpen = () => !byId('strip').hidden;
   const fromCore = (pointer) => JSON.parse(core.UTF8ToString(pointer));
   // A phrase the core chose: translated, with its count, then filled in one pass.
@@ -776,6 +783,10 @@
   }
 
   function openStrip(open) {
+    if (open && !stripWritten) {
+      buildStrip();
+      stripWritten = true;
+    }
     byId('strip').hidden = !open;
     fit();
   }
@@ -971,7 +982,7 @@
     byId('title').textContent = layout.title;
     if (round) endRound();
     buildMenu();
-    buildStrip();
+    stripWritten = false;  // in this language: written as a round first opens it
     fit();
     writeFarewell();
     newFrame(focusGiven);
@@ -995,11 +1006,41 @@
   }
 
   // The window is built from the layout the page carries and shown, the first thing the page
-  // paints; meanwhile the core's module compiles off the page's thread, and is instantiated
-  // here once it has (emscripten's factory then gives the module, as a promise or, in some
-  // releases, with a promise of it as `ready`).
-  openAudioOutput();
-  layout = JSON.parse(byId('layout').textContent);
+  // paints, as soon as the page's data is unpacked (before this script runs, as a rule);
+  // meanwhile the core's module compiles off the page's thread, and is instantiated here once
+  // it has (emscripten's factory then gives the module, as a promise or, in some releases,
+  // with a promise of it as `ready`).
+  function begin(data) {
+    layout = data.layout;
+    LANGUAGES = data.texts.languages;
+    KEYS = new Map(data.texts.keys.map((key, index) => [key, index]));
+    window.addEventListener('resize', fit);
+    window.addEventListener('hashchange', start);
+    start();
+    const made = KorvinelCore({
+      page: view,
+      // Instantiated in this task when the module has compiled (the core is then ready before
+      // the window's first frame is drawn), else as soon as it has.
+      instantiateWasm(imports, receive) {
+        const compiled = window.korvinelCoreModule;
+        const instantiate = (module) => {
+          const instance = new WebAssembly.Instance(module, imports);
+          return receive(instance, module) || instance.exports;
+        };
+        if (compiled.value) return instantiate(compiled.value);
+        compiled.promise.then(instantiate);
+        return {};
+      },
+    });
+    const ready = typeof made.then === 'function' ? made : made.ready || Promise.resolve(made);
+    ready.then((module) => {
+      core = module;
+      for (const action of pending.splice(0)) action();
+      document.body.dataset.ready = 'true';
+      // The silent clip that opens the sound's output, once the page is ready.
+      setTimeout(openAudioOutput);
+    });
+  }
   byId('farewell').addEventListener('close', ended);
   byId('farewell-ok').addEventListener('click', () => byId('farewell').close());
   byId('farewell').addEventListener('keydown', (event) => {
@@ -1012,28 +1053,6 @@
     fit();
     newFrame();
   });
-  window.addEventListener('resize', fit);
-  window.addEventListener('hashchange', start);
-  start();
-  const made = KorvinelCore({
-    page: view,
-    // Instantiated in this task when the module has compiled (the core is then ready before the
-    // window's first frame is drawn), else as soon as it has.
-    instantiateWasm(imports, receive) {
-      const compiled = window.korvinelCoreModule;
-      const instantiate = (module) => {
-        const instance = new WebAssembly.Instance(module, imports);
-        return receive(instance, module) || instance.exports;
-      };
-      if (compiled.module) return instantiate(compiled.module);
-      compiled.promise.then(instantiate);
-      return {};
-    },
-  });
-  const ready = typeof made.then === 'function' ? made : made.ready || Promise.resolve(made);
-  ready.then((module) => {
-    core = module;
-    for (const action of pending.splice(0)) action();
-    document.body.dataset.ready = 'true';
-  });
+  const data = window.korvinelPageData;
+  if (data.value) begin(data.value); else data.promise.then(begin);
 })();

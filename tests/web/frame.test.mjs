@@ -19,7 +19,7 @@ const lower = (rod) => `Rod ${rod} lower beads`;
 const beadTops = (session, kind) => session.page.evaluate((k) => {
   // The page's beads, by their index, as the tops (in pixels) of their rectangles.
   const beads = [...document.querySelectorAll('.surface ellipse')];
-  return beads.filter((b) => b.style.fill === (k === 'Shape1' ? 'rgb(192, 0, 192)' : 'rgb(0, 255, 255)'))
+  return beads.filter((b) => getComputedStyle(b).fill === (k === 'Shape1' ? 'rgb(192, 0, 192)' : 'rgb(0, 255, 255)'))
     .map((b) => ({ left: Math.round(b.cx.baseVal.value - b.rx.baseVal.value - 0.5), top: Math.round(b.cy.baseVal.value - b.ry.baseVal.value - 0.5) }));
 }, kind);
 

@@ -8,11 +8,14 @@
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
+import { inflateSync } from 'node:zlib';
 import { launch, open, press, axNodes, spoken, PAGE } from './harness.mjs';
 
-// The page's own data: every language the translations brought into it.
-const CARRIED = JSON.parse(/<script type="application\/json" id="texts">(.*?)<\/script>/s
-  .exec(readFileSync(PAGE, 'utf8'))[1].replace(/<\\\//g, '</'));
+// The page's own data (compressed, then base64, in its data block): every language the
+// translations brought into it.
+const CARRIED = JSON.parse(inflateSync(Buffer.from(
+  /<script type="application\/octet-stream" id="page-data">(.*?)<\/script>/s.exec(readFileSync(PAGE, 'utf8'))[1],
+  'base64')).toString('utf8')).texts;
 // Each language's texts by key (context, source and comment joined by U+0004).
 const TEXTS = Object.fromEntries(Object.entries(CARRIED.languages).map(([language, carried]) =>
   [language, { ...carried, texts: Object.fromEntries(CARRIED.keys.map((key, i) => [key, carried.texts[i]])) }]));
