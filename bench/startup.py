@@ -68,7 +68,9 @@ def main():
     env.setdefault("XDG_RUNTIME_DIR", tempfile.mkdtemp())
 
     read_fd, write_fd = os.pipe()
-    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_fd), "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
+    # -noreset: every start meets the same server, not one resetting after the last run left.
+    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_fd), "-screen", "0", "1024x768x24", "-nolisten", "tcp",
+                             "-noreset"],
                             pass_fds=(write_fd,), stderr=subprocess.DEVNULL)
     os.close(write_fd)
     display = os.read(read_fd, 16).decode().strip()

@@ -101,8 +101,10 @@ class Session:
 
     def _start_x(self):
         read_fd, write_fd = os.pipe()
+        # -noreset: an X server that resets when its last client leaves drops whoever connects
+        # during the reset (the registry, the program), and forgets the root window's properties.
         self._spawn("Xvfb", ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", "1024x768x24",
-                             "-nolisten", "tcp"],
+                             "-nolisten", "tcp", "-noreset"],
                     pass_fds=(write_fd,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         os.close(write_fd)
         number = self._read_line(read_fd, "the X server's display number")
@@ -156,10 +158,21 @@ class Session:
         if reply.returncode != 0:
             raise SessionError(f"no accessibility bus address: {reply.stderr}")
         self.a11y_address = reply.stdout.strip()
-        self._spawn("at-spi2-registryd", ["/usr/libexec/at-spi2-registryd", "--use-gnome-session=0"],
-                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        _wait_for(lambda: self._bus_has_name("org.a11y.atspi.Registry", self.a11y_address), WAIT,
-                  "the AT-SPI registry on the accessibility bus")
+        log_path = os.path.join(self.workdir, "registryd.log")
+        with open(log_path, "w") as log:
+            registry = self._spawn("at-spi2-registryd", ["/usr/libexec/at-spi2-registryd", "--use-gnome-session=0"],
+                                   stdout=subprocess.DEVNULL, stderr=log)
+
+        def registered():
+            ended = registry.poll() is not None
+            if self._bus_has_name("org.a11y.atspi.Registry", self.a11y_address):
+                return True
+            if ended:  # it gave up: say why, rather than wait out the bound
+                with open(log_path, errors="replace") as log:
+                    raise SessionError(f"the AT-SPI registry ended ({registry.returncode}): {log.read()[-500:]}")
+            return False
+
+        _wait_for(registered, WAIT, "the AT-SPI registry on the accessibility bus")
 
     def _start_client(self):
         # libatspi finds the buses through the environment of this process.

@@ -160,7 +160,9 @@ class Session:
 
     def _start_x(self):
         read_fd, write_fd = os.pipe()
-        self.start(["Xvfb", "-displayfd", str(write_fd), "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
+        # -noreset: a reset when the last client leaves would drop a client connecting then.
+        self.start(["Xvfb", "-displayfd", str(write_fd), "-screen", "0", "1024x768x24", "-nolisten", "tcp",
+                    "-noreset"],
                    pass_fds=(write_fd,))
         os.close(write_fd)
         display = b""

@@ -23,10 +23,11 @@ fail() {
     exit 1
 }
 
-# A virtual X server (default 1280x1024), no window manager; Qt is left to pick X11.
+# A virtual X server (default 1280x1024), no window manager; Qt is left to pick X11. It does
+# not reset when its last client leaves: a reset drops a client that connects meanwhile.
 start_xvfb() {
     exec 3>"$workdir/display"
-    Xvfb -displayfd 3 -screen 0 "${1:-1280x1024}x24" -nolisten tcp >/dev/null 2>&1 &
+    Xvfb -displayfd 3 -screen 0 "${1:-1280x1024}x24" -nolisten tcp -noreset >/dev/null 2>&1 &
     xvfb_pid=$!
     for _ in $(seq 300); do
         [ -s "$workdir/display" ] && break
