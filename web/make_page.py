@@ -135,7 +135,7 @@ def main():
 
     # Nothing is fetched: the scripts and the style are allowed by their hashes, the
     # WebAssembly may be compiled, images come only from data: addresses (the icon), and so
-    # does sound (the silent clip that opens the audio output at start).
+    # does sound (the silent clip that opens the audio output once the page is ready).
     csp = "; ".join([
         "default-src 'none'",
         f"script-src {sha256(unpack)} {sha256(core)} {sha256(script)} 'wasm-unsafe-eval'",

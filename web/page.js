@@ -1005,8 +1005,9 @@
     else window.addEventListener('load', give, { once: true });
   }
 
-  // The window is built from the layout the page carries and shown, the first thing the page
-  // paints, as soon as the page's data is unpacked (before this script runs, as a rule);
+  // The window is built from the layout the page carries and shown whole (the browser paints
+  // only an empty page before it), as soon as the page's data is unpacked (before this script
+  // runs, as a rule);
   // meanwhile the core's module compiles off the page's thread, and is instantiated here once
   // it has (emscripten's factory then gives the module, as a promise or, in some releases,
   // with a promise of it as `ready`).

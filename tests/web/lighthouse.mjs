@@ -74,6 +74,8 @@ export async function servePage(file) {
 // names on its standard error), in a fresh profile.
 export async function startChromium() {
   const profile = mkdtempSync(join(tmpdir(), 'korvinel-lighthouse-'));
+  // Chromium may still be writing its profile as it ends.
+  const removeProfile = () => rmSync(profile, { recursive: true, force: true, maxRetries: 5, retryDelay: 200 });
   const child = spawn(BROWSER, [...FLAGS, '--remote-debugging-port=0', `--user-data-dir=${profile}`, 'about:blank'],
     { stdio: ['ignore', 'ignore', 'pipe'] });
   const exited = new Promise((done) => child.once('exit', (code, signal) => done({ code, signal })));
@@ -88,7 +90,7 @@ export async function startChromium() {
     exited.then(({ code, signal }) => fail(new Error(`${BROWSER} ended (${code ?? signal}) before it listened:\n${said}`)));
   }), 60000, `${BROWSER}'s remote-debugging port`).catch((e) => {
     child.kill('SIGKILL');
-    rmSync(profile, { recursive: true, force: true, maxRetries: 5, retryDelay: 200 });  // Chromium may still be writing its profile as it ends
+    removeProfile();
     throw e;
   });
   child.stderr.resume();
@@ -103,7 +105,7 @@ export async function startChromium() {
           return bounded(exited, 15000, 'Chromium killed');
         });
       }
-      rmSync(profile, { recursive: true, force: true, maxRetries: 5, retryDelay: 200 });  // Chromium may still be writing its profile as it ends
+      removeProfile();
     },
   };
 }
