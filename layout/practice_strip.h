@@ -40,6 +40,12 @@ constexpr TwipRect stripRect(StripControl control)
     return {0, 0, 0, 0};
 }
 
+// The strip's ground is the frame's dark red; its words are a fixed light grey that reads on
+// it in every colour scheme (a system colour such as the window's ground turns dark in a
+// dark scheme, and dark words on dark red do not read).
+inline constexpr Colour kStripBackground = kBackground;
+inline constexpr Colour kStripText = 0x00F0F0F0;
+
 // The keyboard order of the strip, after the frame's: the answer box first, where a typed
 // task is answered; the bead buttons come before it in the frame's order.
 inline constexpr std::array<StripControl, 5> kStripTabOrder{

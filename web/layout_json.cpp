@@ -166,6 +166,7 @@ void practiceJson(Json& j)
     j.key("stop").value(kStopPractising);
     j.key("strip").open('{').key("size").open('[').value(px(kStripWidth)).value(px(kStripHeight)).close(']');
     j.key("name").value(kStripName);
+    j.key("fill").colour(kStripBackground).key("text").colour(kStripText);
     j.key("controls").open('{');
     for (const StripControlLayout& entry : kStripControls) {
         j.key(stripControlName(entry.control)).open('{').key("rect").rect(entry.rect);

@@ -203,6 +203,7 @@
   let controls = {};  // by name: LabBase, LabHex, ComHex ..., Label1(r), Command1 ..., TextBin
   let beads = { Shape1: [], Shape2: [] };
   let decks = [];     // the hidden texts that describe each bead button's deck
+  let markedRod = -1; // the rod a task names, whose bead buttons say so; -1: none
 
   const spoken = () => byId('spoken');
   // One sentence for the screen reader, said once: a new paragraph in the live region.
@@ -228,7 +229,11 @@
   // the focus after a press, it has no description, rather than a deck of before.
   const undescribed = new Map();  // bead button -> what describes its deck
   function describeDeck(b, deck) {
-    deck.textContent = deckText(b.upper, core._korvinel_beads_at_beam(b.command));
+    const said = deckText(b.upper, core._korvinel_beads_at_beam(b.command));
+    // On the named rod, the note after the deck, joined as a bead press's sentence joins two.
+    deck.textContent = b.rod !== markedRod ? said
+      : arg(tr('SpokenFeedback', '%1, %2', 'a bead press that ended hexadecimal mode: what it says, then the mode it is in now'),
+        said, tr('Practice', layout.practice.markedRod));
   }
   document.addEventListener('focusin', () => setTimeout(() => {
     const focus = document.activeElement;
@@ -322,6 +327,7 @@
     controls = {};
     beads = { Shape1: [], Shape2: [] };
     decks = [];
+    markedRod = -1;
 
     // The painted surface, written as one piece of markup (far quicker than an element at a
     // time): the icon, then the rods' lines and the beads in the layout's painting order.
@@ -657,6 +663,8 @@
     const [width, height] = p.strip.size;
     section.style.width = `${width}px`;
     section.style.height = `${height}px`;
+    section.style.backgroundColor = p.strip.fill;
+    section.style.color = p.strip.text;
     applyFont(section, layout.fonts.dialog);
     // Placed as the layout has them, mirrored from right to left.
     const at = (name, element) => {
@@ -719,11 +727,6 @@
     for (const name of p.strip.tabOrder) section.append(controlsInOrder[name]);
     section.append(text('Feedback'));
     strip.Progress.classList.add('progress');
-    const marked = document.createElement('span');
-    marked.id = 'marked-rod';
-    marked.hidden = true;
-    marked.textContent = tr('Practice', p.markedRod);
-    section.append(marked);
     section.hidden = true;
   }
 
@@ -747,11 +750,13 @@
   // The named rod marked on the frame, its bead buttons saying so; -1: none.
   function markRod(rod) {
     byId('rod-mark')?.remove();
-    for (const b of layout.beadButtons) {
+    const before = markedRod;
+    markedRod = rod;
+    layout.beadButtons.forEach((b, i) => {
       const button = controls[`Command${b.command}`];
-      if (!button) continue;
-      button.setAttribute('aria-describedby', b.rod === rod ? `deck-${b.command} marked-rod` : `deck-${b.command}`);
-    }
+      // A button that keeps the focus after a press is described once the focus moves on.
+      if (button && (b.rod === before) !== (b.rod === rod) && !undescribed.has(button)) describeDeck(b, decks[i]);
+    });
     if (rod < 0 || !controls.TextBin) return;
     const [x, y, w, h] = layout.practice.rodMarks[rod];
     const mark = svg('rect', { id: 'rod-mark', x, y, width: w, height: h });

@@ -7,9 +7,13 @@
 // touch or keyboard at the place the browser drew them.
 import { chromium } from 'playwright-core';
 import { pathToFileURL } from 'node:url';
+import { mkdtempSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
 
 export const PAGE = process.env.KORVINEL_PAGE;
-export const SHOTS = process.env.KORVINEL_SHOTS;
+// Where the tests leave their pictures: a fresh temporary directory unless one is named.
+export const SHOTS = process.env.KORVINEL_SHOTS || mkdtempSync(join(tmpdir(), 'korvinel-shots-'));
 if (!PAGE) throw new Error('KORVINEL_PAGE: the page to test');
 export const PAGE_URL = pathToFileURL(PAGE).href;
 

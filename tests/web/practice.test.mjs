@@ -112,9 +112,10 @@ test('a round with the mouse: a wrong answer and its feedback, Show me after two
     assert.equal(await focusedName(s.cdp), upper(first.rod), 'the focus on the named rod');
     // The named rod is marked, under its label, and its bead buttons say so.
     assert.equal(strip.mark, 488 - 32 * (first.rod - 1) + 4);
-    for (const name of [upper(first.rod), lower(first.rod)]) {
-      assert.match((await find(s.cdp, 'button', name)).description, /the rod the task names$/);
-    }
+    assert.equal((await find(s.cdp, 'button', upper(first.rod))).description,
+      '0 of 2 upper beads at the beam, the rod the task names');
+    assert.equal((await find(s.cdp, 'button', lower(first.rod))).description,
+      '0 of 5 lower beads at the beam, the rod the task names');
     const other = first.rod === 1 ? 2 : 1;
     assert.doesNotMatch((await find(s.cdp, 'button', upper(other))).description, /task/);
     assert.ok((await readouts(s)).labelsShown.every(Boolean), 'level 1 shows the labels');
@@ -350,6 +351,45 @@ test('the strip after the farewell and in another language: the end ends the rou
     assert.equal((await stripOf(s)).mark, null);
   } finally {
     await s.context.close();
+  }
+});
+
+// The contrast of two computed CSS colours (rgb(...)) as WCAG 2 measures it: 1 (none) to 21.
+function contrast(a, b) {
+  const luminance = (css) => {
+    const [r, g, b] = css.match(/[\d.]+/g).slice(0, 3).map((v) => {
+      const c = Number(v) / 255;
+      return c <= 0.04045 ? c / 12.92 : ((c + 0.055) / 1.055) ** 2.4;
+    });
+    return 0.2126 * r + 0.7152 * g + 0.0722 * b;
+  };
+  const [dark, light] = [luminance(a), luminance(b)].sort((x, y) => x - y);
+  return (light + 0.05) / (dark + 0.05);
+}
+
+test('the strip on the frame\'s ground, its words readable in a light and in a dark colour scheme', async () => {
+  for (const colorScheme of ['light', 'dark']) {
+    const s = await open(browser, { hash: '#seed=7' });
+    try {
+      await s.page.emulateMedia({ colorScheme });
+      await startLevel(s, 1);
+      await press(s, 'button', 'Check');  // a wrong answer: the feedback line too
+      const painted = await s.page.evaluate(() => {
+        const strip = document.getElementById('strip');
+        const css = (element) => getComputedStyle(element);
+        return {
+          ground: css(strip).backgroundColor,
+          frame: css(document.getElementById('client')).backgroundColor,
+          words: ['Task', 'Progress', 'Feedback'].map((name) => css(strip.querySelector(`[data-name="${name}"]`)).color),
+        };
+      });
+      assert.equal(painted.ground, painted.frame, `${colorScheme}: the strip's ground is the frame's`);
+      for (const words of painted.words) {
+        assert.ok(contrast(words, painted.ground) >= 4.5, `${colorScheme}: ${words} on ${painted.ground}`);
+      }
+    } finally {
+      await s.context.close();
+    }
   }
 });
 

@@ -59,10 +59,8 @@ TaskStrip::TaskStrip(QWidget* parent) : QWidget(parent)
     setAccessibleName(translatedPhrase({kStripName, {}, -1}));
     setFont(toQFont(kDialogFont));
     setAttribute(Qt::WA_OpaquePaintEvent);
-    // Words on the frame's background in the colour of the rod labels' ground, as clear on
-    // it as the labels' own digits are on theirs.
     QPalette words = palette();
-    words.setColor(QPalette::WindowText, toQColor(kWindowBackground, palette()));
+    words.setColor(QPalette::WindowText, toQColor(kStripText, palette()));
     for (const StripControlLayout& entry : kStripControls) {
         QWidget* widget = nullptr;
         const QString caption = translatedPhrase({stripCaption(entry.control), {}, -1});
@@ -165,5 +163,5 @@ void TaskStrip::present(const PracticeRound& round, const QString& feedback)
 void TaskStrip::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
-    painter.fillRect(event->rect(), toQColor(kBackground, palette()));
+    painter.fillRect(event->rect(), toQColor(kStripBackground, palette()));
 }

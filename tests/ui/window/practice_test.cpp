@@ -11,6 +11,8 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include "board_surface.h"
@@ -103,6 +105,17 @@ QString descriptionOf(QWidget* widget)
     return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Description);
 }
 
+// The contrast of two colours as WCAG 2 measures it: 1 (none) to 21.
+double contrast(const QColor& a, const QColor& b)
+{
+    const auto luminance = [](const QColor& c) {
+        const auto linear = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
+    };
+    const auto [dark, light] = std::minmax({luminance(a), luminance(b)});  // a pair of values
+    return (light + 0.05) / (dark + 0.05);
+}
+
 } // namespace
 
 class PracticeTest : public QObject {
@@ -133,6 +146,8 @@ private slots:
     void resetKeepsTheRound();
     void stripCaptionsFit_data();
     void stripCaptionsFit();
+    void stripWordsReadInEveryScheme_data();
+    void stripWordsReadInEveryScheme();
 
 private:
     std::unique_ptr<Form1> m_window;
@@ -541,5 +556,43 @@ void PracticeTest::stripCaptionsFit()
 }
 
 KORVINEL_TEST_MAIN(PracticeTest)
+
+void PracticeTest::stripWordsReadInEveryScheme_data()
+{
+    QTest::addColumn<QColor>("base");
+    QTest::addColumn<QColor>("text");
+    QTest::addRow("light scheme") << QColor(Qt::white) << QColor(Qt::black);
+    QTest::addRow("dark scheme") << QColor(0x20, 0x20, 0x20) << QColor(0xe0, 0xe0, 0xe0);
+}
+
+// The strip's words on its ground as they are painted, whatever the learner's colours.
+void PracticeTest::stripWordsReadInEveryScheme()
+{
+    QFETCH(QColor, base);
+    QFETCH(QColor, text);
+    struct Restore {
+        QPalette palette = QApplication::palette();
+        ~Restore() { QApplication::setPalette(palette); }
+    } restore;
+    QPalette scheme = restore.palette;
+    for (const QPalette::ColorRole role : {QPalette::Base, QPalette::Window, QPalette::Button}) {
+        scheme.setColor(role, base);
+    }
+    for (const QPalette::ColorRole role : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText}) {
+        scheme.setColor(role, text);
+    }
+    QApplication::setPalette(scheme);
+    init();  // a window made under the scheme
+    chooseLevel(*m_window, 1);
+    TaskStrip* strip = m_window->taskStrip();
+    const QColor ground = strip->grab().toImage().pixelColor(1, 1);
+    for (const StripControl control : {StripControl::Task, StripControl::Progress, StripControl::Feedback}) {
+        const QColor words = stripControl(*m_window, control)->palette().color(QPalette::WindowText);
+        QVERIFY2(contrast(words, ground) >= 4.5, qPrintable(QStringLiteral("%1 on %2: %3")
+                                                                .arg(words.name(), ground.name())
+                                                                .arg(contrast(words, ground))));
+    }
+    m_window.reset();  // made under the scheme: gone before the scheme is
+}
 
 #include "practice_test.moc"
