@@ -8,7 +8,7 @@
 // by its pid. Nothing is downloaded.
 import { spawn } from 'node:child_process';
 import { createServer } from 'node:http';
-import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { mkdtempSync, readdirSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { createRequire } from 'node:module';
@@ -70,6 +70,52 @@ export async function servePage(file) {
   };
 }
 
+// A process as /proc shows it: its state letter and its start time (which tells it from a
+// later process given the same pid); null once it is gone.
+function processStat(pid) {
+  try {
+    const stat = readFileSync(`/proc/${pid}/stat`, 'utf8');
+    const fields = stat.slice(stat.lastIndexOf(')') + 2).split(' ');
+    return { state: fields[0], start: fields[19] };
+  } catch {
+    return null;
+  }
+}
+// The processes below `pid`: a browser's zygotes, renderers and services.
+function descendants(pid) {
+  const found = [];
+  const walk = (parent) => {
+    let tasks = [];
+    try { tasks = readdirSync(`/proc/${parent}/task`); } catch { return; }
+    for (const task of tasks) {
+      let children = '';
+      try { children = readFileSync(`/proc/${parent}/task/${task}/children`, 'utf8'); } catch { continue; }
+      for (const child of children.split(/\s+/).filter(Boolean).map(Number)) {
+        const stat = processStat(child);
+        if (stat) found.push({ pid: child, start: stat.start });
+        walk(child);
+      }
+    }
+  };
+  walk(pid);
+  return found;
+}
+// Whether that very process still runs: not gone, not a zombie left for its parent to reap.
+function running({ pid, start }) {
+  const stat = processStat(pid);
+  return stat !== null && stat.start === start && stat.state !== 'Z';
+}
+// Resolves once none of `family` runs, rejects after `ms`.
+const ended = (family, ms, what) => new Promise((done, fail) => {
+  const until = Date.now() + ms;
+  const check = () => {
+    if (!family.some(running)) done();
+    else if (Date.now() > until) fail(new Error(`${what}: still running after ${ms / 1000} s`));
+    else setTimeout(check, 50);
+  };
+  check();
+});
+
 // Debian's Chromium with its remote-debugging port on 127.0.0.1 (a free one, which it
 // names on its standard error), in a fresh profile.
 export async function startChromium() {
@@ -98,6 +144,9 @@ export async function startChromium() {
     port,
     pid: child.pid,
     async close() {
+      // The browser's own processes may still write its profile after the browser has
+      // ended (its network service saves its state): all of them end before it is removed.
+      const family = descendants(child.pid);
       if (child.exitCode === null && child.signalCode === null) {
         process.kill(child.pid, 'SIGTERM');
         await bounded(exited, 15000, 'Chromium ending').catch(() => {
@@ -105,6 +154,12 @@ export async function startChromium() {
           return bounded(exited, 15000, 'Chromium killed');
         });
       }
+      await ended(family, 15000, "Chromium's processes").catch(() => {
+        for (const member of family.filter(running)) {
+          try { process.kill(member.pid, 'SIGKILL'); } catch { /* it ended meanwhile */ }
+        }
+        return ended(family, 15000, "Chromium's processes, killed");
+      });
       removeProfile();
     },
   };
