@@ -228,12 +228,13 @@
   // lost to the page itself leaves the screen reader where it was). While the button keeps
   // the focus after a press, it has no description, rather than a deck of before.
   const undescribed = new Map();  // bead button -> what describes its deck
+  // Two phrases joined as the language joins them, with its comma: a bead press's sentence
+  // and the mode it ended in, a deck and the note on the named rod.
+  const withComma = (first, second) => arg(tr('SpokenFeedback', '%1, %2',
+    'a bead press that ended hexadecimal mode: what it says, then the mode it is in now'), first, second);
   function describeDeck(b, deck) {
     const said = deckText(b.upper, core._korvinel_beads_at_beam(b.command));
-    // On the named rod, the note after the deck, joined as a bead press's sentence joins two.
-    deck.textContent = b.rod !== markedRod ? said
-      : arg(tr('SpokenFeedback', '%1, %2', 'a bead press that ended hexadecimal mode: what it says, then the mode it is in now'),
-        said, tr('Practice', layout.practice.markedRod));
+    deck.textContent = b.rod !== markedRod ? said : withComma(said, tr('Practice', layout.practice.markedRod));
   }
   document.addEventListener('focusin', () => setTimeout(() => {
     const focus = document.activeElement;
@@ -264,8 +265,7 @@
         sentence, b.rod + 1, label.textContent);
     }
     if (wasHexadecimal) {
-      sentence = arg(tr('SpokenFeedback', '%1, %2', 'a bead press that ended hexadecimal mode: what it says, then the mode it is in now'),
-        sentence, tr('Form1', 'Base 10'));
+      sentence = withComma(sentence, tr('Form1', 'Base 10'));
     }
     say(sentence);
   }
