@@ -3,7 +3,108 @@
 
 #include "answer_reading.h"
 
+#include <array>
+#include <cstddef>
+
 namespace {
+
+// The zero of each script whose ten decimal digits follow it in order, as the keyboards
+// of Korvinel's languages type them.
+constexpr std::array<char32_t, 5> kDigitZeros{
+    0x0660,  // Arabic-Indic: Arabic keyboards
+    0x06F0,  // Extended Arabic-Indic: Persian and Urdu keyboards
+    0x0966,  // Devanagari: Hindi keyboards
+    0x09E6,  // Bengali
+    0x0E50,  // Thai
+};
+
+// Full-width forms: ASCII 0x21..0x7E moved up by 0xFEE0, as CJK input methods type them.
+constexpr char32_t kFullWidthFirst = 0xFF01;
+constexpr char32_t kFullWidthLast = 0xFF5E;
+constexpr char32_t kFullWidthShift = 0xFEE0;
+
+// Single characters with an ASCII twin.
+struct Twin {
+    char32_t from;
+    char to;
+};
+constexpr std::array<Twin, 2> kTwins{{
+    {0x3000, ' '},  // ideographic blank
+    {0x066B, '.'},  // Arabic decimal point
+}};
+
+// Stands for a character with no ASCII twin, and for bytes that are not UTF-8: no rule
+// of the answer allows it.
+constexpr char kNoTwin = '\x7f';
+constexpr char32_t kNotUtf8 = 0xFFFFFFFF;
+
+// The well-formed UTF-8 sequences past ASCII, by their first byte: how many bytes, the
+// bits the first byte carries, and the least value that length may encode (shorter
+// forms are not well formed).
+struct Sequence {
+    unsigned char firstLow;
+    unsigned char firstHigh;
+    std::size_t length;
+    unsigned char valueBits;
+    char32_t least;
+};
+constexpr std::array<Sequence, 3> kSequences{{
+    {0xC2, 0xDF, 2, 0x1F, 0x80},
+    {0xE0, 0xEF, 3, 0x0F, 0x800},
+    {0xF0, 0xF4, 4, 0x07, 0x10000},
+}};
+
+// The next character of `text`, taken off its front; kNotUtf8 (one byte taken) where the
+// bytes are not a well-formed UTF-8 sequence: overlong forms, surrogates and values past
+// U+10FFFF are not.
+char32_t takeCharacter(std::string_view& text)
+{
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char first = byte(0);
+    if (first < 0x80) {
+        text.remove_prefix(1);
+        return first;
+    }
+    for (const Sequence& form : kSequences) {
+        if (first < form.firstLow || first > form.firstHigh || text.size() < form.length) {
+            continue;
+        }
+        char32_t value = first & form.valueBits;
+        std::size_t i = 1;
+        for (; i < form.length && (byte(i) & 0xC0u) == 0x80u; ++i) {
+            value = (value << 6) | (byte(i) & 0x3Fu);
+        }
+        if (i == form.length && value >= form.least && value <= 0x10FFFF && (value < 0xD800 || value > 0xDFFF)) {
+            text.remove_prefix(form.length);
+            return value;
+        }
+        break;
+    }
+    text.remove_prefix(1);
+    return kNotUtf8;
+}
+
+// The character's ASCII twin, or kNoTwin.
+char twin(char32_t c)
+{
+    if (c < 0x80) {
+        return static_cast<char>(c);
+    }
+    for (const char32_t zero : kDigitZeros) {
+        if (c >= zero && c <= zero + 9) {
+            return static_cast<char>('0' + (c - zero));
+        }
+    }
+    if (c >= kFullWidthFirst && c <= kFullWidthLast) {
+        return static_cast<char>(c - kFullWidthShift);
+    }
+    for (const Twin& entry : kTwins) {
+        if (entry.from == c) {
+            return entry.to;
+        }
+    }
+    return kNoTwin;
+}
 
 bool isBlank(char c)
 {
@@ -41,44 +142,56 @@ ReadAnswer problem(AnswerProblem kind)
 
 ReadAnswer readAnswer(std::string_view text, AnswerBase base)
 {
-    while (!text.empty() && isBlank(text.front())) {
-        text.remove_prefix(1);
+    // The text in ASCII twins, blanks around it left out: blanks after a character are
+    // held back until another character follows them.
+    std::array<char, kMaxAnswerLength> twins{};
+    std::size_t length = 0;
+    std::size_t heldBlanks = 0;
+    while (!text.empty()) {
+        const char c = twin(takeCharacter(text));
+        if (isBlank(c)) {
+            heldBlanks += length > 0 ? 1 : 0;
+            continue;
+        }
+        if (length + heldBlanks >= twins.size()) {
+            return problem(AnswerProblem::TooLong);
+        }
+        for (; heldBlanks > 0; --heldBlanks) {
+            twins[length++] = ' ';
+        }
+        twins[length++] = c;
     }
-    while (!text.empty() && isBlank(text.back())) {
-        text.remove_suffix(1);
-    }
-    if (text.empty()) {
+    std::string_view answer(twins.data(), length);
+    if (answer.empty()) {
         return problem(AnswerProblem::Empty);
     }
-    if (text.size() > static_cast<std::size_t>(kMaxAnswerLength)) {
-        return problem(AnswerProblem::TooLong);
-    }
-    if (text.front() == '+' || text.front() == '-') {
+    if (answer.front() == '+' || answer.front() == '-') {
         return problem(AnswerProblem::Sign);
     }
-    if (base == AnswerBase::Hexadecimal && text.size() >= 2
-        && ((text[0] == '0' && (text[1] == 'x' || text[1] == 'X'))
-            || (text[0] == '&' && (text[1] == 'h' || text[1] == 'H')))) {
-        text.remove_prefix(2);
-        if (text.empty()) {
+    if (base == AnswerBase::Hexadecimal && answer.size() >= 2
+        && ((answer[0] == '0' && (answer[1] == 'x' || answer[1] == 'X'))
+            || (answer[0] == '&' && (answer[1] == 'h' || answer[1] == 'H')))) {
+        answer.remove_prefix(2);
+        if (answer.empty()) {
             return problem(AnswerProblem::PrefixOnly);
         }
     }
-    for (const char c : text) {
-        if (digitValue(c, base) < 0) {
-            if (isLetter(c)) {
-                return problem(base == AnswerBase::Decimal ? AnswerProblem::LetterInDecimal
-                                                           : AnswerProblem::NotAHexDigit);
-            }
-            return problem(AnswerProblem::OtherCharacter);
+    for (const char c : answer) {
+        if (digitValue(c, base) >= 0) {
+            continue;
         }
+        if (isLetter(c)) {
+            return problem(base == AnswerBase::Decimal ? AnswerProblem::LetterInDecimal
+                                                       : AnswerProblem::NotAHexDigit);
+        }
+        return problem(isBlank(c) || c == '.' ? AnswerProblem::BlankOrPoint : AnswerProblem::NotADigit);
     }
-    if (text.size() > static_cast<std::size_t>(kMaxAnswerDigits)) {
+    if (answer.size() > static_cast<std::size_t>(kMaxAnswerDigits)) {
         return problem(AnswerProblem::TooLong);
     }
     const std::uint32_t radix = base == AnswerBase::Hexadecimal ? 16u : 10u;
     std::uint32_t value = 0;
-    for (const char c : text) {
+    for (const char c : answer) {
         value = value * radix + static_cast<std::uint32_t>(digitValue(c, base));  // 8 digits fit 32 bits
     }
     return ReadAnswer{AnswerProblem::None, value};

@@ -25,24 +25,51 @@ std::string rodName(int rod)
     return std::to_string(rod + 1);
 }
 
-// Why a typed text is not an answer, one sentence each.
-constexpr std::array<std::string_view, 8> kProblems{
-    "",
-    //: Practice: the learner checked with the answer box empty
-    KORVINEL_TRANSLATE_NOOP("Practice", "Type your answer in the box, then check it."),
-    //: Practice: the typed answer has too many characters
-    KORVINEL_TRANSLATE_NOOP("Practice", "Not yet: that is too long for an answer."),
-    //: Practice: the typed answer starts with + or -
-    KORVINEL_TRANSLATE_NOOP("Practice", "Not yet: an answer has no plus or minus sign."),
-    //: Practice: a letter in an answer that is asked in decimal
-    KORVINEL_TRANSLATE_NOOP("Practice", "Not yet: write this answer with the digits 0 to 9."),
-    //: Practice: a letter after F in a hexadecimal answer
-    KORVINEL_TRANSLATE_NOOP("Practice", "Not yet: the hexadecimal digits are 0 to 9 and A to F."),
-    //: Practice: the learner typed 0x or &H with no digit after it
-    KORVINEL_TRANSLATE_NOOP("Practice", "Not yet: write the digits after the prefix."),
-    //: Practice: a blank, point, comma or other sign inside the typed answer
-    KORVINEL_TRANSLATE_NOOP("Practice", "Not yet: write digits only, with no blank or point between them."),
+// Why a typed text is not an answer, one sentence each, as the answer is asked in decimal
+// and in hexadecimal.
+struct ProblemWords {
+    AnswerProblem problem;
+    std::string_view decimal;
+    std::string_view hexadecimal;
 };
+
+//: Practice: a letter, or a sign that is no digit, in an answer that is asked in decimal
+constexpr std::string_view kDecimalDigitsOnly = KORVINEL_TRANSLATE_NOOP("Practice", "Not yet: write this answer with the digits 0 to 9.");
+//: Practice: a sign that is no digit (a comma, a letter of another alphabet) in an answer asked in hexadecimal
+constexpr std::string_view kHexDigitsOnly = KORVINEL_TRANSLATE_NOOP("Practice", "Not yet: write this answer with the digits 0 to 9 and A to F.");
+//: Practice: the learner checked with the answer box empty
+constexpr std::string_view kEmpty = KORVINEL_TRANSLATE_NOOP("Practice", "Type your answer in the box, then check it.");
+//: Practice: the typed answer has too many characters
+constexpr std::string_view kTooLong = KORVINEL_TRANSLATE_NOOP("Practice", "Not yet: that is too long for an answer.");
+//: Practice: the typed answer starts with + or -
+constexpr std::string_view kSign = KORVINEL_TRANSLATE_NOOP("Practice", "Not yet: an answer has no plus or minus sign.");
+//: Practice: a letter after F in a hexadecimal answer
+constexpr std::string_view kPastF = KORVINEL_TRANSLATE_NOOP("Practice", "Not yet: the hexadecimal digits are 0 to 9 and A to F.");
+//: Practice: the learner typed 0x or &H with no digit after it
+constexpr std::string_view kPrefixOnly = KORVINEL_TRANSLATE_NOOP("Practice", "Not yet: write the digits after the prefix.");
+//: Practice: a blank or a point between the digits of the typed answer
+constexpr std::string_view kBlankOrPoint = KORVINEL_TRANSLATE_NOOP("Practice", "Not yet: write digits only, with no blank or point between them.");
+
+constexpr std::array<ProblemWords, 8> kProblems{{
+    {AnswerProblem::Empty, kEmpty, kEmpty},
+    {AnswerProblem::TooLong, kTooLong, kTooLong},
+    {AnswerProblem::Sign, kSign, kSign},
+    {AnswerProblem::LetterInDecimal, kDecimalDigitsOnly, kDecimalDigitsOnly},
+    {AnswerProblem::NotAHexDigit, kPastF, kPastF},
+    {AnswerProblem::PrefixOnly, kPrefixOnly, kPrefixOnly},
+    {AnswerProblem::BlankOrPoint, kBlankOrPoint, kBlankOrPoint},
+    {AnswerProblem::NotADigit, kDecimalDigitsOnly, kHexDigitsOnly},
+}};
+
+std::string_view problemWords(AnswerProblem problem, AnswerBase base)
+{
+    for (const ProblemWords& entry : kProblems) {
+        if (entry.problem == problem) {
+            return base == AnswerBase::Hexadecimal ? entry.hexadecimal : entry.decimal;
+        }
+    }
+    throw std::invalid_argument("verdictPhrase: an unreadable answer with no problem");
+}
 
 // Typed answers: whether the answer is more or less than the one given.
 Phrase moreOrLess(std::string_view more, std::string_view less, std::vector<std::string> args, bool answerIsMore)
@@ -93,7 +120,7 @@ Phrase verdictPhrase(const Task& task, const Verdict& verdict)
         return {KORVINEL_TRANSLATE_NOOP("Practice", "Right! The task asked only for rod %1."), {rodName(task.rod)}};
     }
     if (verdict.kind == VerdictKind::Unreadable) {
-        return {kProblems.at(static_cast<std::size_t>(verdict.problem)), {}};
+        return {problemWords(verdict.problem, task.base), {}};
     }
     const bool hexTask = task.kind == TaskKind::SetHexDigit;
     const auto shown = [&](std::int64_t value) { return hexTask ? hex(value) : decimal(value); };
@@ -120,8 +147,8 @@ Phrase verdictPhrase(const Task& task, const Verdict& verdict)
             KORVINEL_TRANSLATE_NOOP("Practice", "Not yet: you wrote %1; rod %2 shows less."),
             {decimal(verdict.given), rodName(task.rod)}, more);
     case TaskKind::NameHexDigit:
-        //: Practice: %1 the hexadecimal answer typed, %2 its value in decimal, %3 the rod, %4 its value
-        return {KORVINEL_TRANSLATE_NOOP("Practice", "Not yet: %1 in hexadecimal is %2; rod %3 shows %4."),
+        //: Practice: %1 the hexadecimal digit the learner typed, %2 its value in decimal, %3 the rod, %4 the rod's value
+        return {KORVINEL_TRANSLATE_NOOP("Practice", "Not yet: you wrote %1, which is %2; rod %3 shows %4."),
                 {hex(verdict.given), decimal(verdict.given), rodName(task.rod), decimal(task.value)}};
     case TaskKind::AddUp:
         if (task.base == AnswerBase::Decimal) {
@@ -133,14 +160,14 @@ Phrase verdictPhrase(const Task& task, const Verdict& verdict)
                 {decimal(verdict.given)}, more);
         }
         return moreOrLess(
-            //: Practice: %1 the learner's hexadecimal sum, %2 its value in decimal; the rods' sum is more
-            KORVINEL_TRANSLATE_NOOP("Practice", "Not yet: %1 in hexadecimal is %2; the rods add up to more."),
-            //: Practice: %1 the learner's hexadecimal sum, %2 its value in decimal; the rods' sum is less
-            KORVINEL_TRANSLATE_NOOP("Practice", "Not yet: %1 in hexadecimal is %2; the rods add up to less."),
+            //: Practice: %1 the sum the learner typed in hexadecimal, %2 its value in decimal; the rods' sum is more
+            KORVINEL_TRANSLATE_NOOP("Practice", "Not yet: you wrote %1, which is %2; the rods add up to more."),
+            //: Practice: %1 the sum the learner typed in hexadecimal, %2 its value in decimal; the rods' sum is less
+            KORVINEL_TRANSLATE_NOOP("Practice", "Not yet: you wrote %1, which is %2; the rods add up to less."),
             {hex(verdict.given), decimal(verdict.given)}, more);
     case TaskKind::DecimalToHex:
-        //: Practice: %1 the hexadecimal answer typed, %2 its value in decimal, %3 the number the task gave
-        return {KORVINEL_TRANSLATE_NOOP("Practice", "Not yet: %1 in hexadecimal is %2, the task asks for %3."),
+        //: Practice: %1 the hexadecimal number the learner typed, %2 its value in decimal, %3 the decimal number the task gave
+        return {KORVINEL_TRANSLATE_NOOP("Practice", "Not yet: you wrote %1, which is %2; the task asks for %3."),
                 {hex(verdict.given), decimal(verdict.given), decimal(task.value)}};
     }
     throw std::invalid_argument("verdictPhrase: unknown task kind");

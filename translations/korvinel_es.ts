@@ -125,7 +125,7 @@ respuestas</translation>
     </message>
     <message>
         <source>Not yet: write this answer with the digits 0 to 9.</source>
-        <extracomment>Practice: a letter in an answer that is asked in decimal</extracomment>
+        <extracomment>Practice: a letter, or a sign that is no digit, in an answer that is asked in decimal</extracomment>
         <translation>Todavía no: escribe esta respuesta con los dígitos del 0 al 9.</translation>
     </message>
     <message>
@@ -140,7 +140,7 @@ respuestas</translation>
     </message>
     <message>
         <source>Not yet: write digits only, with no blank or point between them.</source>
-        <extracomment>Practice: a blank, point, comma or other sign inside the typed answer</extracomment>
+        <extracomment>Practice: a blank or a point between the digits of the typed answer</extracomment>
         <translation>Todavía no: escribe solo dígitos, sin espacios ni puntos entre ellos.</translation>
     </message>
     <message>
@@ -211,11 +211,6 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
         <translation>Todavía no: escribiste %1; la varilla %2 muestra menos.</translation>
     </message>
     <message>
-        <source>Not yet: %1 in hexadecimal is %2; rod %3 shows %4.</source>
-        <extracomment>Practice: %1 the hexadecimal answer typed, %2 its value in decimal, %3 the rod, %4 its value</extracomment>
-        <translation>Todavía no: %1 en hexadecimal es %2; la varilla %3 muestra %4.</translation>
-    </message>
-    <message>
         <source>Not yet: you wrote %1; the rods add up to more.</source>
         <extracomment>Practice: %1 the learner&apos;s sum; the rods&apos; sum is more</extracomment>
         <translation>Todavía no: escribiste %1; las varillas suman más.</translation>
@@ -224,21 +219,6 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
         <source>Not yet: you wrote %1; the rods add up to less.</source>
         <extracomment>Practice: %1 the learner&apos;s sum; the rods&apos; sum is less</extracomment>
         <translation>Todavía no: escribiste %1; las varillas suman menos.</translation>
-    </message>
-    <message>
-        <source>Not yet: %1 in hexadecimal is %2; the rods add up to more.</source>
-        <extracomment>Practice: %1 the learner&apos;s hexadecimal sum, %2 its value in decimal; the rods&apos; sum is more</extracomment>
-        <translation>Todavía no: %1 en hexadecimal es %2; las varillas suman más.</translation>
-    </message>
-    <message>
-        <source>Not yet: %1 in hexadecimal is %2; the rods add up to less.</source>
-        <extracomment>Practice: %1 the learner&apos;s hexadecimal sum, %2 its value in decimal; the rods&apos; sum is less</extracomment>
-        <translation>Todavía no: %1 en hexadecimal es %2; las varillas suman menos.</translation>
-    </message>
-    <message>
-        <source>Not yet: %1 in hexadecimal is %2, the task asks for %3.</source>
-        <extracomment>Practice: %1 the hexadecimal answer typed, %2 its value in decimal, %3 the number the task gave</extracomment>
-        <translation>Todavía no: %1 en hexadecimal es %2, la tarea pide %3.</translation>
     </message>
     <message>
         <source>Rod %1 now shows %2.</source>
@@ -337,6 +317,31 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
         <source>the rod the task names</source>
         <extracomment>Added to a bead button&apos;s description while the practice task names its rod</extracomment>
         <translation>la varilla de la tarea</translation>
+    </message>
+    <message>
+        <source>Not yet: write this answer with the digits 0 to 9 and A to F.</source>
+        <extracomment>Practice: a sign that is no digit (a comma, a letter of another alphabet) in an answer asked in hexadecimal</extracomment>
+        <translation>Todavía no: escribe esta respuesta con los dígitos del 0 al 9 y de la A a la F.</translation>
+    </message>
+    <message>
+        <source>Not yet: you wrote %1, which is %2; rod %3 shows %4.</source>
+        <extracomment>Practice: %1 the hexadecimal digit the learner typed, %2 its value in decimal, %3 the rod, %4 the rod&apos;s value</extracomment>
+        <translation>Todavía no: escribiste %1, que vale %2; la varilla %3 muestra %4.</translation>
+    </message>
+    <message>
+        <source>Not yet: you wrote %1, which is %2; the rods add up to more.</source>
+        <extracomment>Practice: %1 the sum the learner typed in hexadecimal, %2 its value in decimal; the rods&apos; sum is more</extracomment>
+        <translation>Todavía no: escribiste %1, que vale %2; las varillas suman más.</translation>
+    </message>
+    <message>
+        <source>Not yet: you wrote %1, which is %2; the rods add up to less.</source>
+        <extracomment>Practice: %1 the sum the learner typed in hexadecimal, %2 its value in decimal; the rods&apos; sum is less</extracomment>
+        <translation>Todavía no: escribiste %1, que vale %2; las varillas suman menos.</translation>
+    </message>
+    <message>
+        <source>Not yet: you wrote %1, which is %2; the task asks for %3.</source>
+        <extracomment>Practice: %1 the hexadecimal number the learner typed, %2 its value in decimal, %3 the decimal number the task gave</extracomment>
+        <translation>Todavía no: escribiste %1, que vale %2; la tarea pide %3.</translation>
     </message>
 </context>
 <context>

@@ -144,7 +144,7 @@
     </message>
     <message>
         <source>Not yet: write this answer with the digits 0 to 9.</source>
-        <extracomment>Practice: a letter in an answer that is asked in decimal</extracomment>
+        <extracomment>Practice: a letter, or a sign that is no digit, in an answer that is asked in decimal</extracomment>
         <translation>هنوز نه: این پاسخ را با رقم‌های 0 تا 9 بنویسید.</translation>
     </message>
     <message>
@@ -159,7 +159,7 @@
     </message>
     <message>
         <source>Not yet: write digits only, with no blank or point between them.</source>
-        <extracomment>Practice: a blank, point, comma or other sign inside the typed answer</extracomment>
+        <extracomment>Practice: a blank or a point between the digits of the typed answer</extracomment>
         <translation>هنوز نه: فقط رقم بنویسید، بدون فاصله یا نقطه میان آن‌ها.</translation>
     </message>
     <message>
@@ -230,11 +230,6 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
         <translation>هنوز نه: شما %1 نوشتید؛ میله %2 کمتر است.</translation>
     </message>
     <message>
-        <source>Not yet: %1 in hexadecimal is %2; rod %3 shows %4.</source>
-        <extracomment>Practice: %1 the hexadecimal answer typed, %2 its value in decimal, %3 the rod, %4 its value</extracomment>
-        <translation>هنوز نه: %1 در مبنای 16 برابر %2 است؛ میله %3 عدد %4 را نشان می‌دهد.</translation>
-    </message>
-    <message>
         <source>Not yet: you wrote %1; the rods add up to more.</source>
         <extracomment>Practice: %1 the learner&apos;s sum; the rods&apos; sum is more</extracomment>
         <translation>هنوز نه: شما %1 نوشتید؛ جمع میله‌ها بیشتر است.</translation>
@@ -243,21 +238,6 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
         <source>Not yet: you wrote %1; the rods add up to less.</source>
         <extracomment>Practice: %1 the learner&apos;s sum; the rods&apos; sum is less</extracomment>
         <translation>هنوز نه: شما %1 نوشتید؛ جمع میله‌ها کمتر است.</translation>
-    </message>
-    <message>
-        <source>Not yet: %1 in hexadecimal is %2; the rods add up to more.</source>
-        <extracomment>Practice: %1 the learner&apos;s hexadecimal sum, %2 its value in decimal; the rods&apos; sum is more</extracomment>
-        <translation>هنوز نه: %1 در مبنای 16 برابر %2 است؛ جمع میله‌ها بیشتر است.</translation>
-    </message>
-    <message>
-        <source>Not yet: %1 in hexadecimal is %2; the rods add up to less.</source>
-        <extracomment>Practice: %1 the learner&apos;s hexadecimal sum, %2 its value in decimal; the rods&apos; sum is less</extracomment>
-        <translation>هنوز نه: %1 در مبنای 16 برابر %2 است؛ جمع میله‌ها کمتر است.</translation>
-    </message>
-    <message>
-        <source>Not yet: %1 in hexadecimal is %2, the task asks for %3.</source>
-        <extracomment>Practice: %1 the hexadecimal answer typed, %2 its value in decimal, %3 the number the task gave</extracomment>
-        <translation>هنوز نه: %1 در مبنای 16 برابر %2 است، تمرین %3 را می‌خواهد.</translation>
     </message>
     <message>
         <source>Rod %1 now shows %2.</source>
@@ -355,6 +335,31 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
         <source>the rod the task names</source>
         <extracomment>Added to a bead button&apos;s description while the practice task names its rod</extracomment>
         <translation>میله‌ای که تمرین می‌خواهد</translation>
+    </message>
+    <message>
+        <source>Not yet: write this answer with the digits 0 to 9 and A to F.</source>
+        <extracomment>Practice: a sign that is no digit (a comma, a letter of another alphabet) in an answer asked in hexadecimal</extracomment>
+        <translation>هنوز نه: این پاسخ را با رقم‌های 0 تا 9 و A تا F بنویسید.</translation>
+    </message>
+    <message>
+        <source>Not yet: you wrote %1, which is %2; rod %3 shows %4.</source>
+        <extracomment>Practice: %1 the hexadecimal digit the learner typed, %2 its value in decimal, %3 the rod, %4 the rod&apos;s value</extracomment>
+        <translation>هنوز نه: شما %1 نوشتید که برابر %2 است؛ میله %3 عدد %4 را نشان می‌دهد.</translation>
+    </message>
+    <message>
+        <source>Not yet: you wrote %1, which is %2; the rods add up to more.</source>
+        <extracomment>Practice: %1 the sum the learner typed in hexadecimal, %2 its value in decimal; the rods&apos; sum is more</extracomment>
+        <translation>هنوز نه: شما %1 نوشتید که برابر %2 است؛ جمع میله‌ها بیشتر است.</translation>
+    </message>
+    <message>
+        <source>Not yet: you wrote %1, which is %2; the rods add up to less.</source>
+        <extracomment>Practice: %1 the sum the learner typed in hexadecimal, %2 its value in decimal; the rods&apos; sum is less</extracomment>
+        <translation>هنوز نه: شما %1 نوشتید که برابر %2 است؛ جمع میله‌ها کمتر است.</translation>
+    </message>
+    <message>
+        <source>Not yet: you wrote %1, which is %2; the task asks for %3.</source>
+        <extracomment>Practice: %1 the hexadecimal number the learner typed, %2 its value in decimal, %3 the decimal number the task gave</extracomment>
+        <translation>هنوز نه: شما %1 نوشتید که برابر %2 است؛ تمرین %3 را می‌خواهد.</translation>
     </message>
 </context>
 <context>

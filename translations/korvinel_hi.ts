@@ -144,7 +144,7 @@
     </message>
     <message>
         <source>Not yet: write this answer with the digits 0 to 9.</source>
-        <extracomment>Practice: a letter in an answer that is asked in decimal</extracomment>
+        <extracomment>Practice: a letter, or a sign that is no digit, in an answer that is asked in decimal</extracomment>
         <translation>अभी नहीं: यह उत्तर 0 से 9 तक के अंकों से लिखें।</translation>
     </message>
     <message>
@@ -159,7 +159,7 @@
     </message>
     <message>
         <source>Not yet: write digits only, with no blank or point between them.</source>
-        <extracomment>Practice: a blank, point, comma or other sign inside the typed answer</extracomment>
+        <extracomment>Practice: a blank or a point between the digits of the typed answer</extracomment>
         <translation>अभी नहीं: केवल अंक लिखें, उनके बीच कोई खाली जगह या बिंदु न हो।</translation>
     </message>
     <message>
@@ -230,11 +230,6 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
         <translation>अभी नहीं: आपने %1 लिखा; छड़ %2 पर इससे कम है।</translation>
     </message>
     <message>
-        <source>Not yet: %1 in hexadecimal is %2; rod %3 shows %4.</source>
-        <extracomment>Practice: %1 the hexadecimal answer typed, %2 its value in decimal, %3 the rod, %4 its value</extracomment>
-        <translation>अभी नहीं: आधार 16 का %1, %2 के बराबर है; छड़ %3 पर %4 है।</translation>
-    </message>
-    <message>
         <source>Not yet: you wrote %1; the rods add up to more.</source>
         <extracomment>Practice: %1 the learner&apos;s sum; the rods&apos; sum is more</extracomment>
         <translation>अभी नहीं: आपने %1 लिखा; छड़ों का योग इससे ज़्यादा है।</translation>
@@ -243,21 +238,6 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
         <source>Not yet: you wrote %1; the rods add up to less.</source>
         <extracomment>Practice: %1 the learner&apos;s sum; the rods&apos; sum is less</extracomment>
         <translation>अभी नहीं: आपने %1 लिखा; छड़ों का योग इससे कम है।</translation>
-    </message>
-    <message>
-        <source>Not yet: %1 in hexadecimal is %2; the rods add up to more.</source>
-        <extracomment>Practice: %1 the learner&apos;s hexadecimal sum, %2 its value in decimal; the rods&apos; sum is more</extracomment>
-        <translation>अभी नहीं: आधार 16 का %1, %2 के बराबर है; छड़ों का योग इससे ज़्यादा है।</translation>
-    </message>
-    <message>
-        <source>Not yet: %1 in hexadecimal is %2; the rods add up to less.</source>
-        <extracomment>Practice: %1 the learner&apos;s hexadecimal sum, %2 its value in decimal; the rods&apos; sum is less</extracomment>
-        <translation>अभी नहीं: आधार 16 का %1, %2 के बराबर है; छड़ों का योग इससे कम है।</translation>
-    </message>
-    <message>
-        <source>Not yet: %1 in hexadecimal is %2, the task asks for %3.</source>
-        <extracomment>Practice: %1 the hexadecimal answer typed, %2 its value in decimal, %3 the number the task gave</extracomment>
-        <translation>अभी नहीं: आधार 16 का %1, %2 के बराबर है, प्रश्न %3 माँगता है।</translation>
     </message>
     <message>
         <source>Rod %1 now shows %2.</source>
@@ -356,6 +336,31 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
         <source>the rod the task names</source>
         <extracomment>Added to a bead button&apos;s description while the practice task names its rod</extracomment>
         <translation>प्रश्न में पूछी गई छड़</translation>
+    </message>
+    <message>
+        <source>Not yet: write this answer with the digits 0 to 9 and A to F.</source>
+        <extracomment>Practice: a sign that is no digit (a comma, a letter of another alphabet) in an answer asked in hexadecimal</extracomment>
+        <translation>अभी नहीं: यह उत्तर 0 से 9 तक के अंकों और A से F तक के अक्षरों से लिखें।</translation>
+    </message>
+    <message>
+        <source>Not yet: you wrote %1, which is %2; rod %3 shows %4.</source>
+        <extracomment>Practice: %1 the hexadecimal digit the learner typed, %2 its value in decimal, %3 the rod, %4 the rod&apos;s value</extracomment>
+        <translation>अभी नहीं: आपने %1 लिखा, जिसका मान %2 है; छड़ %3 पर %4 है।</translation>
+    </message>
+    <message>
+        <source>Not yet: you wrote %1, which is %2; the rods add up to more.</source>
+        <extracomment>Practice: %1 the sum the learner typed in hexadecimal, %2 its value in decimal; the rods&apos; sum is more</extracomment>
+        <translation>अभी नहीं: आपने %1 लिखा, जिसका मान %2 है; छड़ों का योग इससे ज़्यादा है।</translation>
+    </message>
+    <message>
+        <source>Not yet: you wrote %1, which is %2; the rods add up to less.</source>
+        <extracomment>Practice: %1 the sum the learner typed in hexadecimal, %2 its value in decimal; the rods&apos; sum is less</extracomment>
+        <translation>अभी नहीं: आपने %1 लिखा, जिसका मान %2 है; छड़ों का योग इससे कम है।</translation>
+    </message>
+    <message>
+        <source>Not yet: you wrote %1, which is %2; the task asks for %3.</source>
+        <extracomment>Practice: %1 the hexadecimal number the learner typed, %2 its value in decimal, %3 the decimal number the task gave</extracomment>
+        <translation>अभी नहीं: आपने %1 लिखा, जिसका मान %2 है; प्रश्न %3 माँगता है।</translation>
     </message>
 </context>
 <context>

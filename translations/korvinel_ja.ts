@@ -144,7 +144,7 @@
     </message>
     <message>
         <source>Not yet: write this answer with the digits 0 to 9.</source>
-        <extracomment>Practice: a letter in an answer that is asked in decimal</extracomment>
+        <extracomment>Practice: a letter, or a sign that is no digit, in an answer that is asked in decimal</extracomment>
         <translation>まだです：この答えは 0 から 9 までの数字で書きましょう。</translation>
     </message>
     <message>
@@ -159,7 +159,7 @@
     </message>
     <message>
         <source>Not yet: write digits only, with no blank or point between them.</source>
-        <extracomment>Practice: a blank, point, comma or other sign inside the typed answer</extracomment>
+        <extracomment>Practice: a blank or a point between the digits of the typed answer</extracomment>
         <translation>まだです：数字だけを、間にスペースや点を入れずに書きましょう。</translation>
     </message>
     <message>
@@ -230,11 +230,6 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
         <translation>まだです：%1 と書きました。%2 けた目はもっと小さいです。</translation>
     </message>
     <message>
-        <source>Not yet: %1 in hexadecimal is %2; rod %3 shows %4.</source>
-        <extracomment>Practice: %1 the hexadecimal answer typed, %2 its value in decimal, %3 the rod, %4 its value</extracomment>
-        <translation>まだです：16進数の %1 は %2 です。%3 けた目は %4 です。</translation>
-    </message>
-    <message>
         <source>Not yet: you wrote %1; the rods add up to more.</source>
         <extracomment>Practice: %1 the learner&apos;s sum; the rods&apos; sum is more</extracomment>
         <translation>まだです：%1 と書きました。けたの合計はもっと大きいです。</translation>
@@ -243,21 +238,6 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
         <source>Not yet: you wrote %1; the rods add up to less.</source>
         <extracomment>Practice: %1 the learner&apos;s sum; the rods&apos; sum is less</extracomment>
         <translation>まだです：%1 と書きました。けたの合計はもっと小さいです。</translation>
-    </message>
-    <message>
-        <source>Not yet: %1 in hexadecimal is %2; the rods add up to more.</source>
-        <extracomment>Practice: %1 the learner&apos;s hexadecimal sum, %2 its value in decimal; the rods&apos; sum is more</extracomment>
-        <translation>まだです：16進数の %1 は %2 です。けたの合計はもっと大きいです。</translation>
-    </message>
-    <message>
-        <source>Not yet: %1 in hexadecimal is %2; the rods add up to less.</source>
-        <extracomment>Practice: %1 the learner&apos;s hexadecimal sum, %2 its value in decimal; the rods&apos; sum is less</extracomment>
-        <translation>まだです：16進数の %1 は %2 です。けたの合計はもっと小さいです。</translation>
-    </message>
-    <message>
-        <source>Not yet: %1 in hexadecimal is %2, the task asks for %3.</source>
-        <extracomment>Practice: %1 the hexadecimal answer typed, %2 its value in decimal, %3 the number the task gave</extracomment>
-        <translation>まだです：16進数の %1 は %2 です。問題は %3 です。</translation>
     </message>
     <message>
         <source>Rod %1 now shows %2.</source>
@@ -355,6 +335,31 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
         <source>the rod the task names</source>
         <extracomment>Added to a bead button&apos;s description while the practice task names its rod</extracomment>
         <translation>問題のけた</translation>
+    </message>
+    <message>
+        <source>Not yet: write this answer with the digits 0 to 9 and A to F.</source>
+        <extracomment>Practice: a sign that is no digit (a comma, a letter of another alphabet) in an answer asked in hexadecimal</extracomment>
+        <translation>まだです：この答えは 0 から 9 までの数字と A から F で書きましょう。</translation>
+    </message>
+    <message>
+        <source>Not yet: you wrote %1, which is %2; rod %3 shows %4.</source>
+        <extracomment>Practice: %1 the hexadecimal digit the learner typed, %2 its value in decimal, %3 the rod, %4 the rod&apos;s value</extracomment>
+        <translation>まだです：%1 と書きました。これは %2 です。%3 けた目は %4 です。</translation>
+    </message>
+    <message>
+        <source>Not yet: you wrote %1, which is %2; the rods add up to more.</source>
+        <extracomment>Practice: %1 the sum the learner typed in hexadecimal, %2 its value in decimal; the rods&apos; sum is more</extracomment>
+        <translation>まだです：%1 と書きました。これは %2 です。けたの合計はもっと大きいです。</translation>
+    </message>
+    <message>
+        <source>Not yet: you wrote %1, which is %2; the rods add up to less.</source>
+        <extracomment>Practice: %1 the sum the learner typed in hexadecimal, %2 its value in decimal; the rods&apos; sum is less</extracomment>
+        <translation>まだです：%1 と書きました。これは %2 です。けたの合計はもっと小さいです。</translation>
+    </message>
+    <message>
+        <source>Not yet: you wrote %1, which is %2; the task asks for %3.</source>
+        <extracomment>Practice: %1 the hexadecimal number the learner typed, %2 its value in decimal, %3 the decimal number the task gave</extracomment>
+        <translation>まだです：%1 と書きました。これは %2 です。問題は %3 です。</translation>
     </message>
 </context>
 <context>

@@ -144,7 +144,7 @@ göster</translation>
     </message>
     <message>
         <source>Not yet: write this answer with the digits 0 to 9.</source>
-        <extracomment>Practice: a letter in an answer that is asked in decimal</extracomment>
+        <extracomment>Practice: a letter, or a sign that is no digit, in an answer that is asked in decimal</extracomment>
         <translation>Henüz değil: Bu cevabı 0&apos;dan 9&apos;a kadar rakamlarla yazın.</translation>
     </message>
     <message>
@@ -159,7 +159,7 @@ göster</translation>
     </message>
     <message>
         <source>Not yet: write digits only, with no blank or point between them.</source>
-        <extracomment>Practice: a blank, point, comma or other sign inside the typed answer</extracomment>
+        <extracomment>Practice: a blank or a point between the digits of the typed answer</extracomment>
         <translation>Henüz değil: Yalnızca rakam yazın, aralarında boşluk ya da nokta olmasın.</translation>
     </message>
     <message>
@@ -230,11 +230,6 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
         <translation>Henüz değil: %1 yazdınız; %2. çubuğun değeri daha küçük.</translation>
     </message>
     <message>
-        <source>Not yet: %1 in hexadecimal is %2; rod %3 shows %4.</source>
-        <extracomment>Practice: %1 the hexadecimal answer typed, %2 its value in decimal, %3 the rod, %4 its value</extracomment>
-        <translation>Henüz değil: Onaltılık %1, %2 eder; %3. çubuk %4 gösteriyor.</translation>
-    </message>
-    <message>
         <source>Not yet: you wrote %1; the rods add up to more.</source>
         <extracomment>Practice: %1 the learner&apos;s sum; the rods&apos; sum is more</extracomment>
         <translation>Henüz değil: %1 yazdınız; çubukların toplamı daha büyük.</translation>
@@ -243,21 +238,6 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
         <source>Not yet: you wrote %1; the rods add up to less.</source>
         <extracomment>Practice: %1 the learner&apos;s sum; the rods&apos; sum is less</extracomment>
         <translation>Henüz değil: %1 yazdınız; çubukların toplamı daha küçük.</translation>
-    </message>
-    <message>
-        <source>Not yet: %1 in hexadecimal is %2; the rods add up to more.</source>
-        <extracomment>Practice: %1 the learner&apos;s hexadecimal sum, %2 its value in decimal; the rods&apos; sum is more</extracomment>
-        <translation>Henüz değil: Onaltılık %1, %2 eder; çubukların toplamı daha büyük.</translation>
-    </message>
-    <message>
-        <source>Not yet: %1 in hexadecimal is %2; the rods add up to less.</source>
-        <extracomment>Practice: %1 the learner&apos;s hexadecimal sum, %2 its value in decimal; the rods&apos; sum is less</extracomment>
-        <translation>Henüz değil: Onaltılık %1, %2 eder; çubukların toplamı daha küçük.</translation>
-    </message>
-    <message>
-        <source>Not yet: %1 in hexadecimal is %2, the task asks for %3.</source>
-        <extracomment>Practice: %1 the hexadecimal answer typed, %2 its value in decimal, %3 the number the task gave</extracomment>
-        <translation>Henüz değil: Onaltılık %1, %2 eder; görev %3 istiyor.</translation>
     </message>
     <message>
         <source>Rod %1 now shows %2.</source>
@@ -355,6 +335,31 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
         <source>the rod the task names</source>
         <extracomment>Added to a bead button&apos;s description while the practice task names its rod</extracomment>
         <translation>görevin istediği çubuk</translation>
+    </message>
+    <message>
+        <source>Not yet: write this answer with the digits 0 to 9 and A to F.</source>
+        <extracomment>Practice: a sign that is no digit (a comma, a letter of another alphabet) in an answer asked in hexadecimal</extracomment>
+        <translation>Henüz değil: Bu cevabı 0&apos;dan 9&apos;a kadar rakamlarla ve A&apos;dan F&apos;ye kadar harflerle yazın.</translation>
+    </message>
+    <message>
+        <source>Not yet: you wrote %1, which is %2; rod %3 shows %4.</source>
+        <extracomment>Practice: %1 the hexadecimal digit the learner typed, %2 its value in decimal, %3 the rod, %4 the rod&apos;s value</extracomment>
+        <translation>Henüz değil: %1 yazdınız, değeri %2; %3. çubuk %4 gösteriyor.</translation>
+    </message>
+    <message>
+        <source>Not yet: you wrote %1, which is %2; the rods add up to more.</source>
+        <extracomment>Practice: %1 the sum the learner typed in hexadecimal, %2 its value in decimal; the rods&apos; sum is more</extracomment>
+        <translation>Henüz değil: %1 yazdınız, değeri %2; çubukların toplamı daha büyük.</translation>
+    </message>
+    <message>
+        <source>Not yet: you wrote %1, which is %2; the rods add up to less.</source>
+        <extracomment>Practice: %1 the sum the learner typed in hexadecimal, %2 its value in decimal; the rods&apos; sum is less</extracomment>
+        <translation>Henüz değil: %1 yazdınız, değeri %2; çubukların toplamı daha küçük.</translation>
+    </message>
+    <message>
+        <source>Not yet: you wrote %1, which is %2; the task asks for %3.</source>
+        <extracomment>Practice: %1 the hexadecimal number the learner typed, %2 its value in decimal, %3 the decimal number the task gave</extracomment>
+        <translation>Henüz değil: %1 yazdınız, değeri %2; görev %3 istiyor.</translation>
     </message>
 </context>
 <context>

@@ -145,7 +145,7 @@ hệ 10</translation>
     </message>
     <message>
         <source>Not yet: write this answer with the digits 0 to 9.</source>
-        <extracomment>Practice: a letter in an answer that is asked in decimal</extracomment>
+        <extracomment>Practice: a letter, or a sign that is no digit, in an answer that is asked in decimal</extracomment>
         <translation>Chưa đúng: hãy viết câu trả lời này bằng các chữ số 0 đến 9.</translation>
     </message>
     <message>
@@ -160,7 +160,7 @@ hệ 10</translation>
     </message>
     <message>
         <source>Not yet: write digits only, with no blank or point between them.</source>
-        <extracomment>Practice: a blank, point, comma or other sign inside the typed answer</extracomment>
+        <extracomment>Practice: a blank or a point between the digits of the typed answer</extracomment>
         <translation>Chưa đúng: chỉ viết chữ số, không có dấu cách hay dấu chấm ở giữa.</translation>
     </message>
     <message>
@@ -231,11 +231,6 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
         <translation>Chưa đúng: em viết %1; cột %2 có giá trị nhỏ hơn.</translation>
     </message>
     <message>
-        <source>Not yet: %1 in hexadecimal is %2; rod %3 shows %4.</source>
-        <extracomment>Practice: %1 the hexadecimal answer typed, %2 its value in decimal, %3 the rod, %4 its value</extracomment>
-        <translation>Chưa đúng: %1 trong hệ 16 là %2; cột %3 có giá trị %4.</translation>
-    </message>
-    <message>
         <source>Not yet: you wrote %1; the rods add up to more.</source>
         <extracomment>Practice: %1 the learner&apos;s sum; the rods&apos; sum is more</extracomment>
         <translation>Chưa đúng: em viết %1; tổng các cột lớn hơn.</translation>
@@ -244,21 +239,6 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
         <source>Not yet: you wrote %1; the rods add up to less.</source>
         <extracomment>Practice: %1 the learner&apos;s sum; the rods&apos; sum is less</extracomment>
         <translation>Chưa đúng: em viết %1; tổng các cột nhỏ hơn.</translation>
-    </message>
-    <message>
-        <source>Not yet: %1 in hexadecimal is %2; the rods add up to more.</source>
-        <extracomment>Practice: %1 the learner&apos;s hexadecimal sum, %2 its value in decimal; the rods&apos; sum is more</extracomment>
-        <translation>Chưa đúng: %1 trong hệ 16 là %2; tổng các cột lớn hơn.</translation>
-    </message>
-    <message>
-        <source>Not yet: %1 in hexadecimal is %2; the rods add up to less.</source>
-        <extracomment>Practice: %1 the learner&apos;s hexadecimal sum, %2 its value in decimal; the rods&apos; sum is less</extracomment>
-        <translation>Chưa đúng: %1 trong hệ 16 là %2; tổng các cột nhỏ hơn.</translation>
-    </message>
-    <message>
-        <source>Not yet: %1 in hexadecimal is %2, the task asks for %3.</source>
-        <extracomment>Practice: %1 the hexadecimal answer typed, %2 its value in decimal, %3 the number the task gave</extracomment>
-        <translation>Chưa đúng: %1 trong hệ 16 là %2, bài yêu cầu %3.</translation>
     </message>
     <message>
         <source>Rod %1 now shows %2.</source>
@@ -356,6 +336,31 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
         <source>the rod the task names</source>
         <extracomment>Added to a bead button&apos;s description while the practice task names its rod</extracomment>
         <translation>cột mà bài nhắc đến</translation>
+    </message>
+    <message>
+        <source>Not yet: write this answer with the digits 0 to 9 and A to F.</source>
+        <extracomment>Practice: a sign that is no digit (a comma, a letter of another alphabet) in an answer asked in hexadecimal</extracomment>
+        <translation>Chưa đúng: hãy viết câu trả lời này bằng các chữ số 0 đến 9 và A đến F.</translation>
+    </message>
+    <message>
+        <source>Not yet: you wrote %1, which is %2; rod %3 shows %4.</source>
+        <extracomment>Practice: %1 the hexadecimal digit the learner typed, %2 its value in decimal, %3 the rod, %4 the rod&apos;s value</extracomment>
+        <translation>Chưa đúng: em viết %1, có giá trị là %2; cột %3 có giá trị %4.</translation>
+    </message>
+    <message>
+        <source>Not yet: you wrote %1, which is %2; the rods add up to more.</source>
+        <extracomment>Practice: %1 the sum the learner typed in hexadecimal, %2 its value in decimal; the rods&apos; sum is more</extracomment>
+        <translation>Chưa đúng: em viết %1, có giá trị là %2; tổng các cột lớn hơn.</translation>
+    </message>
+    <message>
+        <source>Not yet: you wrote %1, which is %2; the rods add up to less.</source>
+        <extracomment>Practice: %1 the sum the learner typed in hexadecimal, %2 its value in decimal; the rods&apos; sum is less</extracomment>
+        <translation>Chưa đúng: em viết %1, có giá trị là %2; tổng các cột nhỏ hơn.</translation>
+    </message>
+    <message>
+        <source>Not yet: you wrote %1, which is %2; the task asks for %3.</source>
+        <extracomment>Practice: %1 the hexadecimal number the learner typed, %2 its value in decimal, %3 the decimal number the task gave</extracomment>
+        <translation>Chưa đúng: em viết %1, có giá trị là %2; bài yêu cầu %3.</translation>
     </message>
 </context>
 <context>

@@ -93,18 +93,37 @@ TEST(PracticeWords, SayWhatTheLearnerNeeds)
          "Not yet: rod %1 shows %2, but the task asks for it on rod %3.", {"6", "B", "2"}},
         {"read too little", verdictPhrase(readRod, wroteSeven), "Not yet: you wrote %1; rod %2 shows more.", {"7", "5"}},
         {"read too much", verdictPhrase(readRod, wroteTwelve), "Not yet: you wrote %1; rod %2 shows less.", {"12", "5"}},
-        {"digit named wrong", verdictPhrase(nameDigit, wroteA), "Not yet: %1 in hexadecimal is %2; rod %3 shows %4.",
+        {"digit named wrong", verdictPhrase(nameDigit, wroteA), "Not yet: you wrote %1, which is %2; rod %3 shows %4.",
          {"A", "10", "2", "11"}},
         {"hexadecimal sum too little", verdictPhrase(sumHex, wrote1A),
-         "Not yet: %1 in hexadecimal is %2; the rods add up to more.", {"1A", "26"}},
-        {"conversion wrong", verdictPhrase(toHex, wroteC8Wrong), "Not yet: %1 in hexadecimal is %2, the task asks for %3.",
+         "Not yet: you wrote %1, which is %2; the rods add up to more.", {"1A", "26"}},
+        {"conversion wrong", verdictPhrase(toHex, wroteC8Wrong), "Not yet: you wrote %1, which is %2; the task asks for %3.",
          {"C9", "201", "200"}},
-        {"largest answer read", verdictPhrase(toHex, biggest), "Not yet: %1 in hexadecimal is %2, the task asks for %3.",
+        {"largest answer read", verdictPhrase(toHex, biggest), "Not yet: you wrote %1, which is %2; the task asks for %3.",
          {"FFFFFFFF", "4294967295", "200"}},
         {"empty", verdictPhrase(readRod, Verdict{VerdictKind::Unreadable, AnswerProblem::Empty, 0, 9, {}}),
          "Type your answer in the box, then check it.", {}},
         {"letter in decimal", verdictPhrase(readRod, Verdict{VerdictKind::Unreadable, AnswerProblem::LetterInDecimal, 0, 9, {}}),
          "Not yet: write this answer with the digits 0 to 9.", {}},
+        // What the learner typed, read and checked: each reason is true of the text.
+        {"comma in decimal", verdictPhrase(readRod, checkTyped(readRod, "7,5")),
+         "Not yet: write this answer with the digits 0 to 9.", {}},
+        {"other alphabet in decimal", verdictPhrase(readRod, checkTyped(readRod, "\u0437")),  // Cyrillic ze, like 3
+         "Not yet: write this answer with the digits 0 to 9.", {}},
+        {"other alphabet in hexadecimal", verdictPhrase(toHex, checkTyped(toHex, "C\u0412")),  // Cyrillic ve, like B
+         "Not yet: write this answer with the digits 0 to 9 and A to F.", {}},
+        {"bytes not UTF-8 in hexadecimal", verdictPhrase(toHex, checkTyped(toHex, "C\xff")),
+         "Not yet: write this answer with the digits 0 to 9 and A to F.", {}},
+        {"point in hexadecimal", verdictPhrase(toHex, checkTyped(toHex, "C.8")),
+         "Not yet: write digits only, with no blank or point between them.", {}},
+        {"wide blank in decimal", verdictPhrase(readRod, checkTyped(readRod, "\uff11\u3000\uff12")),
+         "Not yet: write digits only, with no blank or point between them.", {}},
+        {"Arabic-Indic conversion", verdictPhrase(toHex, checkTyped(toHex, "\u0660xC\u0668")), "Right!", {}},
+        {"full-width conversion", verdictPhrase(toHex, checkTyped(toHex, "\uff43\uff18")), "Right!", {}},
+        {"Devanagari reading", verdictPhrase(readRod, checkTyped(readRod, "\u096f")), "Right!", {}},
+        {"full-width conversion wrong, told in 0-9 and A-F",
+         verdictPhrase(toHex, checkTyped(toHex, "\uff23\uff19")),
+         "Not yet: you wrote %1, which is %2; the task asks for %3.", {"C9", "201", "200"}},
         {"shown on the frame", solutionPhrase(setB), "Rod %1 now shows %2.", {"2", "B"}},
         {"told", solutionPhrase(toHex), "The answer is %1.", {"C8"}},
         {"progress", progressPhrase(2), "Task %1 of %2", {"3", "10"}},
@@ -122,7 +141,7 @@ TEST(PracticeWords, SayWhatTheLearnerNeeds)
 TEST(PracticeWords, EveryTaskAndVerdictIsFilled)
 {
     const std::vector<std::string> typed{"", "  ", "0", "1", "7", "12", "0x1A", "&hff", "g", "1a", "-3", "1 2", "0x",
-                                         "123456789", "FFFFFFFF"};
+                                         "123456789", "FFFFFFFF", "7,5", "\u0661\u0662", "\uff21", "\xff"};
     for (int level = kFirstLevel; level <= kLastLevel; ++level) {
         for (std::uint64_t seed = 1; seed <= 20; ++seed) {
             for (const Task& t : makeRound(level, seed)) {

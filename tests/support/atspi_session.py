@@ -273,6 +273,12 @@ class Session:
         self._xdotool("key", "--delay", "30", *keys)
         self.pump()
 
+    def type_text(self, text):
+        """Types text whatever the keyboard's layout, as xdotool does: a character the layout
+        lacks is given a spare key for the moment, as a learner's own layout would have it."""
+        self._xdotool("type", "--delay", "30", text)
+        self.pump()
+
     # -- the tree and its events ------------------------------------------------------
 
     def _on_event(self, event):

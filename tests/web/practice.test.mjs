@@ -263,7 +263,7 @@ test('a round with the keyboard alone: the strip after the box, Enter checks, th
       [0, 2], 'the wrong answer selected, to be typed over');
     await s.page.keyboard.type('1');
     await s.page.keyboard.press('Enter');
-    const wrong = `Not yet: 1 in hexadecimal is 1, the task asks for ${parseInt(first.hex, 16)}.`;
+    const wrong = `Not yet: you wrote 1, which is 1; the task asks for ${parseInt(first.hex, 16)}.`;
     assert.equal(await spoken(s), wrong);
     assert.deepEqual((await stripOf(s)).shown, ['AnswerBox', 'Check', 'ShowMe']);
     await s.page.keyboard.press('Alt+M');

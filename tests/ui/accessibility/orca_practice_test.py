@@ -105,7 +105,7 @@ class OrcaPracticeTest(OrcaTestCase):
         # A wrong answer: what it is, beside the number the task gave.
         mark = s.mark()
         s.key("0", "Return")
-        wrong = words.text("Not yet: %1 in hexadecimal is %2, the task asks for %3.", "0", "0", str(number))
+        wrong = words.text("Not yet: you wrote %1, which is %2; the task asks for %3.", "0", "0", str(number))
         s.wait_said(mark, [lambda u: bare(u) == bare(wrong)], f"Orca to say '{wrong}'")
         s.wait_quiet()
 

@@ -3,8 +3,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """A practice round in the real window, played once with the real mouse and once with the
 keyboard alone (xdotool on a virtual X server without a window manager): a wrong answer
-and its feedback, another, Show me, right answers to the round's end and its tally, then
-Stop practising giving back the window at its size and place. What happened is read back
+and its feedback, another, Show me, right answers to the round's end and its tally (two of
+them typed with the digits of an Arabic keyboard and of a CJK input method's full width),
+then Stop practising giving back the window at its size and place. What happened is read back
 through the AT-SPI bus.
 
 Usage: practice_round_test.py PROGRAM
@@ -20,6 +21,8 @@ from atspi_session import SessionTestCase, run_tests  # noqa: E402
 SET_TASK = re.compile(r"^Show (\d+) on rod (\d+)\.$")
 HEX_TASK = re.compile(r"^Write (\d+) in hexadecimal\.$")
 PROGRESS = re.compile(r"^Task (\d+) of 10$")
+ARABIC_INDIC = str.maketrans("0123456789", "\u0660\u0661\u0662\u0663\u0664\u0665\u0666\u0667\u0668\u0669")
+FULL_WIDTH = str.maketrans({c: chr(ord(c) + 0xFEE0) for c in "0123456789ABCDEF"})
 
 
 class PracticeRoundTest(SessionTestCase):
@@ -127,6 +130,11 @@ class PracticeRoundTest(SessionTestCase):
     def type_answer(self, text):
         self.session.key(*[c.lower() for c in text], "Return")
 
+    def type_answer_in(self, twins, text):
+        """Types text with each character's twin from `twins` (a table for str.translate)."""
+        self.session.type_text(text.translate(twins))
+        self.session.key("Return")
+
     def test_round_with_the_keyboard(self):
         s = self.session
         s.move_pointer_away()  # no menu item under the pointer
@@ -152,7 +160,15 @@ class PracticeRoundTest(SessionTestCase):
         for progress in range(2, 11):
             number = int(HEX_TASK.match(self.label_text(HEX_TASK, "a task to write in hexadecimal")).group(1))
             s.wait(lambda: s.focused_name() == "Answer:", "the focus in the answer box")
-            self.type_answer(format(number, "X"))
+            # Answers as learners' keyboards type them: Arabic-Indic digits beside Latin
+            # letters (an Arabic layout with its Latin group), and full-width digits and
+            # letters (a Japanese or Chinese input method).
+            if progress == 2:
+                self.type_answer_in(ARABIC_INDIC, format(number, "X"))
+            elif progress == 3:
+                self.type_answer_in(FULL_WIDTH, format(number, "X"))
+            else:
+                self.type_answer(format(number, "X"))
             if progress < 10:
                 self.wait_progress(progress + 1)
         self.wait_label("9 of 10 right at the first try.")
