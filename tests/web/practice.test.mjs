@@ -48,6 +48,10 @@ function asked(task) {
   if (m) return { hex: Number(m[1]).toString(16).toUpperCase() };
   throw new Error(`a task this test does not play: ${task}`);
 }
+// A hexadecimal answer as other keyboards type it.
+const arabicIndic = (text) => text.replace(/[0-9]/g, (d) => String.fromCharCode(0x0660 + Number(d)));
+const fullWidth = (text) => text.replace(/[0-9A-F]/g, (c) => String.fromCharCode(c.charCodeAt(0) + 0xFEE0));
+
 // The presses that set `value` on a rod at rest: the upper deck 5 or 10, the lower the rest.
 function pressesFor(value) {
   const upperPresses = value >= 10 ? 2 : value >= 5 ? 1 : 0;
@@ -278,10 +282,16 @@ test('a round with the keyboard alone: the strip after the box, Enter checks, th
 
     for (let index = 2; index <= 10; ++index) {
       strip = await stripOf(s);
-      // Typed as a learner may: blanks, lower case, a prefix.
-      const answer = index % 2 ? ` 0x${asked(strip.task).hex.toLowerCase()} ` : asked(strip.task).hex;
+      // Typed as a learner may: with the digits of an Arabic keyboard beside Latin letters,
+      // in a CJK input method's full width, with blanks, lower case, a prefix.
+      const { hex } = asked(strip.task);
+      const answer = index === 2 ? arabicIndic(hex) : index === 3 ? fullWidth(hex)
+        : index % 2 ? ` 0x${hex.toLowerCase()} ` : hex;
       await s.page.keyboard.type(answer);
       await s.page.keyboard.press('Enter');
+      if (index <= 3) {
+        assert.match(await spoken(s), /^Right! Task \d+ of 10 /, `${answer} read as ${hex}`);
+      }
     }
     strip = await stripOf(s);
     assert.equal(strip.task, '9 of 10 right at the first try.');
