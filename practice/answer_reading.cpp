@@ -171,9 +171,10 @@ ReadAnswer readAnswer(std::string_view text, AnswerBase base)
     if (base == AnswerBase::Hexadecimal && answer.size() >= 2
         && ((answer[0] == '0' && (answer[1] == 'x' || answer[1] == 'X'))
             || (answer[0] == '&' && (answer[1] == 'h' || answer[1] == 'H')))) {
+        const bool ampersand = answer[0] == '&';
         answer.remove_prefix(2);
         if (answer.empty()) {
-            return problem(AnswerProblem::PrefixOnly);
+            return problem(ampersand ? AnswerProblem::AmpersandPrefixOnly : AnswerProblem::PrefixOnly);
         }
     }
     for (const char c : answer) {

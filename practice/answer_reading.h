@@ -19,7 +19,8 @@ enum class AnswerProblem {
     Sign,             // a leading "+" or "-": answers are never negative
     LetterInDecimal,  // a Latin letter in a decimal answer ("1a", "0x12", "twelve")
     NotAHexDigit,     // a Latin letter past F in a hexadecimal answer ("G", "0x1z")
-    PrefixOnly,       // "0x" or "&H" with no digit after it
+    PrefixOnly,       // "0x" or "0X" with no digit after it
+    AmpersandPrefixOnly,  // "&H" or "&h" with no digit after it
     BlankOrPoint,     // a blank or a point between the digits ("1 2", "7.5")
     NotADigit,        // any other character: a comma, "&" alone, a letter of another
                       // script, bytes that are not UTF-8

@@ -31,6 +31,7 @@ struct ProblemWords {
     AnswerProblem problem;
     std::string_view decimal;
     std::string_view hexadecimal;
+    std::string_view typed = {};  // fills %1: what the learner typed, where the sentence names it
 };
 
 //: Practice: a letter, or a sign that is no digit, in an answer that is asked in decimal
@@ -45,27 +46,32 @@ constexpr std::string_view kTooLong = KORVINEL_TRANSLATE_NOOP("Practice", "Not y
 constexpr std::string_view kSign = KORVINEL_TRANSLATE_NOOP("Practice", "Not yet: an answer has no plus or minus sign.");
 //: Practice: a letter after F in a hexadecimal answer
 constexpr std::string_view kPastF = KORVINEL_TRANSLATE_NOOP("Practice", "Not yet: the hexadecimal digits are 0 to 9 and A to F.");
-//: Practice: the learner typed 0x or &H with no digit after it
-constexpr std::string_view kPrefixOnly = KORVINEL_TRANSLATE_NOOP("Practice", "Not yet: write the digits after the prefix.");
+//: Practice: %1 is what the learner typed before the hexadecimal digits (0x or &H), with no digit after it
+constexpr std::string_view kPrefixOnly = KORVINEL_TRANSLATE_NOOP("Practice", "Not yet: write the digits after %1.");
 //: Practice: a blank or a point between the digits of the typed answer
 constexpr std::string_view kBlankOrPoint = KORVINEL_TRANSLATE_NOOP("Practice", "Not yet: write digits only, with no blank or point between them.");
 
-constexpr std::array<ProblemWords, 8> kProblems{{
+constexpr std::array<ProblemWords, 9> kProblems{{
     {AnswerProblem::Empty, kEmpty, kEmpty},
     {AnswerProblem::TooLong, kTooLong, kTooLong},
     {AnswerProblem::Sign, kSign, kSign},
     {AnswerProblem::LetterInDecimal, kDecimalDigitsOnly, kDecimalDigitsOnly},
     {AnswerProblem::NotAHexDigit, kPastF, kPastF},
-    {AnswerProblem::PrefixOnly, kPrefixOnly, kPrefixOnly},
+    {AnswerProblem::PrefixOnly, kPrefixOnly, kPrefixOnly, "0x"},
+    {AnswerProblem::AmpersandPrefixOnly, kPrefixOnly, kPrefixOnly, "&H"},
     {AnswerProblem::BlankOrPoint, kBlankOrPoint, kBlankOrPoint},
     {AnswerProblem::NotADigit, kDecimalDigitsOnly, kHexDigitsOnly},
 }};
 
-std::string_view problemWords(AnswerProblem problem, AnswerBase base)
+Phrase problemPhrase(AnswerProblem problem, AnswerBase base)
 {
     for (const ProblemWords& entry : kProblems) {
         if (entry.problem == problem) {
-            return base == AnswerBase::Hexadecimal ? entry.hexadecimal : entry.decimal;
+            Phrase phrase{base == AnswerBase::Hexadecimal ? entry.hexadecimal : entry.decimal, {}};
+            if (!entry.typed.empty()) {
+                phrase.args.emplace_back(entry.typed);
+            }
+            return phrase;
         }
     }
     throw std::invalid_argument("verdictPhrase: an unreadable answer with no problem");
@@ -120,7 +126,7 @@ Phrase verdictPhrase(const Task& task, const Verdict& verdict)
         return {KORVINEL_TRANSLATE_NOOP("Practice", "Right! The task asked only for rod %1."), {rodName(task.rod)}};
     }
     if (verdict.kind == VerdictKind::Unreadable) {
-        return {problemWords(verdict.problem, task.base), {}};
+        return problemPhrase(verdict.problem, task.base);
     }
     const bool hexTask = task.kind == TaskKind::SetHexDigit;
     const auto shown = [&](std::int64_t value) { return hexTask ? hex(value) : decimal(value); };

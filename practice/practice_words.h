@@ -16,7 +16,8 @@
 // translation in the context "Practice", and the values that fill it. A face translates
 // `source` (with `count`, when it is not -1, choosing the plural form and filling %n),
 // then fills %1, %2 ... with `args` in one pass, so that a value is never read as a marker.
-// Every value is digits 0-9 and A-F (numbers are said as digits, as everywhere else).
+// Every value is digits 0-9 and A-F (numbers are said as digits, as everywhere else), but
+// for the one that names what the learner typed before the digits ("0x" or "&H").
 //
 // What is said, and in which order: each spoken text is the phrases below joined by one
 // blank, in the learner's language.

@@ -66,6 +66,8 @@ INSTANTIATE_TEST_SUITE_P(
         ReadingCase{"HexEightDigitsWithPrefix", "0xFFFFFFFF", kHex, P::None, 0xFFFFFFFFu},
         ReadingCase{"HexNineDigitsWithPrefix", "0x1FFFFFFFF", kHex, P::TooLong, 0},
         ReadingCase{"HexPrefixOnly", "0x", kHex, P::PrefixOnly, 0},
+        ReadingCase{"HexUpperPrefixOnly", " 0X ", kHex, P::PrefixOnly, 0},
+        ReadingCase{"HexAmpersandPrefixOnly", "&h", kHex, P::AmpersandPrefixOnly, 0},
         ReadingCase{"HexAmpOnly", "&", kHex, P::NotADigit, 0},
         ReadingCase{"HexPastF", "G", kHex, P::NotAHexDigit, 0},
         ReadingCase{"HexPrefixThenJunk", "0x1z", kHex, P::NotAHexDigit, 0},

@@ -37,7 +37,9 @@ void expectFilled(const Phrase& phrase)
     EXPECT_EQ(markers(phrase.source), wanted);
     EXPECT_EQ(phrase.source.find("%n") != std::string_view::npos, phrase.count >= 0);
     for (const std::string& value : phrase.args) {
-        EXPECT_TRUE(!value.empty() && value.find_first_not_of("0123456789ABCDEF") == std::string::npos) << value;
+        const bool typedPrefix = value == "0x" || value == "&H";
+        EXPECT_TRUE(typedPrefix || (!value.empty() && value.find_first_not_of("0123456789ABCDEF") == std::string::npos))
+            << value;
     }
 }
 
@@ -114,6 +116,8 @@ TEST(PracticeWords, SayWhatTheLearnerNeeds)
          "Not yet: write this answer with the digits 0 to 9 and A to F.", {}},
         {"bytes not UTF-8 in hexadecimal", verdictPhrase(toHex, checkTyped(toHex, "C\xff")),
          "Not yet: write this answer with the digits 0 to 9 and A to F.", {}},
+        {"0x and no digit", verdictPhrase(toHex, checkTyped(toHex, "0x")), "Not yet: write the digits after %1.", {"0x"}},
+        {"&H and no digit", verdictPhrase(toHex, checkTyped(toHex, "&H")), "Not yet: write the digits after %1.", {"&H"}},
         {"point in hexadecimal", verdictPhrase(toHex, checkTyped(toHex, "C.8")),
          "Not yet: write digits only, with no blank or point between them.", {}},
         {"wide blank in decimal", verdictPhrase(readRod, checkTyped(readRod, "\uff11\u3000\uff12")),
@@ -141,7 +145,7 @@ TEST(PracticeWords, SayWhatTheLearnerNeeds)
 TEST(PracticeWords, EveryTaskAndVerdictIsFilled)
 {
     const std::vector<std::string> typed{"", "  ", "0", "1", "7", "12", "0x1A", "&hff", "g", "1a", "-3", "1 2", "0x",
-                                         "123456789", "FFFFFFFF", "7,5", "\u0661\u0662", "\uff21", "\xff"};
+                                         "123456789", "FFFFFFFF", "7,5", "\u0661\u0662", "\uff21", "\xff", "&h"};
     for (int level = kFirstLevel; level <= kLastLevel; ++level) {
         for (std::uint64_t seed = 1; seed <= 20; ++seed) {
             for (const Task& t : makeRound(level, seed)) {

@@ -131,7 +131,8 @@ private:
     bool m_holdFocusForTwin = false;  // a keyboard mode switch is hiding the focused button
 
     std::unique_ptr<PracticeProgress> m_practice;
-    TaskStrip* m_strip = nullptr;
+    TaskStrip* m_strip = nullptr;       // the strip below the frame while it is open
+    TaskStrip* m_spareStrip = nullptr;  // hidden, made ready for the next round (openStrip)
     QAction* m_stopPractising = nullptr;
     QSize m_sizeWithoutStrip;  // the window's size when the strip opened
 };

@@ -79,6 +79,16 @@ void Form1::buildPracticeMenu()
     m_stopPractising->setObjectName(QStringLiteral("StopPractising"));
     m_stopPractising->setEnabled(false);
     connect(m_stopPractising, &QAction::triggered, this, &Form1::stopPractice);
+    // The strip a round from this menu will open, made while the menu shows: a new answer
+    // box tells a screen reader of its caret as it is made, and that news, read once the
+    // box holds the focus, would move the reader's focus there silently, so that the box
+    // were never said as the round starts.
+    connect(practice, &QMenu::aboutToShow, this, [this] {
+        if (m_strip == nullptr && m_spareStrip == nullptr) {
+            m_spareStrip = new TaskStrip(this);
+            m_spareStrip->hide();
+        }
+    });
 }
 
 bool Form1::taskOpen() const
@@ -133,7 +143,7 @@ void Form1::openStrip()
         return;
     }
     m_sizeWithoutStrip = size();
-    m_strip = new TaskStrip(this);
+    m_strip = m_spareStrip != nullptr ? std::exchange(m_spareStrip, nullptr) : new TaskStrip(this);
     connect(m_strip, &TaskStrip::checkClicked, this, &Form1::practiceCheck);
     connect(m_strip, &TaskStrip::showMeClicked, this, &Form1::practiceShowMe);
     connect(m_strip, &TaskStrip::againClicked, this, [this] { startPractice(m_practice->round.level()); });
@@ -187,7 +197,11 @@ void Form1::setTaskStart()
     refreshBeadButtons();
     m_textBin->setVisible(!hidesTotal(task));
     markRod(task.rod);
-    m_strip->answerBox()->clear();
+    // Emptied only when there is something to empty: the box may take the focus next, and
+    // its caret's news would then keep a screen reader from saying it (see openStrip).
+    if (!m_strip->answerBox()->text().isEmpty()) {
+        m_strip->answerBox()->clear();
+    }
 }
 
 void Form1::markRod(int rod)
@@ -217,6 +231,9 @@ void Form1::focusForTask()
     QWidget* next = nullptr;
     if (m_practice->round.finished()) {
         next = m_strip->control(StripControl::Again);
+        // Emptied now, while hidden and away from the focus, rather than as a new round
+        // gives it the focus.
+        m_strip->answerBox()->clear();
     } else if (m_practice->round.task().way == AnswerWay::Typed) {
         next = m_strip->answerBox();
     } else {

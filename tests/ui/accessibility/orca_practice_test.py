@@ -2,7 +2,8 @@
 # SPDX-FileCopyrightText: 2026 The Korvinel developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 """What a blind learner hears of a practice round, from the real screen reader, Orca, on
-the private desktop of orca_test.py: the round's first task, a wrong answer's feedback and
+the private desktop of orca_test.py: the answer box as the round gives it the focus, the
+round's first task, a wrong answer's feedback and
 "Right!" with the next task, each in the learner's language. In English the whole round is
 played with the keyboard alone, Show me and the tally included; in Arabic the level is
 chosen with the mouse (the menu's access key is the translator's choice) and the answers
@@ -93,9 +94,12 @@ class OrcaPracticeTest(OrcaTestCase):
             s.click(s.find(lambda n: n.get_name() == level and s.showing(n), f"the menu item '{level}'"))
         progress = words.text("Task %1 of %2", "1", "10")
         task = words.pattern("Write %1 in hexadecimal.")
-        said = s.wait_said(mark, [lambda u: progress in u and task.search(u)], "Orca to say the first task")
-        number = int(task.search(said[0]).group(1))
-        self.assertEqual(bare(said[0]), bare(f"{progress} {words.text('Write %1 in hexadecimal.', str(number))}"))
+        # The answer box as it takes the focus, then the first task.
+        box = f"{words.caption('&Answer:')} text"
+        said = s.wait_said(mark, [box, lambda u: progress in u and task.search(u)],
+                           "Orca to say the answer box, then the first task")
+        number = int(task.search(said[1]).group(1))
+        self.assertEqual(bare(said[1]), bare(f"{progress} {words.text('Write %1 in hexadecimal.', str(number))}"))
         s.wait_quiet()
         s.wait(lambda: s.focused_name() == words.caption("&Answer:"), "the focus in the answer box")
         s.wait_quiet()
@@ -146,8 +150,17 @@ class OrcaPracticeTest(OrcaTestCase):
             s.wait_quiet()
         mark = s.mark()
         s.key(*format(number, "x"), "Return")
-        s.wait_said(mark, [lambda u: bare(u) == bare(f"{right} 8 of 10 right at the first try.")],
-                    "Orca to say the tally")
+        again = f"{words.caption('Practise a&gain')} push button"
+        said = s.wait_said(mark, [lambda u: bare(u) in (again, bare(f"{right} 8 of 10 right at the first try."))] * 2,
+                           "Orca to say the tally and the button that takes the focus")
+        self.assertEqual(sorted(bare(u) for u in said), sorted([again, bare(f"{right} 8 of 10 right at the first try.")]))
+        s.wait_quiet()
+
+        # Practise again: the answer box said once more as the new round gives it the focus.
+        mark = s.mark()
+        s.key("Return")
+        s.wait_said(mark, [box, lambda u: progress in u and task.search(u)],
+                    "Orca to say the answer box, then the new round's first task")
         s.wait_quiet()
 
     def hear(self, texts, whole_round=False):
