@@ -968,13 +968,24 @@
   });
 
   // ---- Any screen: the window scales to the browser's, keeping its proportions ----
+  // On a touch screen (page.css lays the page out for a finger under this query) only the
+  // frame scales, into what the menu bar and the strip, at their own sizes, leave of the screen.
+  const forFinger = matchMedia('(pointer: coarse)');
   // Called before the frame is built (the menu bar's height is the style's), so that the
   // frame is laid out once, at its size.
   function fit() {
-    const width = layout.client[0];
-    const height = layout.client[1] + parseFloat(getComputedStyle(byId('menubar')).height)
-      + (byId('strip').hidden ? 0 : layout.practice.strip.size[1]);
-    const scale = Math.min(window.innerWidth / width, window.innerHeight / height);
+    const [width, height] = layout.client;
+    const bar = getComputedStyle(byId('menubar'));
+    const barHeight = parseFloat(bar.height) + parseFloat(bar.marginBottom);  // before its own zoom
+    const strip = byId('strip');
+    let scale;
+    if (forFinger.matches) {
+      const around = barHeight * parseFloat(bar.zoom) + (strip.hidden ? 0 : strip.getBoundingClientRect().height);
+      scale = Math.min(window.innerWidth / width, (window.innerHeight - around) / height);
+    } else {
+      const whole = height + barHeight + (strip.hidden ? 0 : layout.practice.strip.size[1]);
+      scale = Math.min(window.innerWidth / width, window.innerHeight / whole);
+    }
     document.documentElement.style.setProperty('--scale', String(scale > 0 ? scale : 1));
   }
 
@@ -1021,6 +1032,9 @@
     LANGUAGES = data.texts.languages;
     KEYS = new Map(data.texts.keys.map((key, index) => [key, index]));
     window.addEventListener('resize', fit);
+    forFinger.addEventListener('change', fit);
+    // On a touch screen the strip's height follows its words (a feedback of two lines).
+    new ResizeObserver(() => { if (forFinger.matches) fit(); }).observe(byId('strip'));
     window.addEventListener('hashchange', start);
     start();
     const made = KorvinelCore({
