@@ -439,10 +439,34 @@
     return [column, button];
   }
 
+  // The room a side button's target may take above and below its face on a touch screen, in
+  // the window's pixels (page.css grows it as far as a finger needs): half the way to the next
+  // control in its column, the whole way to a caption (which takes no press) or to the window's
+  // edge.
+  function sideRoom(b) {
+    const [left, top, width, height] = b.rect;
+    const bottom = top + height;
+    const inColumn = (r) => r[0] < left + width && left < r[0] + r[2] && (r[1] !== top || r[3] !== height);
+    let above = top;
+    let below = layout.client[1] - bottom;
+    const keepFrom = (r, share) => {
+      if (r[1] + r[3] <= top) above = Math.min(above, (top - r[1] - r[3]) * share);
+      else if (r[1] >= bottom) below = Math.min(below, (r[1] - bottom) * share);
+    };
+    [...layout.sideButtons.map((o) => o.rect), layout.textBin.rect].filter(inColumn).forEach((r) => keepFrom(r, 0.5));
+    layout.paint.filter((e) => e.kind === 'LabBase' || e.kind === 'LabHex').map((e) => e.rect)
+      .filter(inColumn).forEach((r) => keepFrom(r, 1));
+    return { above, below };
+  }
+
   function sideButton(b) {
     const button = document.createElement('button');
     button.type = 'button';
     button.className = 'side-button';
+    const room = sideRoom(b);
+    button.style.setProperty('--face', `${b.rect[3]}px`);
+    button.style.setProperty('--room-above', `${room.above}px`);
+    button.style.setProperty('--room-below', `${room.below}px`);
     const inner = document.createElement('span');
     inner.dir = translation.dir;
     caption(button, inner, tr('Form1', b.caption));
