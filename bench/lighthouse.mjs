@@ -6,7 +6,8 @@
 // Each preset (desktop, then Lighthouse's default, mobile) RUNS times (default 3), the two
 // alternating, over http from 127.0.0.1; every run's performance, accessibility and
 // best-practices scores and its metrics (FCP, LCP, TBT, CLS, Speed Index, TTI), then the
-// median of each, by preset, and the audits that failed in any run.
+// median of each, by preset, the audits that failed in any run and the controls the
+// target-size audit lists.
 // Lighthouse comes from tests/web's lockfile (run tests/web/run.sh once).
 import { resolve } from 'node:path';
 import {
@@ -54,4 +55,6 @@ for (const preset of presets) {
     }
   }
   for (const [key, seen] of failing) console.log(`  failed in ${seen.length} of ${runsOf.length}: ${key}: ${seen[0]}`);
+  const small = [...new Set(runsOf.flatMap((r) => r.targets.map((c) => c.name)))];
+  if (small.length) console.log(`  target-size lists, in any run (${small.length}): ${small.join(', ')}`);
 }

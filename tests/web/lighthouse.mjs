@@ -170,7 +170,8 @@ const where = (a) => [...new Set((a.details?.items ?? []).slice(0, 5)
   .map((item) => item.node?.selector ?? item.selector?.selector ?? item.selector).filter((x) => typeof x === 'string'))];
 
 // One Lighthouse run with one preset: each category's score (0 to 100), each metric
-// (milliseconds; CLS unitless), and for every category below 100 its failing audits.
+// (milliseconds; CLS unitless), for every category below 100 its failing audits, and every
+// control the target-size audit lists (its selector and its name).
 export async function audit(url, port, preset, { timeout = 180000 } = {}) {
   if (!(preset in PRESETS)) throw new Error(`no preset ${preset}`);
   const flags = { port, hostname: '127.0.0.1', output: 'json', logLevel: 'error', onlyCategories: CATEGORIES };
@@ -194,7 +195,9 @@ export async function audit(url, port, preset, { timeout = 180000 } = {}) {
     const value = lhr.audits[id]?.numericValue;
     if (value !== undefined) metrics[name] = value;
   }
-  return { preset, scores, metrics, failing, warnings: lhr.runWarnings, userAgent: lhr.environment.hostUserAgent };
+  const targets = (lhr.audits['target-size']?.details?.items ?? [])
+    .map((item) => ({ selector: item.node?.selector ?? '', name: item.node?.nodeLabel ?? '' }));
+  return { preset, scores, metrics, failing, targets, warnings: lhr.runWarnings, userAgent: lhr.environment.hostUserAgent };
 }
 
 // Serves the page and starts the browser, hands both to `work`, and stops both whatever happens.

@@ -16,13 +16,15 @@ const FLOORS = {
   mobile: {},
 };
 // For a category without a floor, the audits it may fail; any other failing fails the test.
-// On a phone's screen the whole window is scaled to fit: the side buttons' and the File
-// menu's captions are 11 px at the program's size, and fifteen rods leave each bead button
-// less than 24 px of width (on a touch screen its deck's whole column is its target, as
-// tall as a finger needs and the rod's whole spacing wide; phone.test.mjs).
+// On a phone's screen the frame is scaled to fit: the side buttons' captions are 11 px at the
+// program's size (and the menu bar's, enlarged whole, whose size the audit reads before the
+// enlargement), and fifteen rods leave each bead button less than 24 px of width (on a touch
+// screen its deck's whole column is its target, as tall as a finger needs and the rod's whole
+// spacing wide; phone.test.mjs). The target-size audit may list the bead buttons alone.
 const MAY_FAIL = {
   mobile: { accessibility: ['target-size'], 'best-practices': ['font-size'] },
 };
+const mayBeSmall = (target) => / button\.bead-button$/.test(target.selector);
 
 test(`Lighthouse ${VERSION} on the page`, { timeout: 900000 }, async (t) => {
   await withLighthouse(PAGE, async ({ url, port }) => {
@@ -34,6 +36,10 @@ test(`Lighthouse ${VERSION} on the page`, { timeout: 900000 }, async (t) => {
           for (const a of failing) t.diagnostic(`${preset} ${category}: ${describeAudit(a)}`);
         }
         for (const warning of run.warnings) t.diagnostic(`${preset} warning: ${warning}`);
+        if (run.targets.length) {
+          t.diagnostic(`${preset} target-size lists ${run.targets.length}: ${run.targets.map((c) => c.name).join(', ')}`);
+        }
+        assert.deepEqual(run.targets.filter((c) => !mayBeSmall(c)), [], `${preset}: controls too small besides the bead buttons`);
         for (const category of CATEGORIES) {
           const floor = FLOORS[preset][category];
           const failing = run.failing[category];
