@@ -83,7 +83,8 @@ test('the Practice menu: after File, its levels, a separator and Stop practising
     const stop = await s.page.evaluate(() => document.querySelector('#practice-menu [role="menuitem"]:last-child')
       .getAttribute('aria-disabled'));
     assert.equal(stop, 'true', 'Stop practising is not offered before a round');
-    // Left and right go from menu to menu; Escape gives the focus back.
+    // Left and right go from menu to menu; Escape gives the focus to the menu's title, and
+    // from there back where it was.
     await s.page.keyboard.press('ArrowLeft');
     assert.equal((await find(s.cdp, 'menuitem', 'File')).expanded, true);
     assert.equal(await focusedName(s.cdp), 'New');
@@ -93,8 +94,10 @@ test('the Practice menu: after File, its levels, a separator and Stop practising
     await s.page.keyboard.press('Enter');
     assert.equal((await stripOf(s)).open, false, 'Stop practising did nothing without a round');
     await s.page.keyboard.press('Escape');
-    assert.equal(await focusedName(s.cdp), 'View Answers');
+    assert.equal(await focusedName(s.cdp), 'Practice');
     assert.equal((await find(s.cdp, 'menuitem', 'Practice')).expanded, false);
+    await s.page.keyboard.press('Escape');
+    assert.equal(await focusedName(s.cdp), 'View Answers');
   } finally {
     await s.context.close();
   }
@@ -182,7 +185,7 @@ test('a round with the mouse: a wrong answer and its feedback, Show me after two
     assert.equal(r.box !== undefined && await s.page.evaluate(() => document.querySelector('.text-bin').checkVisibility()), true);
     assert.equal((await stripOf(s)).mark, null);
     assert.ok((await axNodes(s.cdp)).every((n) => !/task/.test(n.description)), 'no bead button names a task');
-    assert.equal(await focusedName(s.cdp), 'View Answers');
+    assert.equal(await focusedName(s.cdp), upper(asked(strip.task).rod), 'the focus where it was before the menu');
     assert.deepEqual([rest.mode, s.log.errors, s.log.console], [['Base 10'], [], []]);
   } finally {
     await s.context.close();
