@@ -811,14 +811,36 @@
     strip.Task.textContent = phraseText(finished ? round.tally : round.task);
     strip.Progress.textContent = finished ? '' : phraseText(round.progress);
     strip.Progress.hidden = finished;
-    strip.AnswerLabel.hidden = finished || !round.typed;
-    strip.AnswerBox.hidden = finished || !round.typed;
-    strip.Check.hidden = finished;
-    strip.ShowMe.hidden = finished || !round.mayShowAnswer;
-    strip.Again.hidden = !finished;
-    strip.NextLevel.hidden = !finished || round.level >= round.lastLevel;
+    showInStrip(strip.AnswerLabel, !finished && round.typed);
+    showInStrip(strip.AnswerBox, !finished && round.typed);
+    showInStrip(strip.Check, !finished);
+    showInStrip(strip.ShowMe, !finished && round.mayShowAnswer);
+    showInStrip(strip.Again, finished);
+    showInStrip(strip.NextLevel, finished && round.level < round.lastLevel);
     markRod(finished ? -1 : round.rod);
     showStopEnabled();
+  }
+
+  // A strip control shown or hidden as the round moves on. The one that has the focus leaves
+  // two frames later, unseen and taking no press meanwhile, once the control that takes the
+  // focus from it (see focusTask) has it and the browser has told a screen reader so. Told
+  // in one update that the focused control has gone and that the control after it has the
+  // focus, Orca takes that focus for its own guess at where the learner is, and says nothing
+  // of it (Orca 43 with Chromium: at a round's end, the answer box or Check gives way to
+  // Practise again, which went unsaid); told of the focus first, it says it, as it says the
+  // desktop's.
+  function showInStrip(control, shown) {
+    const leaving = !shown && !control.hidden && control === document.activeElement;
+    control.classList.toggle('leaving', leaving);
+    if (!leaving) {
+      control.hidden = !shown;
+      return;
+    }
+    requestAnimationFrame(() => requestAnimationFrame(() => {
+      if (!control.classList.contains('leaving')) return;
+      control.classList.remove('leaving');
+      control.hidden = true;
+    }));
   }
 
   // The named rod marked on the frame, its bead buttons saying so; -1: none.
@@ -914,7 +936,7 @@
     describeDecks();
     say(solution);
     // Show me has gone: Check moves on.
-    if (strip.ShowMe.hidden) strip.Check.focus();
+    if (!round.mayShowAnswer) strip.Check.focus();
   }
 
   // The round ends: the strip and the mark go, the labels and the box show again.
@@ -1008,7 +1030,7 @@
   function findAccessKey(letter) {
     const candidates = [...Object.values(controls), ...menus.map((m) => m.title),
       ...(stripOpen() ? Object.values(strip) : [])];
-    return candidates.find((c) => c && c.accessKeyLetter === letter && !c.hidden);
+    return candidates.find((c) => c && c.accessKeyLetter === letter && !c.hidden && !c.classList.contains('leaving'));
   }
   document.addEventListener('keydown', (event) => {
     if (byId('window').hidden || byId('farewell').open) return;

@@ -20,20 +20,24 @@ const lower = (rod) => `Rod ${rod} lower beads`;
 const LEVEL = [null, 'Level 1: set a rod, 1 to 9', 'Level 2: set a rod, 1 to 15', 'Level 3: read a rod',
   'Level 4: hexadecimal digits', 'Level 5: add up the rods', 'Level 6: decimal to hexadecimal'];
 
-// The strip as the learner sees it: its lines and the controls it shows.
-const stripOf = (s) => s.page.evaluate(() => {
-  const strip = document.getElementById('strip');
-  const shown = (name) => strip.querySelector(`[data-name="${name}"]`)?.checkVisibility() ?? false;
-  return {
-    open: strip.checkVisibility(),
-    task: strip.querySelector('[data-name="Task"]')?.textContent,
-    progress: strip.querySelector('[data-name="Progress"]')?.textContent,
-    feedback: strip.querySelector('[data-name="Feedback"]')?.textContent,
-    shown: ['AnswerBox', 'Check', 'ShowMe', 'Again', 'NextLevel'].filter(shown),
-    answer: strip.querySelector('#answer')?.value,
-    mark: document.getElementById('rod-mark') ? Number(document.getElementById('rod-mark').getAttribute('x')) : null,
-  };
-});
+// The strip as the learner sees it once drawn (a control that had the focus leaves two
+// frames after the focus has moved on: page.js, showInStrip): its lines and the controls it shows.
+async function stripOf(s) {
+  await settled(s);
+  return s.page.evaluate(() => {
+    const strip = document.getElementById('strip');
+    const shown = (name) => strip.querySelector(`[data-name="${name}"]`)?.checkVisibility() ?? false;
+    return {
+      open: strip.checkVisibility(),
+      task: strip.querySelector('[data-name="Task"]')?.textContent,
+      progress: strip.querySelector('[data-name="Progress"]')?.textContent,
+      feedback: strip.querySelector('[data-name="Feedback"]')?.textContent,
+      shown: ['AnswerBox', 'Check', 'ShowMe', 'Again', 'NextLevel'].filter(shown),
+      answer: strip.querySelector('#answer')?.value,
+      mark: document.getElementById('rod-mark') ? Number(document.getElementById('rod-mark').getAttribute('x')) : null,
+    };
+  });
+}
 const windowBox = (s) => s.page.evaluate(() => {
   const r = document.getElementById('window').getBoundingClientRect();
   return [r.left, r.top, r.width, r.height];
