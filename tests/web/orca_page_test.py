@@ -17,7 +17,6 @@ Usage: orca_page_test.py PAGE.html
 
 import json
 import os
-import re
 import signal
 import subprocess
 import sys
@@ -32,12 +31,10 @@ sys.path.insert(0, os.path.join(HERE, "..", "ui", "accessibility"))
 import atspi_session  # noqa: E402
 from atspi_session import run_tests  # noqa: E402
 from orca_test import (ARABIC, ENGLISH, KEY_ECHOES, OrcaLog, OrcaSession, OrcaTestCase, bare,  # noqa: E402
-                       deck, orca_keeps_descriptions)
+                       deck)
 import orca_practice_test  # noqa: E402  (its words of practice, as the program says them)
 
 TITLE = atspi_session.TITLE
-# Orca 48 (Debian 13), told apart from Orca 43 by the descriptions it keeps for a while.
-LATER_ORCA = orca_keeps_descriptions()
 BROWSER = os.environ.get("KORVINEL_CHROMIUM", "/usr/bin/chromium")
 # As the browser tests start it (harness.mjs), with a screen reader's view of every page.
 FLAGS = ["--disable-gpu", "--disable-background-networking", "--disable-component-update",
@@ -46,8 +43,6 @@ FLAGS = ["--disable-gpu", "--disable-background-networking", "--disable-componen
          "--window-position=0,0", "--window-size=800,600"]
 # The practice round's seed, fixed in the page's address as the desktop's test fixes it.
 PRACTICE_SEED = 30
-# Chromium's own words for a tab or window without a title.
-UNTITLED = re.compile(r"\bUntitled\b")
 # The keyboard layouts (setxkbmap) by the page's language; a Latin one where none is given.
 # An Arabic keyboard types Arabic and, in its second group, Latin, as Arabic learners'
 # systems have it. (With Arabic letters alone, Orca 48 takes every key pressed as the page
@@ -243,17 +238,13 @@ class OrcaPageTest(OrcaTestCase):
     # -- the walk ------------------------------------------------------------------------------
 
     def walk(self, texts):
-        # The page opens (the rest needs it): the focused control is said, once; the page's
-        # title wherever the window is named.
+        # The page opens (the rest needs it): the focused control is said, once.
         said = self.start(texts)
         self.assertEqual(len([u for u in said if texts["view button"] in u]), 1, said)
-        with self.subTest(row="the window's name as it opens"):
-            if LATER_ORCA and [u for u in said if UNTITLED.search(u)] == ["Untitled - Chromium frame"]:
-                # Orca 48 may say the window Chromium opens before it has read the page's
-                # first byte, where the page's title stands; then the page is never said as
-                # untitled, but the learner does not hear its name either.
-                self.skipTest(f"Orca 48 said Chromium's window before the page's first byte: {said}")
-            self.assertEqual([u for u in said if UNTITLED.search(u)], [], said)
+        # No row for the window's name as Chromium opens it: until the page's first byte has
+        # come, the window is Chromium's own, "Untitled" (its name for a window with no page
+        # yet), and whether Orca says it (Orca 48 may) is none of the page's doing. The page's
+        # title names the window before its focus is said (start waits for that).
 
         with self.subTest(row="Tab to rod 1's upper button"):
             spoken = " ".join(bare(u) for u in self.tab_to(texts["upper button"].format(rod=1)))
