@@ -15,7 +15,6 @@ control that then takes the focus), the farewell.
 Usage: orca_page_test.py PAGE.html
 """
 
-import json
 import os
 import signal
 import subprocess
@@ -122,18 +121,16 @@ class BrowserSession(OrcaSession):
         # The learner's keyboard: an Arabic one types the Arabic access keys.
         subprocess.run(["setxkbmap", "-layout", keyboard], env=self.env, check=True, timeout=15)
         profile = tempfile.mkdtemp(prefix="chromium-", dir=self.workdir)  # a fresh profile
-        # It offers no translation of a page in another language than its own.
-        os.makedirs(os.path.join(profile, "Default"))
-        with open(os.path.join(profile, "Default", "Preferences"), "w") as preferences:
-            json.dump({"translate": {"enabled": False}}, preferences)
         argv = [BROWSER, *FLAGS, f"--user-data-dir={profile}"]
         if os.geteuid() == 0:
             argv.append("--no-sandbox")  # Chromium's sandbox refuses to run as root
         argv.append(Path(self.program).resolve().as_uri() + f"#lang={language or 'en'}&seed={PRACTICE_SEED}")
         env = dict(self.env)
         env["LANG"] = env["LC_ALL"] = "C.UTF-8"
-        # The browser speaks the page's language, so that it offers no translation of it.
-        env["LANGUAGE"] = language or "en_US"
+        # The browser speaks English whatever the page's language, as a learner's may, and
+        # offers to translate a page in another language unless the page tells it not to
+        # (page.html does).
+        env["LANGUAGE"] = "en_US"
         self.browser_output = open(os.path.join(self.workdir, "chromium-output.txt"), "w")
         self.app_process = subprocess.Popen(argv, env=env, stdin=subprocess.DEVNULL, stdout=self.browser_output,
                                             stderr=subprocess.STDOUT)
@@ -238,9 +235,12 @@ class OrcaPageTest(OrcaTestCase):
     # -- the walk ------------------------------------------------------------------------------
 
     def walk(self, texts):
-        # The page opens (the rest needs it): the focused control is said, once.
+        # The page opens (the rest needs it): the focused control is said, once, and no offer
+        # of a translation of the page (Chromium's "Translate this page?").
         said = self.start(texts)
         self.assertEqual(len([u for u in said if texts["view button"] in u]), 1, said)
+        with self.subTest(row="no translation offered"):
+            self.assertEqual([u for u in said if "Translate" in u], [], said)
         # No row for the window's name as Chromium opens it: until the page's first byte has
         # come, the window is Chromium's own, "Untitled" (its name for a window with no page
         # yet), and whether Orca says it (Orca 48 may) is none of the page's doing. The page's
