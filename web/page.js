@@ -682,12 +682,14 @@
     if (focus === 'title') open.title.focus();
     else if (focus === 'before') focusBeforeMenus();
   }
-  // A press outside an open menu (a mouse's, a finger's, a pen's) closes it and does nothing
-  // else: neither the press nor the click it makes reaches what is under it, and the focus
-  // goes back where it was. (A click a key makes, whose detail is 0, is never held back.)
+  // A press outside an open menu and the titles (a mouse's, a finger's, a pen's) closes it and
+  // does nothing else: neither the press nor the click it makes reaches what is under it, and
+  // the focus goes back where it was. (A click a key makes, whose detail is 0, is never held
+  // back.)
   let pressClosedMenu = false;
+  const inMenus = (target) => menus.some((m) => m.title.contains(target) || m.menu.contains(target));
   document.addEventListener('pointerdown', (event) => {
-    pressClosedMenu = Boolean(openMenuEntry()) && !byId('menubar').contains(event.target);
+    pressClosedMenu = Boolean(openMenuEntry()) && !inMenus(event.target);
     if (!pressClosedMenu) return;
     event.preventDefault();
     event.stopImmediatePropagation();
@@ -696,6 +698,7 @@
   for (const type of ['mousedown', 'mouseup', 'click', 'contextmenu']) {
     document.addEventListener(type, (event) => {
       if (!pressClosedMenu || (type === 'click' && event.detail === 0)) return;
+      if (type === 'click') pressClosedMenu = false;  // the press's last event
       event.preventDefault();
       event.stopImmediatePropagation();
     }, { capture: true });

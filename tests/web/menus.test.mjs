@@ -92,16 +92,21 @@ for (const { language, hash, forward, backward } of LANGUAGES) {
         const rest = await readouts(s);
         const said = await spoken(s);
         // On a bead button (or its deck's column, for a finger), on Hide Answers, in the total
-        // box, and on the page beside the window: wherever the open menu leaves them in view.
+        // box, on the menu bar past its titles and on the page beside the window: wherever the
+        // open menu leaves them in view.
         const targets = ['[data-name="Command1"]', '[data-name="Command2"]', '[data-name="Command29"]',
-          '[data-name="ComHide"]', '[data-name="ComReset"]', '.text-bin', 'beside'];
+          '[data-name="ComHide"]', '[data-name="ComReset"]', '.text-bin', 'bar', 'beside'];
         const pressed = [];
         for (const id of MENUS) {
           for (const outside of targets) {
             await pressAt(s, `#${id}`, { tap });
             assert.equal((await menuBar(s))[id].open, true);
             let point;
-            if (outside === 'beside') {
+            if (outside === 'bar') {
+              // The bar's far end from its titles: the right from left to right.
+              const box = await s.page.locator('#menubar').boundingBox();
+              point = { x: language === 'ar' ? box.x + 10 : box.x + box.width - 10, y: box.y + box.height / 2 };
+            } else if (outside === 'beside') {
               const box = await s.page.locator('#window').boundingBox();
               assert.ok(box.x > 20, 'room beside the window');
               point = { x: box.x / 2, y: box.y + box.height / 2 };
@@ -109,7 +114,7 @@ for (const { language, hash, forward, backward } of LANGUAGES) {
               const box = await s.page.locator(outside).boundingBox();
               point = { x: box.x + box.width / 2, y: box.y + box.height / 2 };
             }
-            const covered = await s.page.evaluate(({ x, y }) => document.elementFromPoint(x, y)?.closest('#menubar') !== null, point);
+            const covered = await s.page.evaluate(({ x, y }) => document.elementFromPoint(x, y)?.closest('.menu-holder') !== null, point);
             if (covered) {
               await s.page.keyboard.press('Escape');
               await s.page.keyboard.press('Escape');
@@ -127,7 +132,7 @@ for (const { language, hash, forward, backward } of LANGUAGES) {
             assert.equal(await focusedId(s), 'ComView', `${id}: the focus back where it was, not on ${outside}`);
           }
         }
-        assert.ok(pressed.length >= 10, `pressed outside: ${pressed.join(', ')}`);
+        assert.ok(pressed.length >= 12, `pressed outside: ${pressed.join(', ')}`);
         // Once closed, a press acts again.
         await pressAt(s, '[data-name="Command1"]', { tap });
         assert.notDeepEqual((await readouts(s)).labels, rest.labels, 'the next press moves a bead');
