@@ -4,8 +4,10 @@
 // The browser page's figures, in Debian's Chromium, headless:
 //   node bench/web_page.mjs build-web/korvinel.html [PAIRS]
 // - load: from the start of navigation to the first paint, and to the moment the page
-//   accepts its first click, against an empty page with one button in the same browser;
-//   the ratio of each pair, alternating the two pages, and the median of the ratios;
+//   accepts its first click, against an empty page with one button in the same browser,
+//   and against the same page whose scripts do nothing (its bytes read and parsed, no
+//   more): the ratio of each pair, the three pages taken in turn, and the median of the
+//   ratios;
 // - a click: from the click's event to the end of its handling, and whether the labels
 //   and the box show it in the very next animation frame;
 // - a bead's sound: from the click's event to the start of its tone, and the audio
@@ -14,7 +16,7 @@
 //   WebAssembly memory and the document's nodes, after 10, 1,000 and 2,000.
 // The driver (playwright-core) comes from tests/web's lockfile (run tests/web/run.sh once).
 import { createRequire } from 'node:module';
-import { writeFileSync, mkdtempSync } from 'node:fs';
+import { readFileSync, writeFileSync, mkdtempSync, statSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join, resolve } from 'node:path';
 import { pathToFileURL } from 'node:url';
@@ -24,49 +26,78 @@ const { chromium } = require('playwright-core');
 
 const page = resolve(process.argv[2] || 'build-web/korvinel.html');
 const pairs = Number(process.argv[3] || 15);
-const empty = join(mkdtempSync(join(tmpdir(), 'korvinel-bench-')), 'empty.html');
+const scratch = mkdtempSync(join(tmpdir(), 'korvinel-bench-'));
+const empty = join(scratch, 'empty.html');
 writeFileSync(empty, '<!DOCTYPE html><html lang="en"><title>empty</title><button type="button">one</button></html>');
+
+// The same page with scripts that do nothing, as many bytes long: each script the page runs
+// (those without a type) is given a type that no browser runs, and as many characters are
+// taken from the page's opening comment. What it costs is reading and parsing the page's
+// bytes, the least any page of this size costs before its first click.
+const inert = join(scratch, 'korvinel-inert.html');
+{
+  const bytes = readFileSync(page, 'latin1');  // a character for each byte, kept as it is
+  const runs = bytes.split('<script>').length - 1;
+  let made = bytes.replaceAll('<script>', '<script type=x>');
+  const extra = made.length - bytes.length;
+  made = made.replace(/<!--([^]*?)-->/, (comment, words) => {
+    if (words.length < extra) throw new Error('the page\'s opening comment is too short to make up the scripts\' types');
+    return `<!--${words.slice(extra)}-->`;
+  });
+  if (runs !== 3 || made.length !== bytes.length) throw new Error(`the page's ${runs} scripts not made inert alike`);
+  writeFileSync(inert, made, 'latin1');
+}
 
 const FLAGS = ['--no-sandbox', '--disable-gpu', '--disable-background-networking', '--disable-component-update',
   '--disable-sync', '--no-first-run', '--autoplay-policy=no-user-gesture-required'];
 const browser = await chromium.launch({ executablePath: '/usr/bin/chromium', args: FLAGS });
 const median = (xs) => { const s = [...xs].sort((a, b) => a - b); return s[Math.floor(s.length / 2)]; };
 
-// Records when the page is ready for a click: Korvinel marks its body, the empty page is
-// ready when its document is.
-const READY = () => {
+// Records when the page is ready for a click: Korvinel marks its body; the empty page and
+// the page whose scripts do nothing are ready when their document is.
+const READY = (marks) => {
   window.__ready = null;
   const note = () => { if (window.__ready === null) window.__ready = performance.now(); };
-  new MutationObserver(() => { if (document.body?.dataset.ready === 'true') note(); })
-    .observe(document, { subtree: true, attributes: true, attributeFilter: ['data-ready'] });
-  document.addEventListener('DOMContentLoaded', () => { if (!document.title.startsWith('Korvinel')) note(); });
+  if (marks) {
+    new MutationObserver(() => { if (document.body?.dataset.ready === 'true') note(); })
+      .observe(document, { subtree: true, attributes: true, attributeFilter: ['data-ready'] });
+  } else {
+    document.addEventListener('DOMContentLoaded', note);
+  }
 };
 
-async function load(url) {
+const PAGES = { korvinel: page, empty, inert };
+async function load(which) {
   const context = await browser.newContext({ viewport: { width: 632, height: 454 } });
   const p = await context.newPage();
-  await p.addInitScript(READY);
-  await p.goto(url);
-  await p.waitForFunction(() => window.__ready !== null && performance.getEntriesByName('first-paint').length > 0);
+  await p.addInitScript(READY, which === 'korvinel');
+  await p.goto(pathToFileURL(PAGES[which]).href);
+  await p.waitForFunction(() => window.__ready !== null);
+  // The inert page has nothing to show but its ground (its window shows once built), which a
+  // browser need not count as a paint: its first paint is waited for a while only.
+  const painted = () => performance.getEntriesByName('first-paint').length > 0;
+  await p.waitForFunction(painted, null, { timeout: which === 'inert' ? 1000 : 30000 }).catch(() => {});
   const figures = await p.evaluate(() => ({
-    paint: performance.getEntriesByName('first-paint')[0].startTime,
+    paint: performance.getEntriesByName('first-paint')[0]?.startTime ?? null,
     ready: window.__ready,
+    ran: typeof window.korvinelPageData !== 'undefined' || typeof window.KorvinelCore !== 'undefined',
   }));
   await context.close();
+  if (which === 'inert' && figures.ran) throw new Error('a script of the inert page ran');
   return figures;
 }
 
-const loads = { korvinel: [], empty: [], paintRatio: [], readyRatio: [] };
-await load(pathToFileURL(page).href);  // warm the browser's caches alike for both
-await load(pathToFileURL(empty).href);
+const loads = { korvinel: [], empty: [], inert: [], paintRatio: [], readyRatio: [], inertReadyRatio: [], inertPaintRatio: [] };
+for (const which of Object.keys(PAGES)) await load(which);  // warm the browser's caches alike for all
+const TURNS = [['korvinel', 'empty', 'inert'], ['empty', 'inert', 'korvinel'], ['inert', 'korvinel', 'empty']];
 for (let i = 0; i < pairs; ++i) {
-  const order = i % 2 === 0 ? ['korvinel', 'empty'] : ['empty', 'korvinel'];
   const got = {};
-  for (const which of order) got[which] = await load(pathToFileURL(which === 'korvinel' ? page : empty).href);
-  loads.korvinel.push(got.korvinel);
-  loads.empty.push(got.empty);
+  for (const which of TURNS[i % TURNS.length]) got[which] = await load(which);
+  for (const which of Object.keys(PAGES)) loads[which].push(got[which]);
   loads.paintRatio.push(got.korvinel.paint / got.empty.paint);
   loads.readyRatio.push(got.korvinel.ready / got.empty.ready);
+  loads.inertReadyRatio.push(got.korvinel.ready / got.inert.ready);
+  loads.inertPaintRatio.push(got.inert.paint === null ? null : got.korvinel.paint / got.inert.paint);
 }
 
 // Clicks and sounds, with the real mouse on rod 1's and rod 2's buttons.
@@ -144,9 +175,16 @@ const after2000 = await memory();
 await browser.close();
 
 const ms = (x) => `${x.toFixed(1)} ms`;
-console.log(`Korvinel page, Chromium headless, ${pairs} alternating pairs:`);
+const readyOf = (which) => ms(median(loads[which].map((l) => l.ready)));
+console.log(`Korvinel page, Chromium headless, ${pairs} rounds of the three pages in turn:`);
 console.log(`  first paint: ${ms(median(loads.korvinel.map((l) => l.paint)))} vs empty page ${ms(median(loads.empty.map((l) => l.paint)))}; median ratio ${median(loads.paintRatio).toFixed(2)}`);
-console.log(`  ready for the first click: ${ms(median(loads.korvinel.map((l) => l.ready)))} vs empty page ${ms(median(loads.empty.map((l) => l.ready)))}; median ratio ${median(loads.readyRatio).toFixed(2)}`);
+if (loads.inertPaintRatio.every((r) => r !== null)) {
+  console.log(`  first paint: vs the same bytes whose scripts do nothing ${ms(median(loads.inert.map((l) => l.paint)))}; median ratio ${median(loads.inertPaintRatio).toFixed(2)}`);
+} else {
+  console.log(`  first paint: the same bytes whose scripts do nothing painted in ${loads.inertPaintRatio.filter((r) => r !== null).length} of ${pairs} loads`);
+}
+console.log(`  ready for the first click: ${readyOf('korvinel')} vs empty page ${readyOf('empty')}; median ratio ${median(loads.readyRatio).toFixed(2)}`);
+console.log(`  ready for the first click: ${readyOf('korvinel')} vs the same ${statSync(page).size} bytes whose scripts do nothing ${readyOf('inert')}; median ratio ${median(loads.inertReadyRatio).toFixed(2)} (goal: 1.5)`);
 console.log(`  a click (${clicks.length}): handled ${ms(median(clicks.map((c) => c.handled)))} after its event (the first ${ms(clicks[0].handled)}, the worst ${ms(Math.max(...clicks.map((c) => c.handled)))}); shown in the next frame: ${clicks.filter((c) => c.shown).length}/${clicks.length}, that frame ${ms(median(clicks.map((c) => c.frame)))} after the event`);
 console.log(`  a bead's sound starts ${ms(median(clicks.map((c) => c.sound)))} after the click's event (the first ${ms(clicks[0].sound)}, the worst ${ms(Math.max(...clicks.map((c) => c.sound)))}, ${clicks.filter((c) => c.sound <= 10).length}/${clicks.length} within 10 ms); audio output latency as reported: base ${ms(audio.base)}, output ${ms(audio.output)}`);
 const kib = (m) => (m.heap / 1024).toFixed(0);

@@ -579,7 +579,7 @@
         }
         item.addEventListener('click', () => {
           if (item.getAttribute('aria-disabled') === 'true') return;
-          closeMenus(false);
+          closeMenus();
           action();
         });
         menu.append(item);
@@ -587,69 +587,146 @@
       }
       const entry = { title, menu, items };
       menus.push(entry);
-      title.addEventListener('click', () => (menu.hidden ? openMenu(entry, false) : closeMenus(true)));
+      title.addEventListener('click', () => (menu.hidden ? openMenu(entry) : closeMenus('before')));
+      title.addEventListener('keydown', (event) => titleKey(entry, event));
+      // A mouse that comes over another title while a menu is open opens that menu instead,
+      // and one over an item takes the keyboard there, so that one item is lit.
+      title.addEventListener('pointerenter', (event) => {
+        if (event.pointerType === 'mouse' && openMenuEntry() && menu.hidden) openMenu(entry);
+      });
+      for (const item of items) {
+        item.addEventListener('pointermove', (event) => {
+          if (event.pointerType === 'mouse' && document.activeElement !== item) item.focus();
+        });
+      }
       menu.addEventListener('keydown', (event) => menuKey(entry, event));
       holder.append(title, menu);
       bar.append(holder);
     }
     showStopEnabled();
   }
-  // The keys of an open menu: up and down through its items, left and right to the next menu
-  // (mirrored from right to left), Enter or Space or an item's access key to choose.
+
+  // The menu bar as the WAI-ARIA Authoring Practices' menu bar pattern has it, however a menu
+  // was opened (the mouse, a finger, F10 or its access key): an open menu holds the keyboard,
+  // its first item focused; Escape closes it and gives the focus to its title; a press
+  // outside it closes it and does nothing else. The titles stay out of the Tab order, as a
+  // program's menu bar does: from a title, Escape or Tab goes back where the learner was.
+  const openMenuEntry = () => menus.find((m) => !m.menu.hidden);
+  const forwardKey = () => (translation.dir === 'rtl' ? 'ArrowLeft' : 'ArrowRight');
+  const backwardKey = () => (translation.dir === 'rtl' ? 'ArrowRight' : 'ArrowLeft');
+  const menuLetter = (event) => (event.key.length === 1 && !event.ctrlKey && !event.metaKey && !event.altKey
+    ? event.key.toLocaleLowerCase() : '');
+  const step = (list, from, by) => list[(list.indexOf(from) + by + list.length) % list.length];
+
+  // The keys of an open menu: up and down through its items (round from the last to the
+  // first), Home and End, left and right to the next menu (mirrored from right to left),
+  // Enter or Space or an item's access key to choose, Escape back to its title, Tab back
+  // where the learner was.
   function menuKey(entry, event) {
     const { items } = entry;
     const at = items.indexOf(document.activeElement);
-    const forward = translation.dir === 'rtl' ? 'ArrowLeft' : 'ArrowRight';
-    const backward = translation.dir === 'rtl' ? 'ArrowRight' : 'ArrowLeft';
-    const letter = event.key.length === 1 && !event.ctrlKey && !event.metaKey ? event.key.toLocaleLowerCase() : '';
-    const keyed = letter && !event.altKey ? items.find((i) => i.accessKeyLetter === letter) : null;
+    const letter = menuLetter(event);
+    const keyed = letter ? items.find((i) => i.accessKeyLetter === letter) : null;
     if (event.key === 'ArrowDown' || event.key === 'ArrowUp') {
-      const step = event.key === 'ArrowDown' ? 1 : items.length - 1;
-      items[(at + step) % items.length].focus();
+      const from = at >= 0 ? items[at] : items[event.key === 'ArrowDown' ? items.length - 1 : 0];
+      step(items, from, event.key === 'ArrowDown' ? 1 : -1).focus();
     } else if (event.key === 'Home' || event.key === 'End') {
       items[event.key === 'Home' ? 0 : items.length - 1].focus();
-    } else if (event.key === forward || event.key === backward) {
-      const next = menus[(menus.indexOf(entry) + (event.key === forward ? 1 : menus.length - 1)) % menus.length];
-      openMenu(next, true);
+    } else if (event.key === forwardKey() || event.key === backwardKey()) {
+      openMenu(step(menus, entry, event.key === forwardKey() ? 1 : -1));
     } else if (event.key === 'Enter' || event.key === ' ') {
       if (at >= 0) items[at].click();
     } else if (keyed) {
       keyed.focus();
       keyed.click();
-    } else if (event.key === 'Escape' || event.key === 'Tab') {
-      closeMenus(event.key === 'Escape');
-      if (event.key === 'Tab') return;
+    } else if (event.key === 'Escape') {
+      closeMenus('title');
+    } else if (event.key === 'Tab') {
+      closeMenus('before');
     } else {
       return;
     }
     event.preventDefault();
     event.stopPropagation();
   }
+  // The keys of a title whose menu is closed (after Escape): down, Enter or Space opens it at
+  // its first item, up at its last; left and right, Home and End go from title to title; a
+  // title's access key opens its menu; Escape and Tab go back where the learner was.
+  function titleKey(entry, event) {
+    const letter = menuLetter(event);
+    const keyed = letter ? menus.find((m) => m.title.accessKeyLetter === letter) : null;
+    if (event.key === 'ArrowDown' || event.key === 'Enter' || event.key === ' ') {
+      openMenu(entry);
+    } else if (event.key === 'ArrowUp') {
+      openMenu(entry, { last: true });
+    } else if (event.key === forwardKey() || event.key === backwardKey()) {
+      step(menus, entry, event.key === forwardKey() ? 1 : -1).title.focus();
+    } else if (event.key === 'Home' || event.key === 'End') {
+      menus[event.key === 'Home' ? 0 : menus.length - 1].title.focus();
+    } else if (keyed) {
+      openMenu(keyed);
+    } else if (event.key === 'Escape' || event.key === 'Tab') {
+      focusBeforeMenus();
+    } else {
+      return;
+    }
+    event.preventDefault();
+    event.stopPropagation();
+  }
+
+  // Where the focus was before the menu bar took it: given back when the menus are left.
   let focusBeforeMenu = null;
-  function openMenu(entry, byKeyboard) {
-    if (!entry.menu.hidden) return;
-    const open = menus.find((m) => !m.menu.hidden);
-    if (open) {
+  document.addEventListener('focusin', (event) => {
+    if (!byId('menubar').contains(event.target)) focusBeforeMenu = event.target;
+  });
+  function focusBeforeMenus() {
+    const before = focusBeforeMenu;
+    if (before && document.contains(before) && before.checkVisibility()) before.focus();
+    else if (controls.ComView) controls.ComView.focus();
+  }
+  // File_Click: the menu opens, nothing else happens; its first item (or its last) takes the
+  // keyboard.
+  function openMenu(entry, { last = false } = {}) {
+    const open = openMenuEntry();
+    if (open && open !== entry) {
       open.menu.hidden = true;
       open.title.setAttribute('aria-expanded', 'false');
-    } else {
-      focusBeforeMenu = document.activeElement;
     }
     entry.menu.hidden = false;
     entry.title.setAttribute('aria-expanded', 'true');
-    // File_Click: the menu opens, nothing else happens.
-    (byKeyboard ? entry.items[0] : entry.title).focus();
+    entry.items[last ? entry.items.length - 1 : 0].focus();
   }
-  function closeMenus(restoreFocus) {
-    const open = menus.find((m) => !m.menu.hidden);
+  // `focus`: 'title', the closed menu's title takes the focus; 'before', the focus goes back
+  // where it was before the menu bar took it; else it is left to what follows.
+  function closeMenus(focus) {
+    const open = openMenuEntry();
     if (!open) return;
     open.menu.hidden = true;
     open.title.setAttribute('aria-expanded', 'false');
-    if (restoreFocus && focusBeforeMenu && document.contains(focusBeforeMenu)) focusBeforeMenu.focus();
+    if (focus === 'title') open.title.focus();
+    else if (focus === 'before') focusBeforeMenus();
   }
+  // A press outside an open menu and the titles (a mouse's, a finger's, a pen's) closes it and
+  // does nothing else: neither the press nor the click it makes reaches what is under it, and
+  // the focus goes back where it was. (A click a key makes, whose detail is 0, is never held
+  // back.)
+  let pressClosedMenu = false;
+  const inMenus = (target) => menus.some((m) => m.title.contains(target) || m.menu.contains(target));
   document.addEventListener('pointerdown', (event) => {
-    if (!byId('menubar').contains(event.target)) closeMenus(false);
-  });
+    pressClosedMenu = Boolean(openMenuEntry()) && !inMenus(event.target);
+    if (!pressClosedMenu) return;
+    event.preventDefault();
+    event.stopImmediatePropagation();
+    closeMenus('before');
+  }, { capture: true });
+  for (const type of ['mousedown', 'mouseup', 'click', 'contextmenu']) {
+    document.addEventListener(type, (event) => {
+      if (!pressClosedMenu || (type === 'click' && event.detail === 0)) return;
+      if (type === 'click') pressClosedMenu = false;  // the press's last event
+      event.preventDefault();
+      event.stopImmediatePropagation();
+    }, { capture: true });
+  }
   // Stop practising is offered only while a round runs.
   function showStopEnabled() {
     const practice = menus[1];
@@ -761,14 +838,36 @@
     strip.Task.textContent = phraseText(finished ? round.tally : round.task);
     strip.Progress.textContent = finished ? '' : phraseText(round.progress);
     strip.Progress.hidden = finished;
-    strip.AnswerLabel.hidden = finished || !round.typed;
-    strip.AnswerBox.hidden = finished || !round.typed;
-    strip.Check.hidden = finished;
-    strip.ShowMe.hidden = finished || !round.mayShowAnswer;
-    strip.Again.hidden = !finished;
-    strip.NextLevel.hidden = !finished || round.level >= round.lastLevel;
+    showInStrip(strip.AnswerLabel, !finished && round.typed);
+    showInStrip(strip.AnswerBox, !finished && round.typed);
+    showInStrip(strip.Check, !finished);
+    showInStrip(strip.ShowMe, !finished && round.mayShowAnswer);
+    showInStrip(strip.Again, finished);
+    showInStrip(strip.NextLevel, finished && round.level < round.lastLevel);
     markRod(finished ? -1 : round.rod);
     showStopEnabled();
+  }
+
+  // A strip control shown or hidden as the round moves on. The one that has the focus leaves
+  // two frames later, unseen and taking no press meanwhile, once the control that takes the
+  // focus from it (see focusTask) has it and the browser has told a screen reader so. Told
+  // in one update that the focused control has gone and that the control after it has the
+  // focus, Orca takes that focus for its own guess at where the learner is, and says nothing
+  // of it (Orca 43 with Chromium: at a round's end, the answer box or Check gives way to
+  // Practise again, which went unsaid); told of the focus first, it says it, as it says the
+  // desktop's.
+  function showInStrip(control, shown) {
+    const leaving = !shown && !control.hidden && control === document.activeElement;
+    control.classList.toggle('leaving', leaving);
+    if (!leaving) {
+      control.hidden = !shown;
+      return;
+    }
+    requestAnimationFrame(() => requestAnimationFrame(() => {
+      if (!control.classList.contains('leaving')) return;
+      control.classList.remove('leaving');
+      control.hidden = true;
+    }));
   }
 
   // The named rod marked on the frame, its bead buttons saying so; -1: none.
@@ -864,7 +963,7 @@
     describeDecks();
     say(solution);
     // Show me has gone: Check moves on.
-    if (strip.ShowMe.hidden) strip.Check.focus();
+    if (!round.mayShowAnswer) strip.Check.focus();
   }
 
   // The round ends: the strip and the mark go, the labels and the box show again.
@@ -958,19 +1057,25 @@
   function findAccessKey(letter) {
     const candidates = [...Object.values(controls), ...menus.map((m) => m.title),
       ...(stripOpen() ? Object.values(strip) : [])];
-    return candidates.find((c) => c && c.accessKeyLetter === letter && !c.hidden);
+    return candidates.find((c) => c && c.accessKeyLetter === letter && !c.hidden && !c.classList.contains('leaving'));
   }
   document.addEventListener('keydown', (event) => {
     if (byId('window').hidden || byId('farewell').open) return;
     if (!event.ctrlKey && !event.metaKey && !event.altKey && (event.key === 'F1' || event.key === 'F2')) {
       event.preventDefault();
-      closeMenus(false);
+      closeMenus();
       if (event.key === 'F1') newFrame(); else farewell();
       return;
     }
+    // F10 takes the keyboard to the menu bar, its first menu open, and back again.
     if (event.key === 'F10' && !event.altKey && !event.ctrlKey) {
       event.preventDefault();
-      openMenu(menus[0], true);
+      if (byId('menubar').contains(document.activeElement)) {
+        closeMenus();
+        focusBeforeMenus();
+      } else {
+        openMenu(menus[0]);
+      }
       return;
     }
     if (event.altKey && !event.ctrlKey && !event.metaKey && event.key.length >= 1) {
@@ -982,9 +1087,9 @@
       event.preventDefault();
       const menu = menus.find((m) => m.title === target);
       if (menu) {
-        openMenu(menu, true);
+        openMenu(menu);
       } else {
-        closeMenus(false);
+        closeMenus();
         target.focus();
         target.click();
       }

@@ -9,7 +9,7 @@ import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { inflateSync } from 'node:zlib';
-import { launch, open, press, axNodes, spoken, PAGE } from './harness.mjs';
+import { launch, open, press, axNodes, spoken, settled, PAGE } from './harness.mjs';
 
 // The page's own data (compressed, then base64, in its data block): every language the
 // translations brought into it.
@@ -92,8 +92,12 @@ for (const language of ['en', ...LANGUAGES]) {
       }).filter(Boolean));
       await s.page.click('#practice');
       await s.page.click('#practice-menu [role="menuitem"]:nth-child(5)');
-      const shownInStrip = () => s.page.evaluate(() => [...document.querySelectorAll('#strip [data-name]')]
-        .filter((e) => e.checkVisibility()).length);
+      // Once drawn: a control that had the focus leaves two frames after the focus moved on.
+      const shownInStrip = async () => {
+        await settled(s);
+        return s.page.evaluate(() => [...document.querySelectorAll('#strip [data-name]')]
+          .filter((e) => e.checkVisibility()).length);
+      };
       for (let task = 0; task < 10; ++task) {
         for (const wrong of ['x', 'y']) {
           await s.page.fill('#answer', wrong);

@@ -8,19 +8,20 @@ window manager, a private session bus, the AT-SPI bus and registry; orca_test: O
 silent speech back-end, its debug log read for "SPEECH OUTPUT"). Chromium is started on the
 page, not headless, with its accessibility on for every page and a fresh profile; keys are
 pressed with xdotool, as a learner presses them, and what Orca decided to say is read from
-its log.
+its log. The walk, in English and in Arabic: the page opens, a bead button's presses, the
+access keys, a practice round with the keyboard alone (its start, each task, the end and the
+control that then takes the focus), the farewell.
 
 Usage: orca_page_test.py PAGE.html
 """
 
-import json
 import os
-import re
 import signal
 import subprocess
 import sys
 import tempfile
 import unittest
+import xml.etree.ElementTree as ElementTree
 from pathlib import Path
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -29,24 +30,59 @@ sys.path.insert(0, os.path.join(HERE, "..", "ui", "accessibility"))
 import atspi_session  # noqa: E402
 from atspi_session import run_tests  # noqa: E402
 from orca_test import (ARABIC, ENGLISH, KEY_ECHOES, OrcaLog, OrcaSession, OrcaTestCase, bare,  # noqa: E402
-                       deck, orca_keeps_descriptions)
+                       deck)
+import orca_practice_test  # noqa: E402  (its words of practice, as the program says them)
 
 TITLE = atspi_session.TITLE
-# Orca 48 (Debian 13), told apart from Orca 43 by the descriptions it keeps for a while.
-LATER_ORCA = orca_keeps_descriptions()
 BROWSER = os.environ.get("KORVINEL_CHROMIUM", "/usr/bin/chromium")
 # As the browser tests start it (harness.mjs), with a screen reader's view of every page.
 FLAGS = ["--disable-gpu", "--disable-background-networking", "--disable-component-update",
          "--disable-sync", "--no-first-run", "--disable-quic", "--autoplay-policy=no-user-gesture-required",
          "--force-renderer-accessibility", "--no-default-browser-check", "--password-store=basic",
          "--window-position=0,0", "--window-size=800,600"]
-# Chromium's own words for a tab or window without a title.
-UNTITLED = re.compile(r"\bUntitled\b")
+# The practice round's seed, fixed in the page's address as the desktop's test fixes it.
+PRACTICE_SEED = 30
 # The keyboard layouts (setxkbmap) by the page's language; a Latin one where none is given.
 # An Arabic keyboard types Arabic and, in its second group, Latin, as Arabic learners'
 # systems have it. (With Arabic letters alone, Orca 48 takes every key pressed as the page
 # has just been said for itself, and Chromium gets none of them.)
 KEYBOARDS = {"ar": "ara,us"}
+
+
+class PracticeWords(orca_practice_test.PracticeWords):
+    """The practice texts as the page says them in one language, with the tally's plural
+    forms and the File menu's first item."""
+
+    TALLY = "%n of 10 right at the first try."
+
+    def __init__(self, language):
+        super().__init__(language)
+        self.language = language
+        self.tally_forms = [self.TALLY, self.TALLY]
+        self.new_item = "New"
+        if not language:
+            return
+        tree = ElementTree.parse(os.path.join(orca_practice_test.TRANSLATIONS, f"korvinel_{language}.ts"))
+        for context in tree.getroot().iter("context"):
+            for message in context.iter("message"):
+                translation = message.find("translation")
+                if translation is None or translation.get("type") in ("unfinished", "vanished", "obsolete"):
+                    continue
+                source = message.findtext("source")
+                if context.findtext("name") == "Practice" and source == self.TALLY:
+                    self.tally_forms = [form.text or "" for form in translation.findall("numerusform")]
+                elif context.findtext("name") == "Form1" and source == "New" and translation.text:
+                    self.new_item = translation.text
+
+    def tally(self, count):
+        """The tally of a round with `count` right at the first try (English's and Arabic's
+        plural rules: the languages this test hears)."""
+        if self.language == "ar":
+            form = (0 if count == 0 else 1 if count == 1 else 2 if count == 2
+                    else 3 if 3 <= count % 100 <= 10 else 4 if count % 100 else 5)
+        else:
+            form = 0 if count == 1 else 1
+        return self.tally_forms[min(form, len(self.tally_forms) - 1)].replace("%n", str(count))
 
 
 class WholeOrcaLog(OrcaLog):
@@ -85,18 +121,16 @@ class BrowserSession(OrcaSession):
         # The learner's keyboard: an Arabic one types the Arabic access keys.
         subprocess.run(["setxkbmap", "-layout", keyboard], env=self.env, check=True, timeout=15)
         profile = tempfile.mkdtemp(prefix="chromium-", dir=self.workdir)  # a fresh profile
-        # It offers no translation of a page in another language than its own.
-        os.makedirs(os.path.join(profile, "Default"))
-        with open(os.path.join(profile, "Default", "Preferences"), "w") as preferences:
-            json.dump({"translate": {"enabled": False}}, preferences)
         argv = [BROWSER, *FLAGS, f"--user-data-dir={profile}"]
         if os.geteuid() == 0:
             argv.append("--no-sandbox")  # Chromium's sandbox refuses to run as root
-        argv.append(Path(self.program).resolve().as_uri() + f"#lang={language or 'en'}")
+        argv.append(Path(self.program).resolve().as_uri() + f"#lang={language or 'en'}&seed={PRACTICE_SEED}")
         env = dict(self.env)
         env["LANG"] = env["LC_ALL"] = "C.UTF-8"
-        # The browser speaks the page's language, so that it offers no translation of it.
-        env["LANGUAGE"] = language or "en_US"
+        # The browser speaks English whatever the page's language, as a learner's may, and
+        # offers to translate a page in another language unless the page tells it not to
+        # (page.html does).
+        env["LANGUAGE"] = "en_US"
         self.browser_output = open(os.path.join(self.workdir, "chromium-output.txt"), "w")
         self.app_process = subprocess.Popen(argv, env=env, stdin=subprocess.DEVNULL, stdout=self.browser_output,
                                             stderr=subprocess.STDOUT)
@@ -201,17 +235,16 @@ class OrcaPageTest(OrcaTestCase):
     # -- the walk ------------------------------------------------------------------------------
 
     def walk(self, texts):
-        # The page opens (the rest needs it): the focused control is said, once; the page's
-        # title wherever the window is named.
+        # The page opens (the rest needs it): the focused control is said, once, and no offer
+        # of a translation of the page (Chromium's "Translate this page?").
         said = self.start(texts)
         self.assertEqual(len([u for u in said if texts["view button"] in u]), 1, said)
-        with self.subTest(row="the window's name as it opens"):
-            if LATER_ORCA and [u for u in said if UNTITLED.search(u)] == ["Untitled - Chromium frame"]:
-                # Orca 48 may say the window Chromium opens before it has read the page's
-                # first byte, where the page's title stands; then the page is never said as
-                # untitled, but the learner does not hear its name either.
-                self.skipTest(f"Orca 48 said Chromium's window before the page's first byte: {said}")
-            self.assertEqual([u for u in said if UNTITLED.search(u)], [], said)
+        with self.subTest(row="no translation offered"):
+            self.assertEqual([u for u in said if "Translate" in u], [], said)
+        # No row for the window's name as Chromium opens it: until the page's first byte has
+        # come, the window is Chromium's own, "Untitled" (its name for a window with no page
+        # yet), and whether Orca says it (Orca 48 may) is none of the page's doing. The page's
+        # title names the window before its focus is said (start waits for that).
 
         with self.subTest(row="Tab to rod 1's upper button"):
             spoken = " ".join(bare(u) for u in self.tab_to(texts["upper button"].format(rod=1)))
@@ -237,10 +270,74 @@ class OrcaPageTest(OrcaTestCase):
             sentence = texts["to hex"].format(total="A")
             self.assert_said_once(self.press(texts["hex"], sentence), sentence)
 
+        with self.subTest(row="a practice round"):
+            self.practise(texts)
+
         with self.subTest(row="F2"):
             said = self.press("F2", texts["farewell"])
             self.assertEqual(len([u for u in said if texts["farewell"] in u]), 1, said)
             self.assertEqual(len(set(map(bare, said))), len(said), f"something said twice: {said}")
+
+    def practise(self, texts):
+        """A round of level 6 with the keyboard alone: its first task and the answer box as
+        the round starts, each right answer with the next task, and at the end the tally and
+        the control that takes the focus (Practise again), each said once."""
+        s = self.session
+        words = PracticeWords(texts["language"])
+        # The Practice menu from the menu bar (F10 opens the first menu, the key forward in
+        # the language's direction the next), whatever the translator's access keys.
+        forward = "Left" if texts["language"] == "ar" else "Right"
+        # Each key once Orca has said what the one before it did: till Orca has heard of the
+        # focus in a menu, it takes an arrow for its own reading of the page.
+        mark = s.mark()
+        s.key("F10")
+        s.wait_said(mark, [lambda u: words.new_item in u], "Orca to read the File menu's first item")
+        s.wait_quiet()
+        first = words.caption("Level &1: set a rod, 1 to 9")
+        mark = s.mark()
+        s.key(forward)
+        s.wait_said(mark, [lambda u: bare(u) == first], "Orca to read the Practice menu's first item")
+        s.wait_quiet()
+        # Level 6 by its access key: the round starts, its first task and the box are said.
+        progress = words.text("Task %1 of %2", "1", "10")
+        task = words.pattern("Write %1 in hexadecimal.")
+        box = words.caption("&Answer:")
+        mark = s.mark()
+        s.key("6")
+        said = s.wait_said(mark, [lambda u: progress in u and task.search(u)], "Orca to say the first task")
+        number = int(task.search(said[0]).group(1))
+        s.wait_said(mark, [lambda u: box in u], "Orca to say the answer box")
+        s.wait_quiet()
+        said = [u for u in s.said_since(mark) if len(bare(u)) > 1]
+        self.assertEqual(len([u for u in said if box in u]), 1, said)
+        self.assertEqual(len(set(map(bare, said))), len(said), f"something said twice: {said}")
+        right = words.text("Right!")
+        for index in range(1, 10):
+            following = words.text("Task %1 of %2", str(index + 1), "10")
+            mark = s.mark()
+            s.type_text(format(number, "x"))
+            s.key("Return")
+            said = s.wait_said(mark, [lambda u: u.startswith(right) and following in u and task.search(u)],
+                               f"Orca to say '{right}' and task {index + 1}")
+            number = int(task.search(said[0]).group(1))
+            s.wait_quiet()
+        # The last answer: the tally, then Practise again, which takes the focus.
+        tally = words.tally(10)
+        again = words.caption("Practise a&gain")
+        mark = s.mark()
+        s.type_text(format(number, "x"))
+        s.key("Return")
+        s.wait_said(mark, [lambda u: u.startswith(right) and tally in u], "Orca to say the tally")
+        try:
+            s.wait_said(mark, [lambda u: bare(u).startswith(again)], f"Orca to say '{again}'")
+        finally:
+            s.wait_quiet()
+        # Each once, and nothing twice (Orca may read out a character of the box as its text
+        # changes, as it echoes the keys typed: no sentence of the page's).
+        said = [u for u in s.said_since(mark) if len(bare(u)) > 1]
+        self.assertEqual(len([u for u in said if again in u]), 1, said)
+        self.assertEqual(len([u for u in said if tally in u]), 1, said)
+        self.assertEqual(len(set(map(bare, said))), len(said), f"something said twice: {said}")
 
     def hear(self, texts, language):
         s = self.session

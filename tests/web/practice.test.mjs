@@ -20,20 +20,24 @@ const lower = (rod) => `Rod ${rod} lower beads`;
 const LEVEL = [null, 'Level 1: set a rod, 1 to 9', 'Level 2: set a rod, 1 to 15', 'Level 3: read a rod',
   'Level 4: hexadecimal digits', 'Level 5: add up the rods', 'Level 6: decimal to hexadecimal'];
 
-// The strip as the learner sees it: its lines and the controls it shows.
-const stripOf = (s) => s.page.evaluate(() => {
-  const strip = document.getElementById('strip');
-  const shown = (name) => strip.querySelector(`[data-name="${name}"]`)?.checkVisibility() ?? false;
-  return {
-    open: strip.checkVisibility(),
-    task: strip.querySelector('[data-name="Task"]')?.textContent,
-    progress: strip.querySelector('[data-name="Progress"]')?.textContent,
-    feedback: strip.querySelector('[data-name="Feedback"]')?.textContent,
-    shown: ['AnswerBox', 'Check', 'ShowMe', 'Again', 'NextLevel'].filter(shown),
-    answer: strip.querySelector('#answer')?.value,
-    mark: document.getElementById('rod-mark') ? Number(document.getElementById('rod-mark').getAttribute('x')) : null,
-  };
-});
+// The strip as the learner sees it once drawn (a control that had the focus leaves two
+// frames after the focus has moved on: page.js, showInStrip): its lines and the controls it shows.
+async function stripOf(s) {
+  await settled(s);
+  return s.page.evaluate(() => {
+    const strip = document.getElementById('strip');
+    const shown = (name) => strip.querySelector(`[data-name="${name}"]`)?.checkVisibility() ?? false;
+    return {
+      open: strip.checkVisibility(),
+      task: strip.querySelector('[data-name="Task"]')?.textContent,
+      progress: strip.querySelector('[data-name="Progress"]')?.textContent,
+      feedback: strip.querySelector('[data-name="Feedback"]')?.textContent,
+      shown: ['AnswerBox', 'Check', 'ShowMe', 'Again', 'NextLevel'].filter(shown),
+      answer: strip.querySelector('#answer')?.value,
+      mark: document.getElementById('rod-mark') ? Number(document.getElementById('rod-mark').getAttribute('x')) : null,
+    };
+  });
+}
 const windowBox = (s) => s.page.evaluate(() => {
   const r = document.getElementById('window').getBoundingClientRect();
   return [r.left, r.top, r.width, r.height];
@@ -83,7 +87,8 @@ test('the Practice menu: after File, its levels, a separator and Stop practising
     const stop = await s.page.evaluate(() => document.querySelector('#practice-menu [role="menuitem"]:last-child')
       .getAttribute('aria-disabled'));
     assert.equal(stop, 'true', 'Stop practising is not offered before a round');
-    // Left and right go from menu to menu; Escape gives the focus back.
+    // Left and right go from menu to menu; Escape gives the focus to the menu's title, and
+    // from there back where it was.
     await s.page.keyboard.press('ArrowLeft');
     assert.equal((await find(s.cdp, 'menuitem', 'File')).expanded, true);
     assert.equal(await focusedName(s.cdp), 'New');
@@ -93,8 +98,10 @@ test('the Practice menu: after File, its levels, a separator and Stop practising
     await s.page.keyboard.press('Enter');
     assert.equal((await stripOf(s)).open, false, 'Stop practising did nothing without a round');
     await s.page.keyboard.press('Escape');
-    assert.equal(await focusedName(s.cdp), 'View Answers');
+    assert.equal(await focusedName(s.cdp), 'Practice');
     assert.equal((await find(s.cdp, 'menuitem', 'Practice')).expanded, false);
+    await s.page.keyboard.press('Escape');
+    assert.equal(await focusedName(s.cdp), 'View Answers');
   } finally {
     await s.context.close();
   }
@@ -182,7 +189,7 @@ test('a round with the mouse: a wrong answer and its feedback, Show me after two
     assert.equal(r.box !== undefined && await s.page.evaluate(() => document.querySelector('.text-bin').checkVisibility()), true);
     assert.equal((await stripOf(s)).mark, null);
     assert.ok((await axNodes(s.cdp)).every((n) => !/task/.test(n.description)), 'no bead button names a task');
-    assert.equal(await focusedName(s.cdp), 'View Answers');
+    assert.equal(await focusedName(s.cdp), upper(asked(strip.task).rod), 'the focus where it was before the menu');
     assert.deepEqual([rest.mode, s.log.errors, s.log.console], [['Base 10'], [], []]);
   } finally {
     await s.context.close();
