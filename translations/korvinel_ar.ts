@@ -13,13 +13,13 @@
     <name>BoardSurface</name>
     <message>
         <source>Rod %1</source>
-        <translatorcomment>اسم لافتة الرقم تحت كل عمود، يقرؤه قارئ الشاشة؛ %1 رقم العمود عدًّا من اليمين (العمود 1 هو الآحاد)</translatorcomment>
-        <translation>العمود %1</translation>
+        <translatorcomment>اسم لافتة الرقم تحت كل سلك، يقرؤه قارئ الشاشة؛ %1 رقم السلك عدًّا من اليمين. السلك ليس منزلة (لا آحاد ولا عشرات): كل سلك يُظهر من 0 إلى 15 وحده، وتُجمع أعداد الأسلاك. لذلك «السلك» لا «العمود»: العمود في دروس الحساب عمود المنازل والجمع العمودي</translatorcomment>
+        <translation>السلك %1</translation>
     </message>
     <message>
         <source>The value of rod %1, counting from the right</source>
         <translatorcomment>وصف لافتة الرقم، يقرؤه قارئ الشاشة</translatorcomment>
-        <translation>قيمة العمود %1 عدًّا من اليمين</translation>
+        <translation>قيمة السلك %1 عدًّا من اليمين</translation>
     </message>
     <message>
         <source>Counting frame</source>
@@ -31,7 +31,7 @@
     <name>Form1</name>
     <message>
         <source>&amp;File</source>
-        <translatorcomment>القائمة الوحيدة في شريط القوائم. مفتاح الوصول حرف عربي داخل الكلمة كما في برامج سطح المكتب العربية، ويُضغط مع Alt في لوحة المفاتيح العربية</translatorcomment>
+        <translatorcomment>القائمة الأولى في شريط القوائم. مفتاح الوصول حرف عربي في أول كلمة، ليس تحته شيء تحت السطر (لا نقطة ولا ذيل: لا ب ي ج ر ز و إ)، ولا على «ال» التعريف، ويُضغط مع Alt بلا Shift (لا أ ولا إ). مفاتيح القائمتين وأزرار الجانب وشريط التدريب كلها مختلفة: م ح ك س ع ص خ ت ا د ل ه ن</translatorcomment>
         <translation>&amp;ملف</translation>
     </message>
     <message>
@@ -46,39 +46,39 @@
     </message>
     <message>
         <source>Rod %1 upper beads</source>
-        <translatorcomment>اسم الزر الصغير فوق كل عمود، يقرؤه قارئ الشاشة؛ كل خرزة علوية قيمتها 5</translatorcomment>
-        <translation>الخرزات العلوية للعمود %1</translation>
+        <translatorcomment>اسم الزر الصغير فوق كل سلك، يقرؤه قارئ الشاشة؛ كل خرزة علوية قيمتها 5</translatorcomment>
+        <translation>الخرزات العلوية للسلك %1</translation>
     </message>
     <message>
         <source>Rod %1 lower beads</source>
-        <translatorcomment>اسم الزر الصغير تحت كل عمود، يقرؤه قارئ الشاشة؛ كل خرزة سفلية قيمتها 1</translatorcomment>
-        <translation>الخرزات السفلية للعمود %1</translation>
+        <translatorcomment>اسم الزر الصغير تحت كل سلك، يقرؤه قارئ الشاشة؛ كل خرزة سفلية قيمتها 1</translatorcomment>
+        <translation>الخرزات السفلية للسلك %1</translation>
     </message>
     <message>
         <source>Total</source>
-        <translatorcomment>اسم خانة العدد في أسفل اليمين، يقرؤه قارئ الشاشة؛ فيها مجموع كل الأعمدة</translatorcomment>
+        <translatorcomment>اسم خانة العدد في أسفل اليمين، يقرؤه قارئ الشاشة؛ فيها مجموع أعداد كل الأسلاك</translatorcomment>
         <translation>المجموع</translation>
     </message>
     <message>
         <source>The sum of all rods. Type a decimal number and press HexaDecimal to see it in hexadecimal</source>
         <translatorcomment>وصف خانة العدد؛ «ست عشري» مثل ما كُتب على ذلك الزر</translatorcomment>
-        <translation>مجموع كل الأعمدة. اكتب عددًا عشريًا واضغط «ست عشري» لتراه بالنظام الست عشري</translation>
+        <translation>مجموع كل الأسلاك. اكتب عددًا عشريًا واضغط «ست عشري» لتراه بالنظام الست عشري</translation>
     </message>
     <message>
         <source>&amp;Hide Answers</source>
-        <translatorcomment>زر على الجانب: يخفي الأرقام تحت الأعمدة ليتدرب المتعلم على قراءة الخرزات وحدها. يتسع الزر لسطرين قصيرين</translatorcomment>
-        <translation>إخ&amp;فاء
+        <translatorcomment>زر على الجانب: يحجب الأرقام تحت الأسلاك ليتدرب المتعلم على قراءة الخرزات وحدها. يتسع الزر لسطرين قصيرين. «حجب/كشف» لأن مفتاح الوصول في أول كلمة: «إخفاء/إظهار» تبدأ بهمزة</translatorcomment>
+        <translation>&amp;حجب
 الإجابات</translation>
     </message>
     <message>
         <source>&amp;View Answers</source>
-        <translatorcomment>زر على الجانب: يُظهر الأرقام تحت الأعمدة من جديد</translatorcomment>
-        <translation>إظ&amp;هار
+        <translatorcomment>زر على الجانب: يكشف الأرقام تحت الأسلاك من جديد</translatorcomment>
+        <translation>&amp;كشف
 الإجابات</translation>
     </message>
     <message>
         <source>Hexa&amp;Decimal</source>
-        <translatorcomment>زر على الجانب: يعرض الأعمدة والمجموع بالنظام الست عشري</translatorcomment>
+        <translatorcomment>زر على الجانب: يعرض الأسلاك والمجموع بالنظام الست عشري</translatorcomment>
         <translation>&amp;ست عشري</translation>
     </message>
     <message>
@@ -88,8 +88,8 @@
     </message>
     <message>
         <source>&amp;Reset</source>
-        <translatorcomment>زر صغير: معداد جديد كل خرزاته في مكانها (تصفير المعداد). يتسع لكلمة قصيرة واحدة</translatorcomment>
-        <translation>&amp;تصفير</translation>
+        <translatorcomment>زر صغير: معداد جديد كل خرزاته في مكانها (صفّر المعداد). يتسع لكلمة قصيرة واحدة؛ مفتاحه ص لأن ت لقائمة «تدريب»</translatorcomment>
+        <translation>&amp;صفّر</translation>
     </message>
     <message>
         <source>&amp;Exit</source>
@@ -130,64 +130,61 @@
     <message>
         <source>Type your answer in the box, then check it.</source>
         <extracomment>Practice: the learner checked with the answer box empty</extracomment>
-        <translation>اكتب إجابتك في المربع، ثم تحقّق منها.</translation>
+        <translation>اكتب إجابتك في المربع، ثم دقّق فيها.</translation>
     </message>
     <message>
         <source>Not yet: that is too long for an answer.</source>
         <extracomment>Practice: the typed answer has too many characters</extracomment>
-        <translation>ليس بعد: هذا طويل جدًا على إجابة.</translation>
+        <translatorcomment>«ليس صحيحًا بعدُ» في أول كل جملة من هذا النوع، بضمة على «بعدُ» لئلا تُقرأ «بعد» (after)</translatorcomment>
+        <translation>ليس صحيحًا بعدُ: هذه الإجابة طويلة جدًا.</translation>
     </message>
     <message>
         <source>Not yet: an answer has no plus or minus sign.</source>
         <extracomment>Practice: the typed answer starts with + or -</extracomment>
-        <translation>ليس بعد: لا تحتوي الإجابة على إشارة زائد أو ناقص.</translation>
+        <translation>ليس صحيحًا بعدُ: لا تكتب إشارة زائد أو ناقص في الإجابة.</translation>
     </message>
     <message>
         <source>Not yet: write this answer with the digits 0 to 9.</source>
         <extracomment>Practice: a letter, or a sign that is no digit, in an answer that is asked in decimal</extracomment>
-        <translation>ليس بعد: اكتب هذه الإجابة بالأرقام من 0 إلى 9.</translation>
+        <translation>ليس صحيحًا بعدُ: اكتب هذه الإجابة بالأرقام من 0 إلى 9.</translation>
     </message>
     <message>
         <source>Not yet: the hexadecimal digits are 0 to 9 and A to F.</source>
         <extracomment>Practice: a letter after F in a hexadecimal answer</extracomment>
-        <translation>ليس بعد: الأرقام الست عشرية هي من 0 إلى 9 ومن A إلى F.</translation>
-    </message>
-    <message>
-        <source>Not yet: write the digits after the prefix.</source>
-        <extracomment>Practice: the learner typed 0x or &amp;H with no digit after it</extracomment>
-        <translation>ليس بعد: اكتب الأرقام بعد البادئة.</translation>
+        <translation>ليس صحيحًا بعدُ: الأرقام الست عشرية هي من 0 إلى 9 ومن A إلى F.</translation>
     </message>
     <message>
         <source>Not yet: write digits only, with no blank or point between them.</source>
         <extracomment>Practice: a blank or a point between the digits of the typed answer</extracomment>
-        <translation>ليس بعد: اكتب أرقامًا فقط، بلا مسافة أو نقطة بينها.</translation>
+        <translation>ليس صحيحًا بعدُ: اكتب أرقامًا فقط، بلا مسافة أو نقطة بينها.</translation>
     </message>
     <message>
         <source>Show %1 on rod %2.</source>
         <extracomment>Practice task: %1 a number 1..15, %2 a rod, counted from the right (1..15)
 ----------
 Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</extracomment>
-        <translation>اعرض %1 على العمود %2.</translation>
+        <translatorcomment>«مثّل العدد على المعداد» عبارة الكتب المدرسية؛ «السلك» لا «العمود» (انظر «Rod %1»)</translatorcomment>
+        <translation>مثّل %1 على السلك %2.</translation>
     </message>
     <message>
         <source>How much does rod %1 show?</source>
         <extracomment>Practice task: the learner types the value of rod %1 (counted from the right)</extracomment>
-        <translation>كم يُظهر العمود %1؟</translation>
+        <translation>ما العدد على السلك %1؟</translation>
     </message>
     <message>
         <source>Rod %1 shows %2. Which hexadecimal digit is that?</source>
         <extracomment>Practice task: %1 a rod, %2 its value 10..15; the learner types the digit A..F</extracomment>
-        <translation>العمود %1 يُظهر %2. أيّ رقم ست عشري هذا؟</translation>
+        <translation>السلك %1 يُظهر %2. أيّ رقم ست عشري هذا؟</translation>
     </message>
     <message>
         <source>What do all the rods add up to?</source>
         <extracomment>Practice task: the learner types the sum of all the rods&apos; values</extracomment>
-        <translation>ما مجموع كل الأعمدة؟</translation>
+        <translation>ما مجموع الأعداد على كل الأسلاك؟</translation>
     </message>
     <message>
         <source>What do all the rods add up to in hexadecimal?</source>
         <extracomment>Practice task: the learner types the sum of all the rods&apos; values in hexadecimal</extracomment>
-        <translation>ما مجموع كل الأعمدة بالنظام الست عشري؟</translation>
+        <translation>ما مجموع الأعداد على كل الأسلاك بالنظام الست عشري؟</translation>
     </message>
     <message>
         <source>Write %1 in hexadecimal.</source>
@@ -202,47 +199,48 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>Right! The task asked only for rod %1.</source>
         <extracomment>Practice: the named rod %1 is right; the learner moved other rods too, which does not matter</extracomment>
-        <translation>صحيح! المهمة طلبت العمود %1 فقط.</translation>
+        <translation>صحيح! المهمة كانت عن السلك %1 فقط.</translation>
     </message>
     <message>
         <source>Not yet: rod %1 shows %2, but the task asks for it on rod %3.</source>
         <extracomment>Practice: %1 the rod that shows the asked value %2, %3 the rod the task names</extracomment>
-        <translation>ليس بعد: العمود %1 يُظهر %2، لكن المهمة تطلبه على العمود %3.</translation>
+        <translation>ليس صحيحًا بعدُ: السلك %1 يُظهر %2، لكن المهمة تطلبه على السلك %3.</translation>
     </message>
     <message>
         <source>Not yet: rod %1 shows %2, the task asks for %3.</source>
         <extracomment>Practice: %1 the rod, %2 its value now, %3 the value the task asks for</extracomment>
-        <translation>ليس بعد: العمود %1 يُظهر %2، والمهمة تطلب %3.</translation>
+        <translation>ليس صحيحًا بعدُ: السلك %1 يُظهر %2، لكنّ المهمة تطلب %3.</translation>
     </message>
     <message>
         <source>Not yet: rod %1 shows %2, which is %3 in hexadecimal; the task asks for %4.</source>
         <extracomment>Practice: %1 the rod, %2 its value now, %3 that value as a hexadecimal digit, %4 the digit the task asks for</extracomment>
-        <translation>ليس بعد: العمود %1 يُظهر %2، أي %3 بالنظام الست عشري؛ والمهمة تطلب %4.</translation>
+        <translation>ليس صحيحًا بعدُ: السلك %1 يُظهر %2، وهو %3 بالنظام الست عشري؛ لكنّ المهمة تطلب %4.</translation>
     </message>
     <message>
         <source>Not yet: you wrote %1; rod %2 shows more.</source>
         <extracomment>Practice: %1 the learner&apos;s answer, %2 the rod, whose value is more</extracomment>
-        <translation>ليس بعد: كتبت %1؛ العمود %2 يُظهر أكثر.</translation>
+        <translatorcomment>«إجابتك %1» لا «كتبت %1»: بلا تشكيل تُقرأ «كتبتُ» أو «كتبتْ»، و«إجابتك» لا تفرّق بين المذكر والمؤنث</translatorcomment>
+        <translation>ليس صحيحًا بعدُ: إجابتك %1، والعدد على السلك %2 أكبر منها.</translation>
     </message>
     <message>
         <source>Not yet: you wrote %1; rod %2 shows less.</source>
         <extracomment>Practice: %1 the learner&apos;s answer, %2 the rod, whose value is less</extracomment>
-        <translation>ليس بعد: كتبت %1؛ العمود %2 يُظهر أقل.</translation>
+        <translation>ليس صحيحًا بعدُ: إجابتك %1، والعدد على السلك %2 أصغر منها.</translation>
     </message>
     <message>
         <source>Not yet: you wrote %1; the rods add up to more.</source>
         <extracomment>Practice: %1 the learner&apos;s sum; the rods&apos; sum is more</extracomment>
-        <translation>ليس بعد: كتبت %1؛ مجموع الأعمدة أكثر.</translation>
+        <translation>ليس صحيحًا بعدُ: إجابتك %1، ومجموع أعداد الأسلاك أكبر منها.</translation>
     </message>
     <message>
         <source>Not yet: you wrote %1; the rods add up to less.</source>
         <extracomment>Practice: %1 the learner&apos;s sum; the rods&apos; sum is less</extracomment>
-        <translation>ليس بعد: كتبت %1؛ مجموع الأعمدة أقل.</translation>
+        <translation>ليس صحيحًا بعدُ: إجابتك %1، ومجموع أعداد الأسلاك أصغر منها.</translation>
     </message>
     <message>
         <source>Rod %1 now shows %2.</source>
         <extracomment>Practice, after Show me: %1 the rod, %2 the value it was set to</extracomment>
-        <translation>العمود %1 يُظهر الآن %2.</translation>
+        <translation>السلك %1 يُظهر الآن %2.</translation>
     </message>
     <message>
         <source>The answer is %1.</source>
@@ -258,28 +256,29 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
         <source>%n of 10 right at the first try.</source>
         <extracomment>Practice, the round&apos;s end: %n tasks of the round&apos;s 10 were right at the first try</extracomment>
         <translation>
-            <numerusform>%n من 10 صحيحة من المحاولة الأولى.</numerusform>
-            <numerusform>%n من 10 صحيحة من المحاولة الأولى.</numerusform>
-            <numerusform>%n من 10 صحيحة من المحاولة الأولى.</numerusform>
-            <numerusform>%n من 10 صحيحة من المحاولة الأولى.</numerusform>
-            <numerusform>%n من 10 صحيحة من المحاولة الأولى.</numerusform>
-            <numerusform>%n من 10 صحيحة من المحاولة الأولى.</numerusform>
+            <numerusform>%n من 10 إجابات صحيحة من أول محاولة.</numerusform>
+            <numerusform>%n من 10 إجابات صحيحة من أول محاولة.</numerusform>
+            <numerusform>%n من 10 إجابات صحيحة من أول محاولة.</numerusform>
+            <numerusform>%n من 10 إجابات صحيحة من أول محاولة.</numerusform>
+            <numerusform>%n من 10 إجابات صحيحة من أول محاولة.</numerusform>
+            <numerusform>%n من 10 إجابات صحيحة من أول محاولة.</numerusform>
         </translation>
     </message>
     <message>
         <source>Level &amp;1: set a rod, 1 to 9</source>
         <extracomment>Practice menu item: tasks that set one of the three rightmost rods to 1..9, labels shown</extracomment>
-        <translation>المستوى &amp;1: ضبط عمود، من 1 إلى 9</translation>
+        <translatorcomment>العدد من 1 إلى 9 على سلك من الأسلاك الثلاثة اليمنى؛ المدى بعد «الأعداد» لئلا يُقرأ أرقام أسلاك</translatorcomment>
+        <translation>المستوى &amp;1: تمثيل الأعداد من 1 إلى 9 على سلك واحد</translation>
     </message>
     <message>
         <source>Level &amp;2: set a rod, 1 to 15</source>
         <extracomment>Practice menu item: tasks that set any rod to 1..15, labels hidden</extracomment>
-        <translation>المستوى &amp;2: ضبط عمود، من 1 إلى 15</translation>
+        <translation>المستوى &amp;2: تمثيل الأعداد من 1 إلى 15 على سلك واحد</translation>
     </message>
     <message>
         <source>Level &amp;3: read a rod</source>
         <extracomment>Practice menu item: tasks that ask a rod&apos;s value</extracomment>
-        <translation>المستوى &amp;3: قراءة عمود</translation>
+        <translation>المستوى &amp;3: قراءة العدد على سلك</translation>
     </message>
     <message>
         <source>Level &amp;4: hexadecimal digits</source>
@@ -289,7 +288,7 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>Level &amp;5: add up the rods</source>
         <extracomment>Practice menu item: tasks that ask the sum of the rods</extracomment>
-        <translation>المستوى &amp;5: جمع الأعمدة</translation>
+        <translation>المستوى &amp;5: جمع أعداد الأسلاك</translation>
     </message>
     <message>
         <source>Level &amp;6: decimal to hexadecimal</source>
@@ -299,37 +298,38 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>&amp;Practice</source>
         <extracomment>The menu after File that starts and stops practice rounds</extracomment>
-        <translation>تدري&amp;ب</translation>
+        <translatorcomment>قائمة التدريب. مفتاح الوصول حرف عربي في أول كلمة، ليس تحته شيء تحت السطر (لا نقطة ولا ذيل: لا ب ي ج ر ز و إ)، ولا على «ال» التعريف، ويُضغط مع Alt بلا Shift (لا أ ولا إ). مفاتيح القائمتين وأزرار الجانب وشريط التدريب كلها مختلفة: م ح ك س ع ص خ ت ا د ل ه ن</translatorcomment>
+        <translation>&amp;تدريب</translation>
     </message>
     <message>
         <source>&amp;Stop practising</source>
         <extracomment>Practice menu item: ends the round, the window is as before</extracomment>
-        <translation>&amp;إنهاء التدريب</translation>
+        <translation>&amp;توقّف عن التدريب</translation>
     </message>
     <message>
         <source>&amp;Answer:</source>
         <extracomment>The label before the box where the learner types an answer during practice</extracomment>
-        <translation>الإ&amp;جابة:</translation>
+        <translation>&amp;اكتب إجابتك:</translation>
     </message>
     <message>
         <source>&amp;Check</source>
         <extracomment>Button: checks the learner&apos;s answer to the practice task</extracomment>
-        <translation>ت&amp;حقّق</translation>
+        <translation>&amp;دقّق</translation>
     </message>
     <message>
         <source>Show &amp;me</source>
         <extracomment>Button, offered after two wrong tries: sets or tells the right answer</extracomment>
-        <translation>أ&amp;رني</translation>
+        <translation>&amp;لنرَ الحلّ</translation>
     </message>
     <message>
         <source>Practise a&amp;gain</source>
         <extracomment>Button at the end of a practice round: a new round of the same level</extracomment>
-        <translation>&amp;كرّر التدريب</translation>
+        <translation>&amp;هيّا مرة أخرى</translation>
     </message>
     <message>
         <source>&amp;Next level</source>
         <extracomment>Button at the end of a practice round: a round of the next level</extracomment>
-        <translation>&amp;المستوى التالي</translation>
+        <translation>&amp;نحو المستوى التالي</translation>
     </message>
     <message>
         <source>Practice</source>
@@ -339,32 +339,38 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>the rod the task names</source>
         <extracomment>Added to a bead button&apos;s description while the practice task names its rod</extracomment>
-        <translation>العمود المطلوب في المهمة</translation>
+        <translation>السلك المطلوب في المهمة</translation>
     </message>
     <message>
         <source>Not yet: write this answer with the digits 0 to 9 and A to F.</source>
         <extracomment>Practice: a sign that is no digit (a comma, a letter of another alphabet) in an answer asked in hexadecimal</extracomment>
-        <translation>ليس بعد: اكتب هذه الإجابة بالأرقام من 0 إلى 9 والحروف من A إلى F.</translation>
+        <translation>ليس صحيحًا بعدُ: اكتب هذه الإجابة بالأرقام من 0 إلى 9 والحروف من A إلى F.</translation>
     </message>
     <message>
         <source>Not yet: you wrote %1, which is %2; rod %3 shows %4.</source>
         <extracomment>Practice: %1 the hexadecimal digit the learner typed, %2 its value in decimal, %3 the rod, %4 the rod&apos;s value</extracomment>
-        <translation>ليس بعد: كتبت %1، وقيمته %2؛ العمود %3 يُظهر %4.</translation>
+        <translation>ليس صحيحًا بعدُ: إجابتك %1 تساوي %2، أمّا السلك %3 فيُظهر %4.</translation>
     </message>
     <message>
         <source>Not yet: you wrote %1, which is %2; the rods add up to more.</source>
         <extracomment>Practice: %1 the sum the learner typed in hexadecimal, %2 its value in decimal; the rods&apos; sum is more</extracomment>
-        <translation>ليس بعد: كتبت %1، وقيمته %2؛ مجموع الأعمدة أكثر.</translation>
+        <translation>ليس صحيحًا بعدُ: إجابتك %1 تساوي %2، ومجموع أعداد الأسلاك أكبر منها.</translation>
     </message>
     <message>
         <source>Not yet: you wrote %1, which is %2; the rods add up to less.</source>
         <extracomment>Practice: %1 the sum the learner typed in hexadecimal, %2 its value in decimal; the rods&apos; sum is less</extracomment>
-        <translation>ليس بعد: كتبت %1، وقيمته %2؛ مجموع الأعمدة أقل.</translation>
+        <translation>ليس صحيحًا بعدُ: إجابتك %1 تساوي %2، ومجموع أعداد الأسلاك أصغر منها.</translation>
     </message>
     <message>
         <source>Not yet: you wrote %1, which is %2; the task asks for %3.</source>
         <extracomment>Practice: %1 the hexadecimal number the learner typed, %2 its value in decimal, %3 the decimal number the task gave</extracomment>
-        <translation>ليس بعد: كتبت %1، وقيمته %2؛ والمهمة تطلب %3.</translation>
+        <translation>ليس صحيحًا بعدُ: إجابتك %1 تساوي %2، لكنّ المهمة تطلب %3.</translation>
+    </message>
+    <message>
+        <source>Not yet: write the digits after %1.</source>
+        <extracomment>Practice: %1 is what the learner typed before the hexadecimal digits (0x or &amp;H), with no digit after it</extracomment>
+        <translatorcomment>%1 ما كتبه المتعلم قبل الأرقام: 0x أو &amp;H</translatorcomment>
+        <translation>ليس صحيحًا بعدُ: اكتب الأرقام بعد %1.</translation>
     </message>
 </context>
 <context>
@@ -389,7 +395,7 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message numerus="yes">
         <source>%n of 2 upper beads at the beam</source>
         <comment>a bead button&apos;s deck, as the eye sees it</comment>
-        <translatorcomment>يقرؤه قارئ الشاشة: كم خرزة علوية من خرزتي هذا العمود عند العارضة. الأرقام تبقى أرقامًا 0-9</translatorcomment>
+        <translatorcomment>يقرؤه قارئ الشاشة: كم خرزة علوية من خرزتي هذا السلك عند العارضة. الأرقام تبقى أرقامًا 0-9</translatorcomment>
         <translation>
             <numerusform>%n من الخرزتين العلويتين عند العارضة</numerusform>
             <numerusform>%n من الخرزتين العلويتين عند العارضة</numerusform>
@@ -402,7 +408,7 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message numerus="yes">
         <source>%n of 5 lower beads at the beam</source>
         <comment>a bead button&apos;s deck, as the eye sees it</comment>
-        <translatorcomment>يقرؤه قارئ الشاشة: كم خرزة سفلية من خرزات هذا العمود الخمس عند العارضة</translatorcomment>
+        <translatorcomment>يقرؤه قارئ الشاشة: كم خرزة سفلية من خرزات هذا السلك الخمس عند العارضة</translatorcomment>
         <translation>
             <numerusform>%n من 5 خرزات سفلية عند العارضة</numerusform>
             <numerusform>%n من 5 خرزات سفلية عند العارضة</numerusform>
@@ -414,14 +420,14 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     </message>
     <message>
         <source>Moves one bead worth %1 on rod %2 from the right: towards the beam, then back</source>
-        <translatorcomment>تلميح زر الخرزة (يظهر عند وقوف الفأرة عليه)؛ %1 هو 5 أو 1، و%2 رقم العمود</translatorcomment>
-        <translation>يحرّك خرزة واحدة قيمتها %1 على العمود %2 من اليمين: نحو العارضة، ثم إلى الخلف</translation>
+        <translatorcomment>تلميح زر الخرزة (يظهر عند وقوف الفأرة عليه)؛ %1 هو 5 أو 1، و%2 رقم السلك</translatorcomment>
+        <translation>يحرّك خرزة واحدة قيمتها %1 على السلك %2 من اليمين: نحو العارضة، ثم إلى الخلف</translation>
     </message>
     <message>
         <source>%1, rod %2: %3</source>
         <comment>a bead press: the deck as the eye sees it, the rod, its label</comment>
-        <translatorcomment>الجملة بعد الضغط على زر خرزة: %1 جملة «كم خرزة عند العارضة»، و%2 رقم العمود، و%3 الرقم تحت العمود</translatorcomment>
-        <translation>%1، العمود %2: %3</translation>
+        <translatorcomment>الجملة بعد الضغط على زر خرزة: %1 جملة «كم خرزة عند العارضة»، و%2 رقم السلك، و%3 الرقم تحت السلك</translatorcomment>
+        <translation>%1، السلك %2: %3</translation>
     </message>
     <message>
         <source>%1, %2</source>
@@ -431,12 +437,12 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     </message>
     <message>
         <source>Answers shown</source>
-        <translatorcomment>يُقرأ بعد الضغط على «إظهار الإجابات»</translatorcomment>
+        <translatorcomment>يُقرأ بعد الضغط على «كشف الإجابات»</translatorcomment>
         <translation>الإجابات ظاهرة</translation>
     </message>
     <message>
         <source>Answers hidden</source>
-        <translatorcomment>يُقرأ بعد الضغط على «إخفاء الإجابات»</translatorcomment>
+        <translatorcomment>يُقرأ بعد الضغط على «حجب الإجابات»</translatorcomment>
         <translation>الإجابات مخفية</translation>
     </message>
     <message>

@@ -13,7 +13,7 @@
     <name>BoardSurface</name>
     <message>
         <source>Rod %1</source>
-        <translatorcomment>نام برچسب رقم زیر هر میله که صفحه‌خوان می‌خواند؛ %1 شماره میله از سمت راست است (میله 1 یکان است)</translatorcomment>
+        <translatorcomment>نام برچسب رقم زیر هر میله که صفحه‌خوان می‌خواند؛ %1 شماره میله از سمت راست است. میله جایگاه رقم (یکان، دهگان) نیست: هر میله خودش 0 تا 15 را نشان می‌دهد و عددهای میله‌ها با هم جمع می‌شوند</translatorcomment>
         <translation>میله %1</translation>
     </message>
     <message>
@@ -31,8 +31,8 @@
     <name>Form1</name>
     <message>
         <source>&amp;Hide Answers</source>
-        <translatorcomment>دکمه کناری: رقم‌های زیر میله‌ها را پنهان می‌کند تا دانش‌آموز خواندن عدد را فقط از روی مهره‌ها تمرین کند. دکمه دو سطر کوتاه جا دارد</translatorcomment>
-        <translation>پن&amp;هان کردن
+        <translatorcomment>دکمه کناری: رقم‌های زیر میله‌ها را پنهان می‌کند تا دانش‌آموز خواندن عدد را فقط از روی مهره‌ها تمرین کند. دکمه دو سطر کوتاه جا دارد. کلید روی «کردن»، چون «پنهان» و «پاسخ‌ها» با پ آغاز می‌شوند</translatorcomment>
+        <translation>پنهان &amp;کردن
 پاسخ‌ها</translation>
     </message>
     <message>
@@ -44,12 +44,12 @@
     <message>
         <source>Hexa&amp;Decimal</source>
         <translatorcomment>دکمه کناری: میله‌ها و جمع را در مبنای 16 نشان می‌دهد</translatorcomment>
-        <translation>م&amp;بنای 16</translation>
+        <translation>&amp;مبنای 16</translation>
     </message>
     <message>
         <source>&amp;Base 10</source>
-        <translatorcomment>دکمه کناری که در مبنای 16 دیده می‌شود: به مبنای 10 برمی‌گرداند</translatorcomment>
-        <translation>&amp;مبنای 10</translation>
+        <translatorcomment>دکمه کناری که در مبنای 16 دیده می‌شود: به مبنای 10 برمی‌گرداند. «دهدهی» مانند نوشته کوچک بالای خانه عدد؛ کلید آن د، چون م از آنِ «مبنای 16» است</translatorcomment>
+        <translation>&amp;دهدهی</translation>
     </message>
     <message>
         <source>&amp;Reset</source>
@@ -73,17 +73,17 @@
     </message>
     <message>
         <source>&amp;File</source>
-        <translatorcomment>تنها منوی نوار منو. کلید دسترسی یک حرف فارسی درون واژه است، مانند عربی؛ با Alt روی صفحه‌کلید فارسی زده می‌شود</translatorcomment>
-        <translation>&amp;پرونده</translation>
+        <translatorcomment>تنها منوی پیش از «تمرین» در نوار منو. کلید دسترسی یک حرف فارسی در آغاز یک واژه است که زیر خط چیزی ندارد (نه نقطه و نه دنباله: نه ب پ ج چ ی ر ز ژ و)؛ با Alt روی صفحه‌کلید فارسی زده می‌شود. کلیدهای دو منو، دکمه‌های کناری و نوار تمرین همه با هم فرق دارند: ف ک ن م د ص خ ت ش ا ح ه س</translatorcomment>
+        <translation>&amp;فایل</translation>
     </message>
     <message>
         <source>New</source>
-        <translatorcomment>گزینه منوی «پرونده»: یک چرتکه تازه و خالی باز می‌کند (F1)</translatorcomment>
+        <translatorcomment>گزینه منوی «فایل»: یک چرتکه تازه و خالی باز می‌کند (F1)</translatorcomment>
         <translation>جدید</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translatorcomment>گزینه منوی «پرونده»: خداحافظی می‌کند و برنامه را می‌بندد (F2)</translatorcomment>
+        <translatorcomment>گزینه منوی «فایل»: خداحافظی می‌کند و برنامه را می‌بندد (F2)</translatorcomment>
         <translation>خروج</translation>
     </message>
     <message>
@@ -135,39 +135,36 @@
     <message>
         <source>Not yet: that is too long for an answer.</source>
         <extracomment>Practice: the typed answer has too many characters</extracomment>
-        <translation>هنوز نه: این برای یک پاسخ خیلی بلند است.</translation>
+        <translatorcomment>«هنوز درست نیست» در آغاز هر جمله از این گونه؛ «هنوز نه» تنها، کوتاه و ناگهانی است</translatorcomment>
+        <translation>هنوز درست نیست: این پاسخ خیلی طولانی است.</translation>
     </message>
     <message>
         <source>Not yet: an answer has no plus or minus sign.</source>
         <extracomment>Practice: the typed answer starts with + or -</extracomment>
-        <translation>هنوز نه: پاسخ علامت مثبت یا منفی ندارد.</translation>
+        <translation>هنوز درست نیست: در پاسخ علامت به‌علاوه یا منها نمی‌نویسیم.</translation>
     </message>
     <message>
         <source>Not yet: write this answer with the digits 0 to 9.</source>
         <extracomment>Practice: a letter, or a sign that is no digit, in an answer that is asked in decimal</extracomment>
-        <translation>هنوز نه: این پاسخ را با رقم‌های 0 تا 9 بنویسید.</translation>
+        <translation>هنوز درست نیست: این پاسخ را با رقم‌های 0 تا 9 بنویسید.</translation>
     </message>
     <message>
         <source>Not yet: the hexadecimal digits are 0 to 9 and A to F.</source>
         <extracomment>Practice: a letter after F in a hexadecimal answer</extracomment>
-        <translation>هنوز نه: رقم‌های مبنای 16 از 0 تا 9 و از A تا F هستند.</translation>
-    </message>
-    <message>
-        <source>Not yet: write the digits after the prefix.</source>
-        <extracomment>Practice: the learner typed 0x or &amp;H with no digit after it</extracomment>
-        <translation>هنوز نه: رقم‌ها را بعد از پیشوند بنویسید.</translation>
+        <translation>هنوز درست نیست: رقم‌های مبنای 16 از 0 تا 9 و از A تا F هستند.</translation>
     </message>
     <message>
         <source>Not yet: write digits only, with no blank or point between them.</source>
         <extracomment>Practice: a blank or a point between the digits of the typed answer</extracomment>
-        <translation>هنوز نه: فقط رقم بنویسید، بدون فاصله یا نقطه میان آن‌ها.</translation>
+        <translation>هنوز درست نیست: فقط رقم بنویسید، بدون فاصله یا نقطه میان آن‌ها.</translation>
     </message>
     <message>
         <source>Show %1 on rod %2.</source>
         <extracomment>Practice task: %1 a number 1..15, %2 a rod, counted from the right (1..15)
 ----------
 Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</extracomment>
-        <translation>%1 را روی میله %2 نشان دهید.</translation>
+        <translatorcomment>%1 ممکن است حرف A تا F باشد: جمله با واژه فارسی آغاز می‌شود تا از راست به چپ بماند</translatorcomment>
+        <translation>روی میله %2، %1 را نشان دهید.</translation>
     </message>
     <message>
         <source>How much does rod %1 show?</source>
@@ -182,17 +179,17 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>What do all the rods add up to?</source>
         <extracomment>Practice task: the learner types the sum of all the rods&apos; values</extracomment>
-        <translation>جمع همه میله‌ها چند است؟</translation>
+        <translation>جمع عددهای همه میله‌ها چند می‌شود؟</translation>
     </message>
     <message>
         <source>What do all the rods add up to in hexadecimal?</source>
         <extracomment>Practice task: the learner types the sum of all the rods&apos; values in hexadecimal</extracomment>
-        <translation>جمع همه میله‌ها در مبنای 16 چند است؟</translation>
+        <translation>جمع عددهای همه میله‌ها در مبنای 16 چند می‌شود؟</translation>
     </message>
     <message>
         <source>Write %1 in hexadecimal.</source>
         <extracomment>Practice task: %1 a decimal number; the learner types it in hexadecimal</extracomment>
-        <translation>%1 را در مبنای 16 بنویسید.</translation>
+        <translation>عدد %1 را در مبنای 16 بنویسید.</translation>
     </message>
     <message>
         <source>Right!</source>
@@ -202,47 +199,47 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>Right! The task asked only for rod %1.</source>
         <extracomment>Practice: the named rod %1 is right; the learner moved other rods too, which does not matter</extracomment>
-        <translation>درست است! تمرین فقط میله %1 را خواسته بود.</translation>
+        <translation>درست است! سؤال فقط میله %1 را خواسته بود.</translation>
     </message>
     <message>
         <source>Not yet: rod %1 shows %2, but the task asks for it on rod %3.</source>
         <extracomment>Practice: %1 the rod that shows the asked value %2, %3 the rod the task names</extracomment>
-        <translation>هنوز نه: میله %1 عدد %2 را نشان می‌دهد، اما تمرین آن را روی میله %3 می‌خواهد.</translation>
+        <translation>هنوز درست نیست: میله %1 عدد %2 را نشان می‌دهد، اما سؤال آن را روی میله %3 می‌خواهد.</translation>
     </message>
     <message>
         <source>Not yet: rod %1 shows %2, the task asks for %3.</source>
         <extracomment>Practice: %1 the rod, %2 its value now, %3 the value the task asks for</extracomment>
-        <translation>هنوز نه: میله %1 عدد %2 را نشان می‌دهد، تمرین %3 را می‌خواهد.</translation>
+        <translation>هنوز درست نیست: میله %1 عدد %2 را نشان می‌دهد، ولی سؤال %3 را می‌خواهد.</translation>
     </message>
     <message>
         <source>Not yet: rod %1 shows %2, which is %3 in hexadecimal; the task asks for %4.</source>
         <extracomment>Practice: %1 the rod, %2 its value now, %3 that value as a hexadecimal digit, %4 the digit the task asks for</extracomment>
-        <translation>هنوز نه: میله %1 عدد %2 را نشان می‌دهد که در مبنای 16 می‌شود %3؛ تمرین %4 را می‌خواهد.</translation>
+        <translation>هنوز درست نیست: میله %1 عدد %2 را نشان می‌دهد که در مبنای 16 می‌شود %3؛ ولی سؤال %4 را می‌خواهد.</translation>
     </message>
     <message>
         <source>Not yet: you wrote %1; rod %2 shows more.</source>
         <extracomment>Practice: %1 the learner&apos;s answer, %2 the rod, whose value is more</extracomment>
-        <translation>هنوز نه: شما %1 نوشتید؛ میله %2 بیشتر است.</translation>
+        <translation>هنوز درست نیست: شما %1 نوشتید؛ عدد میله %2 بزرگ‌تر است.</translation>
     </message>
     <message>
         <source>Not yet: you wrote %1; rod %2 shows less.</source>
         <extracomment>Practice: %1 the learner&apos;s answer, %2 the rod, whose value is less</extracomment>
-        <translation>هنوز نه: شما %1 نوشتید؛ میله %2 کمتر است.</translation>
+        <translation>هنوز درست نیست: شما %1 نوشتید؛ عدد میله %2 کوچک‌تر است.</translation>
     </message>
     <message>
         <source>Not yet: you wrote %1; the rods add up to more.</source>
         <extracomment>Practice: %1 the learner&apos;s sum; the rods&apos; sum is more</extracomment>
-        <translation>هنوز نه: شما %1 نوشتید؛ جمع میله‌ها بیشتر است.</translation>
+        <translation>هنوز درست نیست: شما %1 نوشتید؛ جمع عددهای میله‌ها بزرگ‌تر است.</translation>
     </message>
     <message>
         <source>Not yet: you wrote %1; the rods add up to less.</source>
         <extracomment>Practice: %1 the learner&apos;s sum; the rods&apos; sum is less</extracomment>
-        <translation>هنوز نه: شما %1 نوشتید؛ جمع میله‌ها کمتر است.</translation>
+        <translation>هنوز درست نیست: شما %1 نوشتید؛ جمع عددهای میله‌ها کوچک‌تر است.</translation>
     </message>
     <message>
         <source>Rod %1 now shows %2.</source>
         <extracomment>Practice, after Show me: %1 the rod, %2 the value it was set to</extracomment>
-        <translation>میله %1 اکنون %2 را نشان می‌دهد.</translation>
+        <translation>حالا میله %1 عدد %2 را نشان می‌دهد.</translation>
     </message>
     <message>
         <source>The answer is %1.</source>
@@ -252,7 +249,7 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>Task %1 of %2</source>
         <extracomment>Practice: %1 the task at hand, %2 the tasks in a round</extracomment>
-        <translation>تمرین %1 از %2</translation>
+        <translation>سؤال %1 از %2</translation>
     </message>
     <message numerus="yes">
         <source>%n of 10 right at the first try.</source>
@@ -264,17 +261,18 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>Level &amp;1: set a rod, 1 to 9</source>
         <extracomment>Practice menu item: tasks that set one of the three rightmost rods to 1..9, labels shown</extracomment>
-        <translation>سطح &amp;1: تنظیم یک میله، 1 تا 9</translation>
+        <translatorcomment>عدد 1 تا 9 روی یکی از سه میله سمت راست؛ «عددهای 1 تا 9» تا بازه شماره میله‌ها خوانده نشود. «تنظیم» واژه تنظیمات است</translatorcomment>
+        <translation>سطح &amp;1: نشان دادن عددهای 1 تا 9 روی یک میله</translation>
     </message>
     <message>
         <source>Level &amp;2: set a rod, 1 to 15</source>
         <extracomment>Practice menu item: tasks that set any rod to 1..15, labels hidden</extracomment>
-        <translation>سطح &amp;2: تنظیم یک میله، 1 تا 15</translation>
+        <translation>سطح &amp;2: نشان دادن عددهای 1 تا 15 روی یک میله</translation>
     </message>
     <message>
         <source>Level &amp;3: read a rod</source>
         <extracomment>Practice menu item: tasks that ask a rod&apos;s value</extracomment>
-        <translation>سطح &amp;3: خواندن یک میله</translation>
+        <translation>سطح &amp;3: خواندن عدد یک میله</translation>
     </message>
     <message>
         <source>Level &amp;4: hexadecimal digits</source>
@@ -284,7 +282,7 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>Level &amp;5: add up the rods</source>
         <extracomment>Practice menu item: tasks that ask the sum of the rods</extracomment>
-        <translation>سطح &amp;5: جمع میله‌ها</translation>
+        <translation>سطح &amp;5: جمع عددهای میله‌ها</translation>
     </message>
     <message>
         <source>Level &amp;6: decimal to hexadecimal</source>
@@ -294,32 +292,33 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>&amp;Practice</source>
         <extracomment>The menu after File that starts and stops practice rounds</extracomment>
+        <translatorcomment>منوی تمرین. کلید دسترسی یک حرف فارسی در آغاز یک واژه است که زیر خط چیزی ندارد (نه نقطه و نه دنباله: نه ب پ ج چ ی ر ز ژ و)؛ با Alt روی صفحه‌کلید فارسی زده می‌شود. کلیدهای دو منو، دکمه‌های کناری و نوار تمرین همه با هم فرق دارند: ف ک ن م د ص خ ت ش ا ح ه س</translatorcomment>
         <translation>&amp;تمرین</translation>
     </message>
     <message>
         <source>&amp;Stop practising</source>
         <extracomment>Practice menu item: ends the round, the window is as before</extracomment>
-        <translation>&amp;پایان تمرین</translation>
+        <translation>&amp;خروج از تمرین</translation>
     </message>
     <message>
         <source>&amp;Answer:</source>
         <extracomment>The label before the box where the learner types an answer during practice</extracomment>
-        <translation>پ&amp;اسخ:</translation>
+        <translation>پاسخ &amp;شما:</translation>
     </message>
     <message>
         <source>&amp;Check</source>
         <extracomment>Button: checks the learner&apos;s answer to the practice task</extracomment>
-        <translation>ب&amp;ررسی</translation>
+        <translation>&amp;ارزیابی</translation>
     </message>
     <message>
         <source>Show &amp;me</source>
         <extracomment>Button, offered after two wrong tries: sets or tells the right answer</extracomment>
-        <translation>ن&amp;شانم بده</translation>
+        <translation>&amp;حل را نشانم بده</translation>
     </message>
     <message>
         <source>Practise a&amp;gain</source>
         <extracomment>Button at the end of a practice round: a new round of the same level</extracomment>
-        <translation>&amp;دوباره تمرین</translation>
+        <translation>&amp;همین سطح دوباره</translation>
     </message>
     <message>
         <source>&amp;Next level</source>
@@ -334,32 +333,38 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>the rod the task names</source>
         <extracomment>Added to a bead button&apos;s description while the practice task names its rod</extracomment>
-        <translation>میله‌ای که تمرین می‌خواهد</translation>
+        <translation>میله‌ای که سؤال می‌خواهد</translation>
     </message>
     <message>
         <source>Not yet: write this answer with the digits 0 to 9 and A to F.</source>
         <extracomment>Practice: a sign that is no digit (a comma, a letter of another alphabet) in an answer asked in hexadecimal</extracomment>
-        <translation>هنوز نه: این پاسخ را با رقم‌های 0 تا 9 و A تا F بنویسید.</translation>
+        <translation>هنوز درست نیست: این پاسخ را با رقم‌های 0 تا 9 و حرف‌های A تا F بنویسید.</translation>
     </message>
     <message>
         <source>Not yet: you wrote %1, which is %2; rod %3 shows %4.</source>
         <extracomment>Practice: %1 the hexadecimal digit the learner typed, %2 its value in decimal, %3 the rod, %4 the rod&apos;s value</extracomment>
-        <translation>هنوز نه: شما %1 نوشتید که برابر %2 است؛ میله %3 عدد %4 را نشان می‌دهد.</translation>
+        <translation>هنوز درست نیست: شما %1 نوشتید که برابر %2 است؛ ولی میله %3 عدد %4 را نشان می‌دهد.</translation>
     </message>
     <message>
         <source>Not yet: you wrote %1, which is %2; the rods add up to more.</source>
         <extracomment>Practice: %1 the sum the learner typed in hexadecimal, %2 its value in decimal; the rods&apos; sum is more</extracomment>
-        <translation>هنوز نه: شما %1 نوشتید که برابر %2 است؛ جمع میله‌ها بیشتر است.</translation>
+        <translation>هنوز درست نیست: شما %1 نوشتید که برابر %2 است؛ جمع عددهای میله‌ها بزرگ‌تر است.</translation>
     </message>
     <message>
         <source>Not yet: you wrote %1, which is %2; the rods add up to less.</source>
         <extracomment>Practice: %1 the sum the learner typed in hexadecimal, %2 its value in decimal; the rods&apos; sum is less</extracomment>
-        <translation>هنوز نه: شما %1 نوشتید که برابر %2 است؛ جمع میله‌ها کمتر است.</translation>
+        <translation>هنوز درست نیست: شما %1 نوشتید که برابر %2 است؛ جمع عددهای میله‌ها کوچک‌تر است.</translation>
     </message>
     <message>
         <source>Not yet: you wrote %1, which is %2; the task asks for %3.</source>
         <extracomment>Practice: %1 the hexadecimal number the learner typed, %2 its value in decimal, %3 the decimal number the task gave</extracomment>
-        <translation>هنوز نه: شما %1 نوشتید که برابر %2 است؛ تمرین %3 را می‌خواهد.</translation>
+        <translation>هنوز درست نیست: شما %1 نوشتید که برابر %2 است؛ ولی سؤال %3 را می‌خواهد.</translation>
+    </message>
+    <message>
+        <source>Not yet: write the digits after %1.</source>
+        <extracomment>Practice: %1 is what the learner typed before the hexadecimal digits (0x or &amp;H), with no digit after it</extracomment>
+        <translatorcomment>%1 چیزی است که دانش‌آموز پیش از رقم‌ها نوشت: 0x یا &amp;H</translatorcomment>
+        <translation>هنوز درست نیست: رقم‌ها را بعد از %1 بنویسید.</translation>
     </message>
 </context>
 <context>

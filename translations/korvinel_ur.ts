@@ -13,7 +13,7 @@
     <name>BoardSurface</name>
     <message>
         <source>Rod %1</source>
-        <translatorcomment>ہر سلاخ کے نیچے ہندسے والے لیبل کا نام، جسے اسکرین ریڈر پڑھتا ہے؛ %1 دائیں سے سلاخ کا نمبر (سلاخ 1 اکائی ہے)</translatorcomment>
+        <translatorcomment>ہر سلاخ کے نیچے ہندسے والے لیبل کا نام، جسے اسکرین ریڈر پڑھتا ہے؛ %1 دائیں سے سلاخ کا نمبر۔ سلاخ کوئی مقام (اکائی، دہائی) نہیں: ہر سلاخ خود 0 سے 15 تک دکھاتی ہے اور سب سلاخوں کے عدد جمع ہوتے ہیں</translatorcomment>
         <translation>سلاخ %1</translation>
     </message>
     <message>
@@ -33,33 +33,33 @@
         <source>&amp;Hide Answers</source>
         <translatorcomment>کنارے کا بٹن: سلاخوں کے نیچے کے ہندسے چھپاتا ہے تاکہ بچہ صرف منکوں سے عدد پڑھنا سیکھے۔ بٹن میں دو چھوٹی سطریں آتی ہیں</translatorcomment>
         <translation>جواب
-&amp;چھپائیں</translation>
+چھپائیں(&amp;H)</translation>
     </message>
     <message>
         <source>&amp;View Answers</source>
         <translatorcomment>کنارے کا بٹن: سلاخوں کے نیچے کے ہندسے پھر سے دکھاتا ہے</translatorcomment>
         <translation>جواب
-&amp;دکھائیں</translation>
+دکھائیں(&amp;V)</translation>
     </message>
     <message>
         <source>Hexa&amp;Decimal</source>
         <translatorcomment>کنارے کا بٹن: سلاخوں اور مجموعے کو اساس 16 (ہیکسا ڈیسیمل) میں دکھاتا ہے</translatorcomment>
-        <translation>اسا&amp;س 16</translation>
+        <translation>اساس 16(&amp;D)</translation>
     </message>
     <message>
         <source>&amp;Base 10</source>
         <translatorcomment>کنارے کا بٹن جو اساس 16 میں نظر آتا ہے: اساس 10 پر واپس لاتا ہے</translatorcomment>
-        <translation>&amp;اساس 10</translation>
+        <translation>اساس 10(&amp;B)</translation>
     </message>
     <message>
         <source>&amp;Reset</source>
         <translatorcomment>چھوٹا بٹن: سب منکے اپنی جگہ پر، نیا گنتارا۔ اس میں ایک چھوٹا لفظ آتا ہے</translatorcomment>
-        <translation>&amp;نیا</translation>
+        <translation>نیا(&amp;R)</translation>
     </message>
     <message>
         <source>&amp;Exit</source>
-        <translatorcomment>چھوٹا بٹن: خدا حافظ کہہ کر پروگرام بند کرتا ہے۔ اس میں ایک چھوٹا لفظ آتا ہے</translatorcomment>
-        <translation>&amp;بند</translation>
+        <translatorcomment>چھوٹا بٹن: خدا حافظ کہہ کر پروگرام بند کرتا ہے۔ اس میں ایک چھوٹا لفظ اور کلید آتی ہے</translatorcomment>
+        <translation>بند(&amp;E)</translation>
     </message>
     <message>
         <source>Base 10</source>
@@ -73,8 +73,8 @@
     </message>
     <message>
         <source>&amp;File</source>
-        <translatorcomment>مینو بار کا واحد مینو۔ رسائی کی کلید لفظ کا ایک اردو حرف ہے، جیسے عربی میں؛ اسے اردو کی بورڈ پر Alt کے ساتھ دبایا جاتا ہے</translatorcomment>
-        <translation>&amp;فائل</translation>
+        <translatorcomment>مینو بار کا پہلا مینو۔ رسائی کی کلید قوسین میں انگریزی حرف ہے، جیسے ہندی اور چینی میں: اردو کی بورڈ کئی طرح کے ہیں (فونیٹک، CRULP) اور ہر ایک میں اردو حرف کی جگہ الگ ہے، جبکہ انگریزی حرف ہر کی بورڈ پر چھپے ہیں؛ Alt کے ساتھ دبائیں۔ لفظ کے بیچ یا نقطے والے حرف کے نیچے لکیر دکھائی نہیں دیتی</translatorcomment>
+        <translation>فائل(&amp;F)</translation>
     </message>
     <message>
         <source>New</source>
@@ -130,37 +130,33 @@
     <message>
         <source>Type your answer in the box, then check it.</source>
         <extracomment>Practice: the learner checked with the answer box empty</extracomment>
-        <translation>اپنا جواب خانے میں لکھیں، پھر اسے پرکھیں۔</translation>
+        <translation>اپنا جواب خانے میں لکھیں، پھر اسے جانچیں۔</translation>
     </message>
     <message>
         <source>Not yet: that is too long for an answer.</source>
         <extracomment>Practice: the typed answer has too many characters</extracomment>
-        <translation>ابھی نہیں: یہ جواب کے لیے بہت لمبا ہے۔</translation>
+        <translatorcomment>«ابھی درست نہیں» ہر ایسے جملے کے شروع میں؛ «ابھی نہیں» اکیلا «ابھی مت کرو» سنائی دیتا ہے</translatorcomment>
+        <translation>ابھی درست نہیں: یہ جواب بہت لمبا ہے۔</translation>
     </message>
     <message>
         <source>Not yet: an answer has no plus or minus sign.</source>
         <extracomment>Practice: the typed answer starts with + or -</extracomment>
-        <translation>ابھی نہیں: جواب میں جمع یا تفریق کا نشان نہیں ہوتا۔</translation>
+        <translation>ابھی درست نہیں: جواب میں جمع یا تفریق کا نشان نہیں ہوتا۔</translation>
     </message>
     <message>
         <source>Not yet: write this answer with the digits 0 to 9.</source>
         <extracomment>Practice: a letter, or a sign that is no digit, in an answer that is asked in decimal</extracomment>
-        <translation>ابھی نہیں: یہ جواب 0 سے 9 تک کے ہندسوں سے لکھیں۔</translation>
+        <translation>ابھی درست نہیں: یہ جواب 0 سے 9 تک کے ہندسوں سے لکھیں۔</translation>
     </message>
     <message>
         <source>Not yet: the hexadecimal digits are 0 to 9 and A to F.</source>
         <extracomment>Practice: a letter after F in a hexadecimal answer</extracomment>
-        <translation>ابھی نہیں: اساس 16 کے ہندسے 0 سے 9 اور A سے F تک ہیں۔</translation>
-    </message>
-    <message>
-        <source>Not yet: write the digits after the prefix.</source>
-        <extracomment>Practice: the learner typed 0x or &amp;H with no digit after it</extracomment>
-        <translation>ابھی نہیں: سابقے کے بعد ہندسے لکھیں۔</translation>
+        <translation>ابھی درست نہیں: اساس 16 کے ہندسے 0 سے 9 اور A سے F تک ہیں۔</translation>
     </message>
     <message>
         <source>Not yet: write digits only, with no blank or point between them.</source>
         <extracomment>Practice: a blank or a point between the digits of the typed answer</extracomment>
-        <translation>ابھی نہیں: صرف ہندسے لکھیں، ان کے بیچ خالی جگہ یا نقطہ نہ ہو۔</translation>
+        <translation>ابھی درست نہیں: صرف ہندسے لکھیں، ان کے بیچ خالی جگہ یا نقطہ نہ ہو۔</translation>
     </message>
     <message>
         <source>Show %1 on rod %2.</source>
@@ -182,17 +178,17 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>What do all the rods add up to?</source>
         <extracomment>Practice task: the learner types the sum of all the rods&apos; values</extracomment>
-        <translation>سب سلاخوں کا مجموعہ کتنا ہے؟</translation>
+        <translation>سب سلاخوں کے عدد جمع کریں تو کتنا بنتا ہے؟</translation>
     </message>
     <message>
         <source>What do all the rods add up to in hexadecimal?</source>
         <extracomment>Practice task: the learner types the sum of all the rods&apos; values in hexadecimal</extracomment>
-        <translation>اساس 16 میں سب سلاخوں کا مجموعہ کتنا ہے؟</translation>
+        <translation>سب سلاخوں کے عدد جمع کریں تو اساس 16 میں کتنا بنتا ہے؟</translation>
     </message>
     <message>
         <source>Write %1 in hexadecimal.</source>
         <extracomment>Practice task: %1 a decimal number; the learner types it in hexadecimal</extracomment>
-        <translation>%1 کو اساس 16 میں لکھیں۔</translation>
+        <translation>عدد %1 کو اساس 16 میں لکھیں۔</translation>
     </message>
     <message>
         <source>Right!</source>
@@ -207,37 +203,37 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>Not yet: rod %1 shows %2, but the task asks for it on rod %3.</source>
         <extracomment>Practice: %1 the rod that shows the asked value %2, %3 the rod the task names</extracomment>
-        <translation>ابھی نہیں: سلاخ %1 پر %2 ہے، مگر سوال اسے سلاخ %3 پر مانگتا ہے۔</translation>
+        <translation>ابھی درست نہیں: سلاخ %1 پر %2 ہے، مگر سوال میں اسے سلاخ %3 پر بنانا تھا۔</translation>
     </message>
     <message>
         <source>Not yet: rod %1 shows %2, the task asks for %3.</source>
         <extracomment>Practice: %1 the rod, %2 its value now, %3 the value the task asks for</extracomment>
-        <translation>ابھی نہیں: سلاخ %1 پر %2 ہے، سوال %3 مانگتا ہے۔</translation>
+        <translation>ابھی درست نہیں: سلاخ %1 پر %2 ہے، مگر سوال میں %3 مانگا گیا ہے۔</translation>
     </message>
     <message>
         <source>Not yet: rod %1 shows %2, which is %3 in hexadecimal; the task asks for %4.</source>
         <extracomment>Practice: %1 the rod, %2 its value now, %3 that value as a hexadecimal digit, %4 the digit the task asks for</extracomment>
-        <translation>ابھی نہیں: سلاخ %1 پر %2 ہے، جو اساس 16 میں %3 ہے؛ سوال %4 مانگتا ہے۔</translation>
+        <translation>ابھی درست نہیں: سلاخ %1 پر %2 ہے، جو اساس 16 میں %3 ہے؛ مگر سوال میں %4 مانگا گیا ہے۔</translation>
     </message>
     <message>
         <source>Not yet: you wrote %1; rod %2 shows more.</source>
         <extracomment>Practice: %1 the learner&apos;s answer, %2 the rod, whose value is more</extracomment>
-        <translation>ابھی نہیں: آپ نے %1 لکھا؛ سلاخ %2 پر اس سے زیادہ ہے۔</translation>
+        <translation>ابھی درست نہیں: آپ نے %1 لکھا؛ سلاخ %2 پر اس سے زیادہ ہے۔</translation>
     </message>
     <message>
         <source>Not yet: you wrote %1; rod %2 shows less.</source>
         <extracomment>Practice: %1 the learner&apos;s answer, %2 the rod, whose value is less</extracomment>
-        <translation>ابھی نہیں: آپ نے %1 لکھا؛ سلاخ %2 پر اس سے کم ہے۔</translation>
+        <translation>ابھی درست نہیں: آپ نے %1 لکھا؛ سلاخ %2 پر اس سے کم ہے۔</translation>
     </message>
     <message>
         <source>Not yet: you wrote %1; the rods add up to more.</source>
         <extracomment>Practice: %1 the learner&apos;s sum; the rods&apos; sum is more</extracomment>
-        <translation>ابھی نہیں: آپ نے %1 لکھا؛ سلاخوں کا مجموعہ اس سے زیادہ ہے۔</translation>
+        <translation>ابھی درست نہیں: آپ نے %1 لکھا؛ سلاخوں کے عدد کا مجموعہ اس سے زیادہ ہے۔</translation>
     </message>
     <message>
         <source>Not yet: you wrote %1; the rods add up to less.</source>
         <extracomment>Practice: %1 the learner&apos;s sum; the rods&apos; sum is less</extracomment>
-        <translation>ابھی نہیں: آپ نے %1 لکھا؛ سلاخوں کا مجموعہ اس سے کم ہے۔</translation>
+        <translation>ابھی درست نہیں: آپ نے %1 لکھا؛ سلاخوں کے عدد کا مجموعہ اس سے کم ہے۔</translation>
     </message>
     <message>
         <source>Rod %1 now shows %2.</source>
@@ -265,67 +261,69 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>Level &amp;1: set a rod, 1 to 9</source>
         <extracomment>Practice menu item: tasks that set one of the three rightmost rods to 1..9, labels shown</extracomment>
-        <translation>درجہ &amp;1: سلاخ پر عدد بنانا، 1 سے 9</translation>
+        <translatorcomment>دائیں کی تین سلاخوں میں سے ایک پر 1 سے 9 تک کا عدد؛ «1 سے 9 تک کا عدد» تاکہ سلاخوں کے نمبر نہ پڑھے جائیں۔ «مرحلہ»، کیونکہ «درجہ» جماعت (درجہ اول) بھی ہے</translatorcomment>
+        <translation>مرحلہ &amp;1: سلاخ پر 1 سے 9 تک کا عدد بنانا</translation>
     </message>
     <message>
         <source>Level &amp;2: set a rod, 1 to 15</source>
         <extracomment>Practice menu item: tasks that set any rod to 1..15, labels hidden</extracomment>
-        <translation>درجہ &amp;2: سلاخ پر عدد بنانا، 1 سے 15</translation>
+        <translation>مرحلہ &amp;2: سلاخ پر 1 سے 15 تک کا عدد بنانا</translation>
     </message>
     <message>
         <source>Level &amp;3: read a rod</source>
         <extracomment>Practice menu item: tasks that ask a rod&apos;s value</extracomment>
-        <translation>درجہ &amp;3: سلاخ پڑھنا</translation>
+        <translation>مرحلہ &amp;3: سلاخ کا عدد پڑھنا</translation>
     </message>
     <message>
         <source>Level &amp;4: hexadecimal digits</source>
         <extracomment>Practice menu item: tasks with the hexadecimal digits A..F</extracomment>
-        <translation>درجہ &amp;4: اساس 16 کے ہندسے</translation>
+        <translation>مرحلہ &amp;4: اساس 16 کے ہندسے</translation>
     </message>
     <message>
         <source>Level &amp;5: add up the rods</source>
         <extracomment>Practice menu item: tasks that ask the sum of the rods</extracomment>
-        <translation>درجہ &amp;5: سلاخیں جمع کرنا</translation>
+        <translation>مرحلہ &amp;5: سلاخوں کے عدد جمع کرنا</translation>
     </message>
     <message>
         <source>Level &amp;6: decimal to hexadecimal</source>
         <extracomment>Practice menu item: tasks that ask a decimal number in hexadecimal</extracomment>
-        <translation>درجہ &amp;6: اساس 10 سے اساس 16</translation>
+        <translation>مرحلہ &amp;6: اساس 10 سے اساس 16</translation>
     </message>
     <message>
         <source>&amp;Practice</source>
         <extracomment>The menu after File that starts and stops practice rounds</extracomment>
-        <translation>&amp;مشق</translation>
+        <translation>مشق(&amp;P)</translation>
     </message>
     <message>
         <source>&amp;Stop practising</source>
         <extracomment>Practice menu item: ends the round, the window is as before</extracomment>
-        <translation>&amp;مشق ختم کریں</translation>
+        <translation>مشق ختم کریں(&amp;S)</translation>
     </message>
     <message>
         <source>&amp;Answer:</source>
         <extracomment>The label before the box where the learner types an answer during practice</extracomment>
-        <translation>&amp;جواب:</translation>
+        <translation>جواب(&amp;A):</translation>
     </message>
     <message>
         <source>&amp;Check</source>
         <extracomment>Button: checks the learner&apos;s answer to the practice task</extracomment>
-        <translation>&amp;پرکھیں</translation>
+        <translation>جانچیں(&amp;C)</translation>
     </message>
     <message>
         <source>Show &amp;me</source>
         <extracomment>Button, offered after two wrong tries: sets or tells the right answer</extracomment>
-        <translation>&amp;کر کے دکھائیں</translation>
+        <translatorcomment>درست جواب گنتارے پر بنا کر یا بتا کر دکھاتا ہے؛ «کر کے دکھائیں» کا مطلب «آپ کر کے دکھائیں» بھی نکلتا تھا</translatorcomment>
+        <translation>مجھے دکھائیں(&amp;M)</translation>
     </message>
     <message>
         <source>Practise a&amp;gain</source>
         <extracomment>Button at the end of a practice round: a new round of the same level</extracomment>
-        <translation>دوبا&amp;رہ مشق</translation>
+        <translation>دوبارہ مشق(&amp;G)</translation>
     </message>
     <message>
         <source>&amp;Next level</source>
         <extracomment>Button at the end of a practice round: a round of the next level</extracomment>
-        <translation>ا&amp;گلا درجہ</translation>
+        <translation>اگلا مرحلہ(&amp;N)</translation>
     </message>
     <message>
         <source>Practice</source>
@@ -340,27 +338,33 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>Not yet: write this answer with the digits 0 to 9 and A to F.</source>
         <extracomment>Practice: a sign that is no digit (a comma, a letter of another alphabet) in an answer asked in hexadecimal</extracomment>
-        <translation>ابھی نہیں: یہ جواب 0 سے 9 تک کے ہندسوں اور A سے F تک کے حروف سے لکھیں۔</translation>
+        <translation>ابھی درست نہیں: یہ جواب 0 سے 9 تک کے ہندسوں اور A سے F تک کے حروف سے لکھیں۔</translation>
     </message>
     <message>
         <source>Not yet: you wrote %1, which is %2; rod %3 shows %4.</source>
         <extracomment>Practice: %1 the hexadecimal digit the learner typed, %2 its value in decimal, %3 the rod, %4 the rod&apos;s value</extracomment>
-        <translation>ابھی نہیں: آپ نے %1 لکھا، جس کی قیمت %2 ہے؛ سلاخ %3 پر %4 ہے۔</translation>
+        <translation>ابھی درست نہیں: آپ نے %1 لکھا، جو %2 کے برابر ہے؛ مگر سلاخ %3 پر %4 ہے۔</translation>
     </message>
     <message>
         <source>Not yet: you wrote %1, which is %2; the rods add up to more.</source>
         <extracomment>Practice: %1 the sum the learner typed in hexadecimal, %2 its value in decimal; the rods&apos; sum is more</extracomment>
-        <translation>ابھی نہیں: آپ نے %1 لکھا، جس کی قیمت %2 ہے؛ سلاخوں کا مجموعہ اس سے زیادہ ہے۔</translation>
+        <translation>ابھی درست نہیں: آپ نے %1 لکھا، جو %2 کے برابر ہے؛ سلاخوں کے عدد کا مجموعہ اس سے زیادہ ہے۔</translation>
     </message>
     <message>
         <source>Not yet: you wrote %1, which is %2; the rods add up to less.</source>
         <extracomment>Practice: %1 the sum the learner typed in hexadecimal, %2 its value in decimal; the rods&apos; sum is less</extracomment>
-        <translation>ابھی نہیں: آپ نے %1 لکھا، جس کی قیمت %2 ہے؛ سلاخوں کا مجموعہ اس سے کم ہے۔</translation>
+        <translation>ابھی درست نہیں: آپ نے %1 لکھا، جو %2 کے برابر ہے؛ سلاخوں کے عدد کا مجموعہ اس سے کم ہے۔</translation>
     </message>
     <message>
         <source>Not yet: you wrote %1, which is %2; the task asks for %3.</source>
         <extracomment>Practice: %1 the hexadecimal number the learner typed, %2 its value in decimal, %3 the decimal number the task gave</extracomment>
-        <translation>ابھی نہیں: آپ نے %1 لکھا، جس کی قیمت %2 ہے؛ سوال %3 مانگتا ہے۔</translation>
+        <translation>ابھی درست نہیں: آپ نے %1 لکھا، جو %2 کے برابر ہے؛ مگر سوال میں %3 مانگا گیا ہے۔</translation>
+    </message>
+    <message>
+        <source>Not yet: write the digits after %1.</source>
+        <extracomment>Practice: %1 is what the learner typed before the hexadecimal digits (0x or &amp;H), with no digit after it</extracomment>
+        <translatorcomment>%1 وہ ہے جو بچے نے ہندسوں سے پہلے لکھا: 0x یا &amp;H</translatorcomment>
+        <translation>ابھی درست نہیں: %1 کے بعد ہندسے لکھیں۔</translation>
     </message>
 </context>
 <context>

@@ -70,14 +70,14 @@ CHINESE = dict(ENGLISH, **{
 })
 ARABIC = dict(ENGLISH, **{
     "language": "ar",
-    "hide": "alt+Arabic_feh", "view": "alt+Arabic_heh", "hex": "alt+Arabic_seen", "base": "alt+Arabic_ain",
-    "reset": "alt+Arabic_teh", "exit": "alt+Arabic_khah",
-    "upper button": "الخرزات العلوية للعمود {rod}", "lower button": "الخرزات السفلية للعمود {rod}",
+    "hide": "alt+Arabic_hah", "view": "alt+Arabic_kaf", "hex": "alt+Arabic_seen", "base": "alt+Arabic_ain",
+    "reset": "alt+Arabic_sad", "exit": "alt+Arabic_khah",
+    "upper button": "الخرزات العلوية للسلك {rod}", "lower button": "الخرزات السفلية للسلك {rod}",
     "upper deck": "{n} من الخرزتين العلويتين عند العارضة", "lower deck": "{n} من 5 خرزات سفلية عند العارضة",
-    "press shown": "{deck}، العمود {rod}: {value}", "back to base": "{said}، عشري",
+    "press shown": "{deck}، السلك {rod}: {value}", "back to base": "{said}، عشري",
     "hidden": "الإجابات مخفية", "shown": "الإجابات ظاهرة",
     "to hex": "ست عشري، المجموع {total}", "to base": "عشري، المجموع {total}",
-    "view button": "إظهار الإجابات", "total": "المجموع", "farewell": "مع السلامة!",
+    "view button": "كشف الإجابات", "total": "المجموع", "farewell": "مع السلامة!",
     "help": "يحرّك خرزة",
 })
 # Hindi and Korean take Latin access keys in brackets, as Chinese does; Russian takes a
@@ -120,7 +120,7 @@ OTHER_SCRIPTS = {"chinese": CHINESE, "arabic": ARABIC, "hindi": HINDI, "russian"
 
 # What Orca says for a key it echoes; such utterances are not what the program said.
 KEY_ECHOES = {"space", "tab", "left alt", "right alt", "alt", "h", "v", "d", "b", "x", "z", "r", "n", "e",
-              "return", "enter", "shift", "left shift", "escape", "ف", "ه", "س", "ع", "ت", "خ",
+              "return", "enter", "shift", "left shift", "escape", "ح", "ك", "س", "ع", "ص", "خ",
               "с", "п", "о", "н", "з", "в"}
 
 PRESS_WORDS = 14  # a press is answered in one sentence of at most this many words

@@ -103,12 +103,19 @@ QStringList checkDrawn(const Shown& shown, const QString& language)
             }
         }
     }
-    // And letter by letter, with the face Qt falls back to for the letter's writing system.
+    // And letter by letter, with the face Qt falls back to for the letter's writing system; a
+    // mark that any script may take (an Arabic shadda, a combining accent) is drawn by the
+    // face of the letter it sits on.
+    char32_t base = U' ';
     for (const char32_t c : plain.toUcs4()) {
         if (QChar::isSpace(c) || QChar::category(c) == QChar::Other_Control) {
             continue;
         }
-        QFontDatabase::WritingSystem system = writingSystemOf(c);
+        const bool mark = QChar::script(c) == QChar::Script_Inherited;
+        if (!mark) {
+            base = c;
+        }
+        QFontDatabase::WritingSystem system = writingSystemOf(mark ? base : c);
         if (system == QFontDatabase::Any) {
             system = sharedWritingSystem(language);
         }

@@ -104,8 +104,8 @@ QKeySequence accessKey(const QString& caption)
     return QKeySequence::mnemonic(caption);
 }
 
-// Presses an access key as a keyboard of the letter's script types it: an Arabic, Persian,
-// Urdu or Cyrillic letter comes with its own text, as from a layout of that script.
+// Presses an access key as a keyboard of the letter's script types it: an Arabic, Persian
+// or Cyrillic letter comes with its own text, as from a layout of that script.
 void pressAccessKey(Form1& window, QKeyCombination key)
 {
     const auto code = static_cast<char32_t>(key.key());
@@ -310,10 +310,10 @@ void TranslationTest::everyTextTranslated_data()
     QTest::newRow("ar") << "ar" << QStringList{} << "&ملف";
     QTest::newRow("hi") << "hi" << QStringList{} << "फ़ाइल(&F)";
     QTest::newRow("bn") << "bn" << QStringList{} << "ফাইল(&F)";
-    QTest::newRow("ur") << "ur" << QStringList{} << "&فائل";
+    QTest::newRow("ur") << "ur" << QStringList{} << "فائل(&F)";
     QTest::newRow("id") << "id" << QStringList{} << "&Berkas";
     QTest::newRow("ru") << "ru" << QStringList{} << "&Файл";
-    QTest::newRow("fa") << "fa" << QStringList{} << "&پرونده";
+    QTest::newRow("fa") << "fa" << QStringList{} << "&فایل";
     QTest::newRow("vi") << "vi" << QStringList{} << "&Tệp";
     QTest::newRow("tr") << "tr" << QStringList{} << "&Dosya";
     QTest::newRow("ko") << "ko" << QStringList{} << "파일(&F)";

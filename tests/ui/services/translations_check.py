@@ -3,7 +3,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Checks the translation sources: up to date with the program's texts (lupdate finds
 nothing new or gone), no unfinished, obsolete or vanished entry, and every translation
-keeps its source's %1 %2 ... arguments and its one access key.
+keeps its source's %1 %2 ... arguments and its one access key. In the languages whose
+letters join (Arabic, Persian, Urdu) the key is a Latin letter in brackets after the words,
+"(&F)", or the first letter of a word that has nothing below the line: inside a joined word,
+or under a dot or a tail below the line, the key's underline is lost or breaks the word.
 
 usage: translations_check.py LUPDATE SOURCE_DIRS TS_FILE...
 SOURCE_DIRS: the folders whose texts are translated, separated by ";".
@@ -19,6 +22,32 @@ from pathlib import Path
 
 def access_keys(text):
     return len(re.findall(r"&(?!&)", text.replace("&&", "")))
+
+
+# The languages written in joined letters, and the letters whose shape at a word's start
+# reaches below the line (a dot, a hamza or a tail there), as the faces that draw them
+# show: the key's underline would run into it.
+JOINED_LETTERS = {"ar", "fa", "ur"}
+BELOW_THE_LINE = set("بپجچيیىإرزژڑوؤںےۓہ")
+BRACKETED_KEY = re.compile(r"[(\uFF08]&[A-Za-z0-9][)\uFF09]")
+
+
+def joined_key_problem(text):
+    """What is wrong with the access key of `text`, in a language of joined letters, or None."""
+    if BRACKETED_KEY.search(text):
+        return None
+    plain = text.replace("&&", "\0\0")
+    at = plain.find("&")
+    if at < 0 or at + 1 >= len(plain):
+        return None
+    key = plain[at + 1]
+    if at > 0 and not plain[at - 1].isspace():
+        return f"access key {key} inside a word"
+    if key in BELOW_THE_LINE:
+        return f"access key {key} reaches below the line"
+    if plain.startswith("ال", at + 1):
+        return "access key on the article"
+    return None
 
 
 def check(lupdate, sources, ts_file, scratch):
@@ -66,6 +95,10 @@ def check_entries(root, language):
                     problems.append(f"{where}: arguments differ in \"{text}\"")
                 if access_keys(source) != access_keys(text):
                     problems.append(f"{where}: access keys differ in \"{text}\"")
+                elif language in JOINED_LETTERS and access_keys(text):
+                    problem = joined_key_problem(text)
+                    if problem:
+                        problems.append(f"{where}: {problem} in \"{text}\"")
     return problems
 
 

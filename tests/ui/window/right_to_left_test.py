@@ -25,7 +25,7 @@ from sound_session import XInput  # noqa: E402
 # What the test looks for in each language: names as a screen reader hears them.
 LANGUAGES = {
     "en": {"upper": "Rod {rod} upper beads", "hex": "HexaDecimal", "total": "Total", "frame": "Counting frame"},
-    "ar": {"upper": "الخرزات العلوية للعمود {rod}", "hex": "ست عشري", "total": "المجموع", "frame": "المعداد"},
+    "ar": {"upper": "الخرزات العلوية للسلك {rod}", "hex": "ست عشري", "total": "المجموع", "frame": "المعداد"},
     "ur": {"upper": "سلاخ {rod} کے اوپر والے منکے", "hex": "اساس 16", "total": "مجموعہ", "frame": "گنتارا"},
     "fa": {"upper": "مهره‌های بالای میله {rod}", "hex": "مبنای 16", "total": "جمع", "frame": "چرتکه"},
 }
