@@ -13,7 +13,7 @@
     <name>BoardSurface</name>
     <message>
         <source>Rod %1</source>
-        <translatorcomment>প্রতিটি দণ্ডের নিচে অঙ্কের লেবেলের নাম, স্ক্রিন রিডার পড়ে; %1 ডান দিক থেকে দণ্ডের ক্রম (দণ্ড 1 হলো একক)</translatorcomment>
+        <translatorcomment>প্রতিটি দণ্ডের নিচে অঙ্কের লেবেলের নাম, স্ক্রিন রিডার পড়ে; %1 ডান দিক থেকে দণ্ডের ক্রম। দণ্ড কোনো স্থান (একক, দশক) নয়: প্রতিটি দণ্ড নিজেই 0 থেকে 15 দেখায়, আর সব দণ্ডের মান যোগ হয়</translatorcomment>
         <translation>দণ্ড %1</translation>
     </message>
     <message>
@@ -133,32 +133,28 @@
     <message>
         <source>Not yet: that is too long for an answer.</source>
         <extracomment>Practice: the typed answer has too many characters</extracomment>
-        <translation>এখনো হয়নি: উত্তর হিসেবে এটা খুব লম্বা।</translation>
+        <translatorcomment>এমন প্রতিটি বাক্যের শুরুতে «এখনো ঠিক হয়নি»; শুধু «এখনো হয়নি» শুনতে «এখনো শেষ হয়নি»-র মতো</translatorcomment>
+        <translation>এখনো ঠিক হয়নি: উত্তর হিসেবে এটা খুব লম্বা।</translation>
     </message>
     <message>
         <source>Not yet: an answer has no plus or minus sign.</source>
         <extracomment>Practice: the typed answer starts with + or -</extracomment>
-        <translation>এখনো হয়নি: উত্তরে যোগ বা বিয়োগ চিহ্ন থাকে না।</translation>
+        <translation>এখনো ঠিক হয়নি: উত্তরে যোগ বা বিয়োগ চিহ্ন থাকে না।</translation>
     </message>
     <message>
         <source>Not yet: write this answer with the digits 0 to 9.</source>
         <extracomment>Practice: a letter, or a sign that is no digit, in an answer that is asked in decimal</extracomment>
-        <translation>এখনো হয়নি: এই উত্তরটি 0 থেকে 9 অঙ্ক দিয়ে লেখো।</translation>
+        <translation>এখনো ঠিক হয়নি: এই উত্তরটি 0 থেকে 9 পর্যন্ত অঙ্ক দিয়ে লেখো।</translation>
     </message>
     <message>
         <source>Not yet: the hexadecimal digits are 0 to 9 and A to F.</source>
         <extracomment>Practice: a letter after F in a hexadecimal answer</extracomment>
-        <translation>এখনো হয়নি: ভিত্তি 16-এর অঙ্ক হলো 0 থেকে 9 আর A থেকে F।</translation>
-    </message>
-    <message>
-        <source>Not yet: write the digits after the prefix.</source>
-        <extracomment>Practice: the learner typed 0x or &amp;H with no digit after it</extracomment>
-        <translation>এখনো হয়নি: উপসর্গের পরে অঙ্কগুলো লেখো।</translation>
+        <translation>এখনো ঠিক হয়নি: ভিত্তি 16-এর অঙ্ক হলো 0 থেকে 9 আর A থেকে F।</translation>
     </message>
     <message>
         <source>Not yet: write digits only, with no blank or point between them.</source>
         <extracomment>Practice: a blank or a point between the digits of the typed answer</extracomment>
-        <translation>এখনো হয়নি: শুধু অঙ্ক লেখো, মাঝে কোনো ফাঁকা জায়গা বা বিন্দু ছাড়া।</translation>
+        <translation>এখনো ঠিক হয়নি: শুধু অঙ্ক লেখো, মাঝে কোনো ফাঁকা জায়গা বা বিন্দু ছাড়া।</translation>
     </message>
     <message>
         <source>Show %1 on rod %2.</source>
@@ -205,37 +201,37 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>Not yet: rod %1 shows %2, but the task asks for it on rod %3.</source>
         <extracomment>Practice: %1 the rod that shows the asked value %2, %3 the rod the task names</extracomment>
-        <translation>এখনো হয়নি: দণ্ড %1-এর মান %2, কিন্তু প্রশ্নে এটা দণ্ড %3-এ চাওয়া হয়েছে।</translation>
+        <translation>এখনো ঠিক হয়নি: দণ্ড %1-এর মান %2, কিন্তু প্রশ্নে এটা দণ্ড %3-এ চাওয়া হয়েছে।</translation>
     </message>
     <message>
         <source>Not yet: rod %1 shows %2, the task asks for %3.</source>
         <extracomment>Practice: %1 the rod, %2 its value now, %3 the value the task asks for</extracomment>
-        <translation>এখনো হয়নি: দণ্ড %1-এর মান %2, প্রশ্নে চাওয়া হয়েছে %3।</translation>
+        <translation>এখনো ঠিক হয়নি: দণ্ড %1-এর মান %2, কিন্তু প্রশ্নে চাওয়া হয়েছে %3।</translation>
     </message>
     <message>
         <source>Not yet: rod %1 shows %2, which is %3 in hexadecimal; the task asks for %4.</source>
         <extracomment>Practice: %1 the rod, %2 its value now, %3 that value as a hexadecimal digit, %4 the digit the task asks for</extracomment>
-        <translation>এখনো হয়নি: দণ্ড %1-এর মান %2, ভিত্তি 16-এ যা %3; প্রশ্নে চাওয়া হয়েছে %4।</translation>
+        <translation>এখনো ঠিক হয়নি: দণ্ড %1-এর মান %2, ভিত্তি 16-এ যা %3; কিন্তু প্রশ্নে চাওয়া হয়েছে %4।</translation>
     </message>
     <message>
         <source>Not yet: you wrote %1; rod %2 shows more.</source>
         <extracomment>Practice: %1 the learner&apos;s answer, %2 the rod, whose value is more</extracomment>
-        <translation>এখনো হয়নি: তুমি লিখেছ %1; দণ্ড %2-এর মান এর চেয়ে বেশি।</translation>
+        <translation>এখনো ঠিক হয়নি: তুমি লিখেছ %1; দণ্ড %2-এর মান এর চেয়ে বেশি।</translation>
     </message>
     <message>
         <source>Not yet: you wrote %1; rod %2 shows less.</source>
         <extracomment>Practice: %1 the learner&apos;s answer, %2 the rod, whose value is less</extracomment>
-        <translation>এখনো হয়নি: তুমি লিখেছ %1; দণ্ড %2-এর মান এর চেয়ে কম।</translation>
+        <translation>এখনো ঠিক হয়নি: তুমি লিখেছ %1; দণ্ড %2-এর মান এর চেয়ে কম।</translation>
     </message>
     <message>
         <source>Not yet: you wrote %1; the rods add up to more.</source>
         <extracomment>Practice: %1 the learner&apos;s sum; the rods&apos; sum is more</extracomment>
-        <translation>এখনো হয়নি: তুমি লিখেছ %1; দণ্ডগুলোর যোগফল এর চেয়ে বেশি।</translation>
+        <translation>এখনো ঠিক হয়নি: তুমি লিখেছ %1; দণ্ডগুলোর যোগফল এর চেয়ে বেশি।</translation>
     </message>
     <message>
         <source>Not yet: you wrote %1; the rods add up to less.</source>
         <extracomment>Practice: %1 the learner&apos;s sum; the rods&apos; sum is less</extracomment>
-        <translation>এখনো হয়নি: তুমি লিখেছ %1; দণ্ডগুলোর যোগফল এর চেয়ে কম।</translation>
+        <translation>এখনো ঠিক হয়নি: তুমি লিখেছ %1; দণ্ডগুলোর যোগফল এর চেয়ে কম।</translation>
     </message>
     <message>
         <source>Rod %1 now shows %2.</source>
@@ -263,17 +259,18 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>Level &amp;1: set a rod, 1 to 9</source>
         <extracomment>Practice menu item: tasks that set one of the three rightmost rods to 1..9, labels shown</extracomment>
-        <translation>ধাপ &amp;1: দণ্ডে 1 থেকে 9 বসানো</translation>
+        <translatorcomment>ডানের তিনটি দণ্ডের একটিতে 1 থেকে 9-এর একটি সংখ্যা; সংখ্যার পাশে পরিসর, যাতে দণ্ডের ক্রম বলে পড়া না যায়</translatorcomment>
+        <translation>ধাপ &amp;1: একটি দণ্ডে 1 থেকে 9-এর মধ্যে একটি সংখ্যা বসানো</translation>
     </message>
     <message>
         <source>Level &amp;2: set a rod, 1 to 15</source>
         <extracomment>Practice menu item: tasks that set any rod to 1..15, labels hidden</extracomment>
-        <translation>ধাপ &amp;2: দণ্ডে 1 থেকে 15 বসানো</translation>
+        <translation>ধাপ &amp;2: একটি দণ্ডে 1 থেকে 15-এর মধ্যে একটি সংখ্যা বসানো</translation>
     </message>
     <message>
         <source>Level &amp;3: read a rod</source>
         <extracomment>Practice menu item: tasks that ask a rod&apos;s value</extracomment>
-        <translation>ধাপ &amp;3: দণ্ড পড়া</translation>
+        <translation>ধাপ &amp;3: দণ্ডের মান পড়া</translation>
     </message>
     <message>
         <source>Level &amp;4: hexadecimal digits</source>
@@ -283,7 +280,7 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>Level &amp;5: add up the rods</source>
         <extracomment>Practice menu item: tasks that ask the sum of the rods</extracomment>
-        <translation>ধাপ &amp;5: দণ্ডগুলো যোগ করা</translation>
+        <translation>ধাপ &amp;5: দণ্ডগুলোর মান যোগ করা</translation>
     </message>
     <message>
         <source>Level &amp;6: decimal to hexadecimal</source>
@@ -338,27 +335,33 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>Not yet: write this answer with the digits 0 to 9 and A to F.</source>
         <extracomment>Practice: a sign that is no digit (a comma, a letter of another alphabet) in an answer asked in hexadecimal</extracomment>
-        <translation>এখনো হয়নি: এই উত্তরটি 0 থেকে 9 অঙ্ক আর A থেকে F দিয়ে লেখো।</translation>
+        <translation>এখনো ঠিক হয়নি: এই উত্তরটি 0 থেকে 9 পর্যন্ত অঙ্ক আর A থেকে F পর্যন্ত অক্ষর দিয়ে লেখো।</translation>
     </message>
     <message>
         <source>Not yet: you wrote %1, which is %2; rod %3 shows %4.</source>
         <extracomment>Practice: %1 the hexadecimal digit the learner typed, %2 its value in decimal, %3 the rod, %4 the rod&apos;s value</extracomment>
-        <translation>এখনো হয়নি: তুমি লিখেছ %1, যার মান %2; দণ্ড %3-এর মান %4।</translation>
+        <translation>এখনো ঠিক হয়নি: তুমি লিখেছ %1, যার মান %2; কিন্তু দণ্ড %3-এর মান %4।</translation>
     </message>
     <message>
         <source>Not yet: you wrote %1, which is %2; the rods add up to more.</source>
         <extracomment>Practice: %1 the sum the learner typed in hexadecimal, %2 its value in decimal; the rods&apos; sum is more</extracomment>
-        <translation>এখনো হয়নি: তুমি লিখেছ %1, যার মান %2; দণ্ডগুলোর যোগফল এর চেয়ে বেশি।</translation>
+        <translation>এখনো ঠিক হয়নি: তুমি লিখেছ %1, যার মান %2; দণ্ডগুলোর যোগফল এর চেয়ে বেশি।</translation>
     </message>
     <message>
         <source>Not yet: you wrote %1, which is %2; the rods add up to less.</source>
         <extracomment>Practice: %1 the sum the learner typed in hexadecimal, %2 its value in decimal; the rods&apos; sum is less</extracomment>
-        <translation>এখনো হয়নি: তুমি লিখেছ %1, যার মান %2; দণ্ডগুলোর যোগফল এর চেয়ে কম।</translation>
+        <translation>এখনো ঠিক হয়নি: তুমি লিখেছ %1, যার মান %2; দণ্ডগুলোর যোগফল এর চেয়ে কম।</translation>
     </message>
     <message>
         <source>Not yet: you wrote %1, which is %2; the task asks for %3.</source>
         <extracomment>Practice: %1 the hexadecimal number the learner typed, %2 its value in decimal, %3 the decimal number the task gave</extracomment>
-        <translation>এখনো হয়নি: তুমি লিখেছ %1, যার মান %2; প্রশ্নে চাওয়া হয়েছে %3।</translation>
+        <translation>এখনো ঠিক হয়নি: তুমি লিখেছ %1, যার মান %2; কিন্তু প্রশ্নে চাওয়া হয়েছে %3।</translation>
+    </message>
+    <message>
+        <source>Not yet: write the digits after %1.</source>
+        <extracomment>Practice: %1 is what the learner typed before the hexadecimal digits (0x or &amp;H), with no digit after it</extracomment>
+        <translatorcomment>%1 হলো শিশু অঙ্কের আগে যা লিখেছে: 0x বা &amp;H</translatorcomment>
+        <translation>এখনো ঠিক হয়নি: %1-এর পরে অঙ্কগুলো লেখো।</translation>
     </message>
 </context>
 <context>

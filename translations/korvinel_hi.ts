@@ -13,7 +13,7 @@
     <name>BoardSurface</name>
     <message>
         <source>Rod %1</source>
-        <translatorcomment>हर छड़ के नीचे अंक वाले लेबल का नाम, जिसे स्क्रीन रीडर पढ़ता है; %1 दाईं ओर से छड़ की संख्या (छड़ 1 इकाई की छड़ है)</translatorcomment>
+        <translatorcomment>हर छड़ के नीचे अंक वाले लेबल का नाम, जिसे स्क्रीन रीडर पढ़ता है; %1 दाईं ओर से छड़ की संख्या। छड़ कोई स्थान (इकाई, दहाई) नहीं है: हर छड़ अपने आप 0 से 15 तक दिखाती है, और सब छड़ों की संख्याएँ जोड़ी जाती हैं</translatorcomment>
         <translation>छड़ %1</translation>
     </message>
     <message>
@@ -135,32 +135,29 @@
     <message>
         <source>Not yet: that is too long for an answer.</source>
         <extracomment>Practice: the typed answer has too many characters</extracomment>
-        <translation>अभी नहीं: यह उत्तर के लिए बहुत लंबा है।</translation>
+        <translatorcomment>हर ऐसे वाक्य की शुरुआत «अभी सही नहीं»; अकेला «अभी नहीं» «अभी मत करो» जैसा सुनाई देता है</translatorcomment>
+        <translation>अभी सही नहीं: यह उत्तर बहुत लंबा है।</translation>
     </message>
     <message>
         <source>Not yet: an answer has no plus or minus sign.</source>
         <extracomment>Practice: the typed answer starts with + or -</extracomment>
-        <translation>अभी नहीं: उत्तर में धन या ऋण का चिह्न नहीं होता।</translation>
+        <translatorcomment>«जोड़/घटाव का चिह्न», क्योंकि «धन/ऋण» बच्चे पैसे और उधार के अर्थ में जानते हैं</translatorcomment>
+        <translation>अभी सही नहीं: उत्तर में जोड़ या घटाव का चिह्न नहीं होता।</translation>
     </message>
     <message>
         <source>Not yet: write this answer with the digits 0 to 9.</source>
         <extracomment>Practice: a letter, or a sign that is no digit, in an answer that is asked in decimal</extracomment>
-        <translation>अभी नहीं: यह उत्तर 0 से 9 तक के अंकों से लिखें।</translation>
+        <translation>अभी सही नहीं: यह उत्तर 0 से 9 तक के अंकों से लिखें।</translation>
     </message>
     <message>
         <source>Not yet: the hexadecimal digits are 0 to 9 and A to F.</source>
         <extracomment>Practice: a letter after F in a hexadecimal answer</extracomment>
-        <translation>अभी नहीं: आधार 16 के अंक 0 से 9 और A से F हैं।</translation>
-    </message>
-    <message>
-        <source>Not yet: write the digits after the prefix.</source>
-        <extracomment>Practice: the learner typed 0x or &amp;H with no digit after it</extracomment>
-        <translation>अभी नहीं: उपसर्ग के बाद अंक लिखें।</translation>
+        <translation>अभी सही नहीं: आधार 16 के अंक 0 से 9 तक और A से F तक हैं।</translation>
     </message>
     <message>
         <source>Not yet: write digits only, with no blank or point between them.</source>
         <extracomment>Practice: a blank or a point between the digits of the typed answer</extracomment>
-        <translation>अभी नहीं: केवल अंक लिखें, उनके बीच कोई खाली जगह या बिंदु न हो।</translation>
+        <translation>अभी सही नहीं: केवल अंक लिखें, उनके बीच कोई खाली जगह या बिंदु न हो।</translation>
     </message>
     <message>
         <source>Show %1 on rod %2.</source>
@@ -182,12 +179,12 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>What do all the rods add up to?</source>
         <extracomment>Practice task: the learner types the sum of all the rods&apos; values</extracomment>
-        <translation>सभी छड़ों का योग कितना है?</translation>
+        <translation>सभी छड़ों की संख्याओं का योग कितना है?</translation>
     </message>
     <message>
         <source>What do all the rods add up to in hexadecimal?</source>
         <extracomment>Practice task: the learner types the sum of all the rods&apos; values in hexadecimal</extracomment>
-        <translation>आधार 16 में सभी छड़ों का योग कितना है?</translation>
+        <translation>आधार 16 में सभी छड़ों की संख्याओं का योग कितना है?</translation>
     </message>
     <message>
         <source>Write %1 in hexadecimal.</source>
@@ -207,37 +204,37 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>Not yet: rod %1 shows %2, but the task asks for it on rod %3.</source>
         <extracomment>Practice: %1 the rod that shows the asked value %2, %3 the rod the task names</extracomment>
-        <translation>अभी नहीं: छड़ %1 पर %2 है, पर प्रश्न इसे छड़ %3 पर माँगता है।</translation>
+        <translation>अभी सही नहीं: छड़ %1 पर %2 है, लेकिन प्रश्न में इसे छड़ %3 पर दिखाना था।</translation>
     </message>
     <message>
         <source>Not yet: rod %1 shows %2, the task asks for %3.</source>
         <extracomment>Practice: %1 the rod, %2 its value now, %3 the value the task asks for</extracomment>
-        <translation>अभी नहीं: छड़ %1 पर %2 है, प्रश्न %3 माँगता है।</translation>
+        <translation>अभी सही नहीं: छड़ %1 पर %2 है, लेकिन प्रश्न में %3 दिखाना था।</translation>
     </message>
     <message>
         <source>Not yet: rod %1 shows %2, which is %3 in hexadecimal; the task asks for %4.</source>
         <extracomment>Practice: %1 the rod, %2 its value now, %3 that value as a hexadecimal digit, %4 the digit the task asks for</extracomment>
-        <translation>अभी नहीं: छड़ %1 पर %2 है, जो आधार 16 में %3 है; प्रश्न %4 माँगता है।</translation>
+        <translation>अभी सही नहीं: छड़ %1 पर %2 है, जो आधार 16 में %3 है; लेकिन प्रश्न में %4 पूछा गया था।</translation>
     </message>
     <message>
         <source>Not yet: you wrote %1; rod %2 shows more.</source>
         <extracomment>Practice: %1 the learner&apos;s answer, %2 the rod, whose value is more</extracomment>
-        <translation>अभी नहीं: आपने %1 लिखा; छड़ %2 पर इससे ज़्यादा है।</translation>
+        <translation>अभी सही नहीं: आपने %1 लिखा; छड़ %2 पर इससे ज़्यादा है।</translation>
     </message>
     <message>
         <source>Not yet: you wrote %1; rod %2 shows less.</source>
         <extracomment>Practice: %1 the learner&apos;s answer, %2 the rod, whose value is less</extracomment>
-        <translation>अभी नहीं: आपने %1 लिखा; छड़ %2 पर इससे कम है।</translation>
+        <translation>अभी सही नहीं: आपने %1 लिखा; छड़ %2 पर इससे कम है।</translation>
     </message>
     <message>
         <source>Not yet: you wrote %1; the rods add up to more.</source>
         <extracomment>Practice: %1 the learner&apos;s sum; the rods&apos; sum is more</extracomment>
-        <translation>अभी नहीं: आपने %1 लिखा; छड़ों का योग इससे ज़्यादा है।</translation>
+        <translation>अभी सही नहीं: आपने %1 लिखा; छड़ों का योग इससे ज़्यादा है।</translation>
     </message>
     <message>
         <source>Not yet: you wrote %1; the rods add up to less.</source>
         <extracomment>Practice: %1 the learner&apos;s sum; the rods&apos; sum is less</extracomment>
-        <translation>अभी नहीं: आपने %1 लिखा; छड़ों का योग इससे कम है।</translation>
+        <translation>अभी सही नहीं: आपने %1 लिखा; छड़ों का योग इससे कम है।</translation>
     </message>
     <message>
         <source>Rod %1 now shows %2.</source>
@@ -265,17 +262,18 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>Level &amp;1: set a rod, 1 to 9</source>
         <extracomment>Practice menu item: tasks that set one of the three rightmost rods to 1..9, labels shown</extracomment>
-        <translation>स्तर &amp;1: छड़ पर संख्या रखना, 1 से 9</translation>
+        <translatorcomment>दाईं ओर की तीन छड़ों में से एक पर 1 से 9 तक की संख्या; «1 से 9 तक की संख्या» ताकि इसे छड़ों की संख्या न पढ़ा जाए</translatorcomment>
+        <translation>स्तर &amp;1: छड़ पर 1 से 9 तक की संख्या बनाना</translation>
     </message>
     <message>
         <source>Level &amp;2: set a rod, 1 to 15</source>
         <extracomment>Practice menu item: tasks that set any rod to 1..15, labels hidden</extracomment>
-        <translation>स्तर &amp;2: छड़ पर संख्या रखना, 1 से 15</translation>
+        <translation>स्तर &amp;2: छड़ पर 1 से 15 तक की संख्या बनाना</translation>
     </message>
     <message>
         <source>Level &amp;3: read a rod</source>
         <extracomment>Practice menu item: tasks that ask a rod&apos;s value</extracomment>
-        <translation>स्तर &amp;3: छड़ पढ़ना</translation>
+        <translation>स्तर &amp;3: छड़ की संख्या पढ़ना</translation>
     </message>
     <message>
         <source>Level &amp;4: hexadecimal digits</source>
@@ -315,7 +313,8 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>Show &amp;me</source>
         <extracomment>Button, offered after two wrong tries: sets or tells the right answer</extracomment>
-        <translation>करके दिखाएँ(&amp;M)</translation>
+        <translatorcomment>सही उत्तर गिनतारे पर बनाकर या बताकर दिखाता है; «करके दिखाएँ» «तुम करके दिखाओ» भी पढ़ा जाता था</translatorcomment>
+        <translation>मुझे दिखाएँ(&amp;M)</translation>
     </message>
     <message>
         <source>Practise a&amp;gain</source>
@@ -340,27 +339,33 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>Not yet: write this answer with the digits 0 to 9 and A to F.</source>
         <extracomment>Practice: a sign that is no digit (a comma, a letter of another alphabet) in an answer asked in hexadecimal</extracomment>
-        <translation>अभी नहीं: यह उत्तर 0 से 9 तक के अंकों और A से F तक के अक्षरों से लिखें।</translation>
+        <translation>अभी सही नहीं: यह उत्तर 0 से 9 तक के अंकों और A से F तक के अक्षरों से लिखें।</translation>
     </message>
     <message>
         <source>Not yet: you wrote %1, which is %2; rod %3 shows %4.</source>
         <extracomment>Practice: %1 the hexadecimal digit the learner typed, %2 its value in decimal, %3 the rod, %4 the rod&apos;s value</extracomment>
-        <translation>अभी नहीं: आपने %1 लिखा, जिसका मान %2 है; छड़ %3 पर %4 है।</translation>
+        <translation>अभी सही नहीं: आपने %1 लिखा, जिसका मान %2 है; लेकिन छड़ %3 पर %4 है।</translation>
     </message>
     <message>
         <source>Not yet: you wrote %1, which is %2; the rods add up to more.</source>
         <extracomment>Practice: %1 the sum the learner typed in hexadecimal, %2 its value in decimal; the rods&apos; sum is more</extracomment>
-        <translation>अभी नहीं: आपने %1 लिखा, जिसका मान %2 है; छड़ों का योग इससे ज़्यादा है।</translation>
+        <translation>अभी सही नहीं: आपने %1 लिखा, जिसका मान %2 है; छड़ों का योग इससे ज़्यादा है।</translation>
     </message>
     <message>
         <source>Not yet: you wrote %1, which is %2; the rods add up to less.</source>
         <extracomment>Practice: %1 the sum the learner typed in hexadecimal, %2 its value in decimal; the rods&apos; sum is less</extracomment>
-        <translation>अभी नहीं: आपने %1 लिखा, जिसका मान %2 है; छड़ों का योग इससे कम है।</translation>
+        <translation>अभी सही नहीं: आपने %1 लिखा, जिसका मान %2 है; छड़ों का योग इससे कम है।</translation>
     </message>
     <message>
         <source>Not yet: you wrote %1, which is %2; the task asks for %3.</source>
         <extracomment>Practice: %1 the hexadecimal number the learner typed, %2 its value in decimal, %3 the decimal number the task gave</extracomment>
-        <translation>अभी नहीं: आपने %1 लिखा, जिसका मान %2 है; प्रश्न %3 माँगता है।</translation>
+        <translation>अभी सही नहीं: आपने %1 लिखा, जिसका मान %2 है; लेकिन प्रश्न में %3 पूछा गया था।</translation>
+    </message>
+    <message>
+        <source>Not yet: write the digits after %1.</source>
+        <extracomment>Practice: %1 is what the learner typed before the hexadecimal digits (0x or &amp;H), with no digit after it</extracomment>
+        <translatorcomment>%1 वह है जो बच्चे ने अंकों से पहले लिखा: 0x या &amp;H</translatorcomment>
+        <translation>अभी सही नहीं: %1 के बाद अंक लिखें।</translation>
     </message>
 </context>
 <context>

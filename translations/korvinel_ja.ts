@@ -13,13 +13,13 @@
     <name>BoardSurface</name>
     <message>
         <source>Rod %1</source>
-        <translatorcomment>スクリーンリーダーが読む、けたの下の数字ラベルの名前。%1 は右から数えたけたの番号（1 けた目が一の位）</translatorcomment>
-        <translation>%1 けた目</translation>
+        <translatorcomment>スクリーンリーダーが読む、ぼうの下の数字ラベルの名前。%1 は右から数えたぼうの番号。ぼうは位（けた）ではない：1 本のぼうが 0 から 15 までを表し、すべてのぼうの数をたす。「けた」は学校で「3 けたの数」の位の意味で習うので使わず、どこでも「ぼう」と書く</translatorcomment>
+        <translation>%1 ばんのぼう</translation>
     </message>
     <message>
         <source>The value of rod %1, counting from the right</source>
         <translatorcomment>数字ラベルの説明。スクリーンリーダーが読む</translatorcomment>
-        <translation>右から数えて %1 けた目の数</translation>
+        <translation>右から %1 ばんめのぼうの数</translation>
     </message>
     <message>
         <source>Counting frame</source>
@@ -46,39 +46,39 @@
     </message>
     <message>
         <source>Rod %1 upper beads</source>
-        <translatorcomment>各けたの上の小さなボタンの名前。スクリーンリーダーが読む。五玉は 1 個 5</translatorcomment>
-        <translation>%1 けた目の五玉</translation>
+        <translatorcomment>各ぼうの上の小さなボタンの名前。スクリーンリーダーが読む。五玉は 1 個 5</translatorcomment>
+        <translation>%1 ばんのぼうの五玉</translation>
     </message>
     <message>
         <source>Rod %1 lower beads</source>
-        <translatorcomment>各けたの下の小さなボタンの名前。スクリーンリーダーが読む。一玉は 1 個 1</translatorcomment>
-        <translation>%1 けた目の一玉</translation>
+        <translatorcomment>各ぼうの下の小さなボタンの名前。スクリーンリーダーが読む。一玉は 1 個 1</translatorcomment>
+        <translation>%1 ばんのぼうの一玉</translation>
     </message>
     <message>
         <source>Total</source>
-        <translatorcomment>右下の数の欄の名前。スクリーンリーダーが読む。欄にはすべてのけたの合計が出る</translatorcomment>
+        <translatorcomment>右下の数の欄の名前。スクリーンリーダーが読む。欄にはすべてのぼうの数の合計が出る</translatorcomment>
         <translation>合計</translation>
     </message>
     <message>
         <source>The sum of all rods. Type a decimal number and press HexaDecimal to see it in hexadecimal</source>
         <translatorcomment>数の欄の説明。「16進数」はそのボタンの文字と同じにする</translatorcomment>
-        <translation>すべてのけたの合計。10進数を入力して「16進数」を押すと、16進数で表示されます</translation>
+        <translation>すべてのぼうの数の合計。10進数を入力して「16進数」を押すと、16進数で表示されます</translation>
     </message>
     <message>
         <source>&amp;Hide Answers</source>
-        <translatorcomment>右のボタン：けたの下の数字を隠し、玉だけで読む練習をする。ボタンには短い 2 行が入る</translatorcomment>
+        <translatorcomment>右のボタン：ぼうの下の数字を隠し、玉だけで読む練習をする。ボタンには短い 2 行が入る</translatorcomment>
         <translation>答えを
 隠す(&amp;H)</translation>
     </message>
     <message>
         <source>&amp;View Answers</source>
-        <translatorcomment>右のボタン：けたの下の数字をまた見せる</translatorcomment>
+        <translatorcomment>右のボタン：ぼうの下の数字をまた見せる</translatorcomment>
         <translation>答えを
 見る(&amp;V)</translation>
     </message>
     <message>
         <source>Hexa&amp;Decimal</source>
-        <translatorcomment>右のボタン：けたと合計を 16 進数で表示する</translatorcomment>
+        <translatorcomment>右のボタン：ぼうの数と合計を 16 進数で表示する</translatorcomment>
         <translation>16進数(&amp;D)</translation>
     </message>
     <message>
@@ -135,59 +135,56 @@
     <message>
         <source>Not yet: that is too long for an answer.</source>
         <extracomment>Practice: the typed answer has too many characters</extracomment>
-        <translation>まだです：答えにしては長すぎます。</translation>
+        <translatorcomment>この種類の文はすべて「まだ正解ではありません」で始める。「まだです」だけでは「まだ時間ではない」とも聞こえる</translatorcomment>
+        <translation>まだ正解ではありません：答えにしては長すぎます。</translation>
     </message>
     <message>
         <source>Not yet: an answer has no plus or minus sign.</source>
         <extracomment>Practice: the typed answer starts with + or -</extracomment>
-        <translation>まだです：答えにプラスやマイナスの記号はつけません。</translation>
+        <translation>まだ正解ではありません：答えにプラスやマイナスの記号はつけません。</translation>
     </message>
     <message>
         <source>Not yet: write this answer with the digits 0 to 9.</source>
         <extracomment>Practice: a letter, or a sign that is no digit, in an answer that is asked in decimal</extracomment>
-        <translation>まだです：この答えは 0 から 9 までの数字で書きましょう。</translation>
+        <translation>まだ正解ではありません：この答えは 0 から 9 までの数字で書きましょう。</translation>
     </message>
     <message>
         <source>Not yet: the hexadecimal digits are 0 to 9 and A to F.</source>
         <extracomment>Practice: a letter after F in a hexadecimal answer</extracomment>
-        <translation>まだです：16進数の数字は 0 から 9 と A から F です。</translation>
-    </message>
-    <message>
-        <source>Not yet: write the digits after the prefix.</source>
-        <extracomment>Practice: the learner typed 0x or &amp;H with no digit after it</extracomment>
-        <translation>まだです：頭につけた記号のあとに数字を書きましょう。</translation>
+        <translation>まだ正解ではありません：16進数の数字は 0 から 9 と A から F です。</translation>
     </message>
     <message>
         <source>Not yet: write digits only, with no blank or point between them.</source>
         <extracomment>Practice: a blank or a point between the digits of the typed answer</extracomment>
-        <translation>まだです：数字だけを、間にスペースや点を入れずに書きましょう。</translation>
+        <translation>まだ正解ではありません：数字だけを、間にスペースや点を入れずに書きましょう。</translation>
     </message>
     <message>
         <source>Show %1 on rod %2.</source>
         <extracomment>Practice task: %1 a number 1..15, %2 a rod, counted from the right (1..15)
 ----------
 Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</extracomment>
-        <translation>%2 けた目を %1 にしましょう。</translation>
+        <translatorcomment>「ぼう」であって「けた」ではない（「Rod %1」を参照）</translatorcomment>
+        <translation>%2 ばんのぼうを %1 にしましょう。</translation>
     </message>
     <message>
         <source>How much does rod %1 show?</source>
         <extracomment>Practice task: the learner types the value of rod %1 (counted from the right)</extracomment>
-        <translation>%1 けた目はいくつですか？</translation>
+        <translation>%1 ばんのぼうはいくつですか？</translation>
     </message>
     <message>
         <source>Rod %1 shows %2. Which hexadecimal digit is that?</source>
         <extracomment>Practice task: %1 a rod, %2 its value 10..15; the learner types the digit A..F</extracomment>
-        <translation>%1 けた目は %2 です。16進数ではどの数字ですか？</translation>
+        <translation>%1 ばんのぼうは %2 です。16進数ではどの数字ですか？</translation>
     </message>
     <message>
         <source>What do all the rods add up to?</source>
         <extracomment>Practice task: the learner types the sum of all the rods&apos; values</extracomment>
-        <translation>すべてのけたを合計するといくつですか？</translation>
+        <translation>すべてのぼうの数をたすと、いくつですか？</translation>
     </message>
     <message>
         <source>What do all the rods add up to in hexadecimal?</source>
         <extracomment>Practice task: the learner types the sum of all the rods&apos; values in hexadecimal</extracomment>
-        <translation>すべてのけたを合計すると、16進数でいくつですか？</translation>
+        <translation>すべてのぼうの数をたすと、16進数でいくつですか？</translation>
     </message>
     <message>
         <source>Write %1 in hexadecimal.</source>
@@ -202,47 +199,48 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>Right! The task asked only for rod %1.</source>
         <extracomment>Practice: the named rod %1 is right; the learner moved other rods too, which does not matter</extracomment>
-        <translation>正解！問題は %1 けた目だけでした。</translation>
+        <translation>正解！問題は %1 ばんのぼうだけでした。</translation>
     </message>
     <message>
         <source>Not yet: rod %1 shows %2, but the task asks for it on rod %3.</source>
         <extracomment>Practice: %1 the rod that shows the asked value %2, %3 the rod the task names</extracomment>
-        <translation>まだです：%1 けた目が %2 ですが、問題は %3 けた目です。</translation>
+        <translation>まだ正解ではありません：%1 ばんのぼうが %2 ですが、問題は %3 ばんのぼうです。</translation>
     </message>
     <message>
         <source>Not yet: rod %1 shows %2, the task asks for %3.</source>
         <extracomment>Practice: %1 the rod, %2 its value now, %3 the value the task asks for</extracomment>
-        <translation>まだです：%1 けた目は %2、問題は %3 です。</translation>
+        <translatorcomment>「問題は %3 です」は「困ったことは %3」とも読めるので「問題の数は」</translatorcomment>
+        <translation>まだ正解ではありません：%1 ばんのぼうは %2 ですが、問題の数は %3 です。</translation>
     </message>
     <message>
         <source>Not yet: rod %1 shows %2, which is %3 in hexadecimal; the task asks for %4.</source>
         <extracomment>Practice: %1 the rod, %2 its value now, %3 that value as a hexadecimal digit, %4 the digit the task asks for</extracomment>
-        <translation>まだです：%1 けた目は %2、16進数で %3 です。問題は %4 です。</translation>
+        <translation>まだ正解ではありません：%1 ばんのぼうは %2（16進数で %3）ですが、問題の数は %4 です。</translation>
     </message>
     <message>
         <source>Not yet: you wrote %1; rod %2 shows more.</source>
         <extracomment>Practice: %1 the learner&apos;s answer, %2 the rod, whose value is more</extracomment>
-        <translation>まだです：%1 と書きました。%2 けた目はもっと大きいです。</translation>
+        <translation>まだ正解ではありません：%1 と書きました。%2 ばんのぼうはもっと大きいです。</translation>
     </message>
     <message>
         <source>Not yet: you wrote %1; rod %2 shows less.</source>
         <extracomment>Practice: %1 the learner&apos;s answer, %2 the rod, whose value is less</extracomment>
-        <translation>まだです：%1 と書きました。%2 けた目はもっと小さいです。</translation>
+        <translation>まだ正解ではありません：%1 と書きました。%2 ばんのぼうはもっと小さいです。</translation>
     </message>
     <message>
         <source>Not yet: you wrote %1; the rods add up to more.</source>
         <extracomment>Practice: %1 the learner&apos;s sum; the rods&apos; sum is more</extracomment>
-        <translation>まだです：%1 と書きました。けたの合計はもっと大きいです。</translation>
+        <translation>まだ正解ではありません：%1 と書きました。ぼうをぜんぶたした数はもっと大きいです。</translation>
     </message>
     <message>
         <source>Not yet: you wrote %1; the rods add up to less.</source>
         <extracomment>Practice: %1 the learner&apos;s sum; the rods&apos; sum is less</extracomment>
-        <translation>まだです：%1 と書きました。けたの合計はもっと小さいです。</translation>
+        <translation>まだ正解ではありません：%1 と書きました。ぼうをぜんぶたした数はもっと小さいです。</translation>
     </message>
     <message>
         <source>Rod %1 now shows %2.</source>
         <extracomment>Practice, after Show me: %1 the rod, %2 the value it was set to</extracomment>
-        <translation>%1 けた目が %2 になりました。</translation>
+        <translation>%1 ばんのぼうが %2 になりました。</translation>
     </message>
     <message>
         <source>The answer is %1.</source>
@@ -264,17 +262,18 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>Level &amp;1: set a rod, 1 to 9</source>
         <extracomment>Practice menu item: tasks that set one of the three rightmost rods to 1..9, labels shown</extracomment>
-        <translation>レベル &amp;1：けたに 1 から 9 をおく</translation>
+        <translatorcomment>右の 3 本のうち 1 本に 1 から 9 の数をおく。「1 本のぼうに」で、1 から 9 がぼうの番号に読めないようにする</translatorcomment>
+        <translation>レベル &amp;1：1 本のぼうに 1 から 9 の数をおく</translation>
     </message>
     <message>
         <source>Level &amp;2: set a rod, 1 to 15</source>
         <extracomment>Practice menu item: tasks that set any rod to 1..15, labels hidden</extracomment>
-        <translation>レベル &amp;2：けたに 1 から 15 をおく</translation>
+        <translation>レベル &amp;2：1 本のぼうに 1 から 15 の数をおく</translation>
     </message>
     <message>
         <source>Level &amp;3: read a rod</source>
         <extracomment>Practice menu item: tasks that ask a rod&apos;s value</extracomment>
-        <translation>レベル &amp;3：けたを読む</translation>
+        <translation>レベル &amp;3：ぼうの数を読む</translation>
     </message>
     <message>
         <source>Level &amp;4: hexadecimal digits</source>
@@ -284,7 +283,7 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>Level &amp;5: add up the rods</source>
         <extracomment>Practice menu item: tasks that ask the sum of the rods</extracomment>
-        <translation>レベル &amp;5：けたを合計する</translation>
+        <translation>レベル &amp;5：ぼうの数をたす</translation>
     </message>
     <message>
         <source>Level &amp;6: decimal to hexadecimal</source>
@@ -334,32 +333,38 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>the rod the task names</source>
         <extracomment>Added to a bead button&apos;s description while the practice task names its rod</extracomment>
-        <translation>問題のけた</translation>
+        <translation>問題のぼう</translation>
     </message>
     <message>
         <source>Not yet: write this answer with the digits 0 to 9 and A to F.</source>
         <extracomment>Practice: a sign that is no digit (a comma, a letter of another alphabet) in an answer asked in hexadecimal</extracomment>
-        <translation>まだです：この答えは 0 から 9 までの数字と A から F で書きましょう。</translation>
+        <translation>まだ正解ではありません：この答えは 0 から 9 の数字と A から F の文字で書きましょう。</translation>
     </message>
     <message>
         <source>Not yet: you wrote %1, which is %2; rod %3 shows %4.</source>
         <extracomment>Practice: %1 the hexadecimal digit the learner typed, %2 its value in decimal, %3 the rod, %4 the rod&apos;s value</extracomment>
-        <translation>まだです：%1 と書きました。これは %2 です。%3 けた目は %4 です。</translation>
+        <translation>まだ正解ではありません：書いた %1 は %2 です。%3 ばんのぼうは %4 です。</translation>
     </message>
     <message>
         <source>Not yet: you wrote %1, which is %2; the rods add up to more.</source>
         <extracomment>Practice: %1 the sum the learner typed in hexadecimal, %2 its value in decimal; the rods&apos; sum is more</extracomment>
-        <translation>まだです：%1 と書きました。これは %2 です。けたの合計はもっと大きいです。</translation>
+        <translation>まだ正解ではありません：書いた %1 は %2 です。ぼうをぜんぶたした数はもっと大きいです。</translation>
     </message>
     <message>
         <source>Not yet: you wrote %1, which is %2; the rods add up to less.</source>
         <extracomment>Practice: %1 the sum the learner typed in hexadecimal, %2 its value in decimal; the rods&apos; sum is less</extracomment>
-        <translation>まだです：%1 と書きました。これは %2 です。けたの合計はもっと小さいです。</translation>
+        <translation>まだ正解ではありません：書いた %1 は %2 です。ぼうをぜんぶたした数はもっと小さいです。</translation>
     </message>
     <message>
         <source>Not yet: you wrote %1, which is %2; the task asks for %3.</source>
         <extracomment>Practice: %1 the hexadecimal number the learner typed, %2 its value in decimal, %3 the decimal number the task gave</extracomment>
-        <translation>まだです：%1 と書きました。これは %2 です。問題は %3 です。</translation>
+        <translation>まだ正解ではありません：書いた %1 は %2 です。問題の数は %3 です。</translation>
+    </message>
+    <message>
+        <source>Not yet: write the digits after %1.</source>
+        <extracomment>Practice: %1 is what the learner typed before the hexadecimal digits (0x or &amp;H), with no digit after it</extracomment>
+        <translatorcomment>%1 は数字の前に書いたもの：0x か &amp;H</translatorcomment>
+        <translation>まだ正解ではありません：%1 のあとに数字を書きましょう。</translation>
     </message>
 </context>
 <context>
@@ -384,7 +389,7 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message numerus="yes">
         <source>%n of 2 upper beads at the beam</source>
         <comment>a bead button&apos;s deck, as the eye sees it</comment>
-        <translatorcomment>スクリーンリーダーが読む：このけたの五玉のうち、はりについている数。数字は算用数字のまま</translatorcomment>
+        <translatorcomment>スクリーンリーダーが読む：このぼうの五玉のうち、はりについている数。数字は算用数字のまま</translatorcomment>
         <translation>
             <numerusform>五玉 2 個のうち %n 個がはりに</numerusform>
         </translation>
@@ -392,21 +397,21 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message numerus="yes">
         <source>%n of 5 lower beads at the beam</source>
         <comment>a bead button&apos;s deck, as the eye sees it</comment>
-        <translatorcomment>スクリーンリーダーが読む：このけたの一玉のうち、はりについている数</translatorcomment>
+        <translatorcomment>スクリーンリーダーが読む：このぼうの一玉のうち、はりについている数</translatorcomment>
         <translation>
             <numerusform>一玉 5 個のうち %n 個がはりに</numerusform>
         </translation>
     </message>
     <message>
         <source>Moves one bead worth %1 on rod %2 from the right: towards the beam, then back</source>
-        <translatorcomment>玉のボタンのヒント（マウスを重ねると出る）。%1 は 5 か 1、%2 はけたの番号</translatorcomment>
-        <translation>右から %2 けた目の %1 の玉を 1 個動かします：はりの方へ、それから元の位置へ</translation>
+        <translatorcomment>玉のボタンのヒント（マウスを重ねると出る）。%1 は 5 か 1、%2 はぼうの番号</translatorcomment>
+        <translation>右から %2 ばんめのぼうの %1 の玉を 1 個動かします：はりの方へ、それから元の位置へ</translation>
     </message>
     <message>
         <source>%1, rod %2: %3</source>
         <comment>a bead press: the deck as the eye sees it, the rod, its label</comment>
-        <translatorcomment>玉のボタンを押したあとに読む文：%1 は「はりについている数」の文、%2 はけたの番号、%3 はそのけたの下の数字</translatorcomment>
-        <translation>%1、%2 けた目：%3</translation>
+        <translatorcomment>玉のボタンを押したあとに読む文：%1 は「はりについている数」の文、%2 はぼうの番号、%3 はそのぼうの下の数字</translatorcomment>
+        <translation>%1、%2 ばんのぼう：%3</translation>
     </message>
     <message>
         <source>%1, %2</source>

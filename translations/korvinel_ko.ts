@@ -13,13 +13,13 @@
     <name>BoardSurface</name>
     <message>
         <source>Rod %1</source>
-        <translatorcomment>각 자리 아래 숫자 이름표의 이름으로, 화면 낭독기가 읽음. %1은 오른쪽에서 센 자리 번호(1번째 자리가 일의 자리)</translatorcomment>
-        <translation>%1번째 자리</translation>
+        <translatorcomment>각 막대 아래 숫자 이름표의 이름으로, 화면 낭독기가 읽음. %1은 오른쪽에서 센 막대 번호. 막대는 자리(일의 자리, 십의 자리)가 아님: 막대 하나가 0부터 15까지 나타내고, 모든 막대의 수를 더함. 그래서 「자리」가 아니라 어디서나 「막대」라고 씀</translatorcomment>
+        <translation>%1번 막대</translation>
     </message>
     <message>
         <source>The value of rod %1, counting from the right</source>
         <translatorcomment>숫자 이름표의 설명으로, 화면 낭독기가 읽음</translatorcomment>
-        <translation>오른쪽에서 %1번째 자리의 값</translation>
+        <translation>오른쪽에서 %1번째 막대의 값</translation>
     </message>
     <message>
         <source>Counting frame</source>
@@ -31,19 +31,19 @@
     <name>Form1</name>
     <message>
         <source>&amp;Hide Answers</source>
-        <translatorcomment>오른쪽 단추: 자리 아래의 숫자를 숨겨 알만 보고 수를 읽는 연습을 함. 단추에는 짧은 두 줄이 들어감</translatorcomment>
+        <translatorcomment>오른쪽 단추: 막대 아래의 숫자를 숨겨 알만 보고 수를 읽는 연습을 함. 단추에는 짧은 두 줄이 들어감</translatorcomment>
         <translation>정답
 숨기기(&amp;H)</translation>
     </message>
     <message>
         <source>&amp;View Answers</source>
-        <translatorcomment>오른쪽 단추: 자리 아래의 숫자를 다시 보여 줌</translatorcomment>
+        <translatorcomment>오른쪽 단추: 막대 아래의 숫자를 다시 보여 줌</translatorcomment>
         <translation>정답
 보기(&amp;V)</translation>
     </message>
     <message>
         <source>Hexa&amp;Decimal</source>
-        <translatorcomment>오른쪽 단추: 자리와 합계를 16진법으로 보여 줌</translatorcomment>
+        <translatorcomment>오른쪽 단추: 막대의 수와 합계를 16진법으로 보여 줌</translatorcomment>
         <translation>16진법(&amp;D)</translation>
     </message>
     <message>
@@ -88,23 +88,23 @@
     </message>
     <message>
         <source>Rod %1 upper beads</source>
-        <translatorcomment>각 자리 위의 작은 단추 이름으로, 화면 낭독기가 읽음. 윗알 하나는 5</translatorcomment>
-        <translation>%1번째 자리 윗알</translation>
+        <translatorcomment>각 막대 위의 작은 단추 이름으로, 화면 낭독기가 읽음. 윗알 하나는 5</translatorcomment>
+        <translation>%1번 막대 윗알</translation>
     </message>
     <message>
         <source>Rod %1 lower beads</source>
-        <translatorcomment>각 자리 아래의 작은 단추 이름으로, 화면 낭독기가 읽음. 아래알 하나는 1</translatorcomment>
-        <translation>%1번째 자리 아래알</translation>
+        <translatorcomment>각 막대 아래의 작은 단추 이름으로, 화면 낭독기가 읽음. 아래알 하나는 1</translatorcomment>
+        <translation>%1번 막대 아래알</translation>
     </message>
     <message>
         <source>Total</source>
-        <translatorcomment>오른쪽 아래 수 칸의 이름으로, 화면 낭독기가 읽음. 칸에는 모든 자리의 합계가 나옴</translatorcomment>
+        <translatorcomment>오른쪽 아래 수 칸의 이름으로, 화면 낭독기가 읽음. 칸에는 모든 막대의 수의 합계가 나옴</translatorcomment>
         <translation>합계</translation>
     </message>
     <message>
         <source>The sum of all rods. Type a decimal number and press HexaDecimal to see it in hexadecimal</source>
         <translatorcomment>수 칸의 설명. 「16진법」은 그 단추의 글자와 같게 함</translatorcomment>
-        <translation>모든 자리의 합계. 10진법 수를 입력하고 「16진법」을 누르면 16진법으로 볼 수 있습니다</translation>
+        <translation>모든 막대의 합계. 10진법 수를 입력하고 「16진법」을 누르면 16진법으로 볼 수 있습니다</translation>
     </message>
 </context>
 <context>
@@ -135,59 +135,56 @@
     <message>
         <source>Not yet: that is too long for an answer.</source>
         <extracomment>Practice: the typed answer has too many characters</extracomment>
-        <translation>아직 아닙니다: 답이 너무 깁니다.</translation>
+        <translatorcomment>이런 문장은 모두 「아직 정답이 아닙니다」로 시작함. 「아직 아닙니다」만으로는 뜻이 분명하지 않음</translatorcomment>
+        <translation>아직 정답이 아닙니다: 답이 너무 깁니다.</translation>
     </message>
     <message>
         <source>Not yet: an answer has no plus or minus sign.</source>
         <extracomment>Practice: the typed answer starts with + or -</extracomment>
-        <translation>아직 아닙니다: 답에는 더하기나 빼기 기호를 쓰지 않습니다.</translation>
+        <translation>아직 정답이 아닙니다: 답에는 더하기나 빼기 기호를 쓰지 않습니다.</translation>
     </message>
     <message>
         <source>Not yet: write this answer with the digits 0 to 9.</source>
         <extracomment>Practice: a letter, or a sign that is no digit, in an answer that is asked in decimal</extracomment>
-        <translation>아직 아닙니다: 이 답은 0부터 9까지의 숫자로 쓰세요.</translation>
+        <translation>아직 정답이 아닙니다: 이 답은 0부터 9까지의 숫자로 쓰세요.</translation>
     </message>
     <message>
         <source>Not yet: the hexadecimal digits are 0 to 9 and A to F.</source>
         <extracomment>Practice: a letter after F in a hexadecimal answer</extracomment>
-        <translation>아직 아닙니다: 16진법 숫자는 0부터 9까지와 A부터 F까지입니다.</translation>
-    </message>
-    <message>
-        <source>Not yet: write the digits after the prefix.</source>
-        <extracomment>Practice: the learner typed 0x or &amp;H with no digit after it</extracomment>
-        <translation>아직 아닙니다: 접두사 뒤에 숫자를 쓰세요.</translation>
+        <translation>아직 정답이 아닙니다: 16진법 숫자는 0부터 9까지와 A부터 F까지입니다.</translation>
     </message>
     <message>
         <source>Not yet: write digits only, with no blank or point between them.</source>
         <extracomment>Practice: a blank or a point between the digits of the typed answer</extracomment>
-        <translation>아직 아닙니다: 사이에 빈칸이나 점 없이 숫자만 쓰세요.</translation>
+        <translation>아직 정답이 아닙니다: 사이에 빈칸이나 점 없이 숫자만 쓰세요.</translation>
     </message>
     <message>
         <source>Show %1 on rod %2.</source>
         <extracomment>Practice task: %1 a number 1..15, %2 a rod, counted from the right (1..15)
 ----------
 Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</extracomment>
-        <translation>%2번째 자리에 %1만큼 놓으세요.</translation>
+        <translatorcomment>「자리」가 아니라 「막대」(「Rod %1」 참고). 「놓다」는 주판에 수를 놓을 때 쓰는 말</translatorcomment>
+        <translation>%2번 막대에 %1만큼 놓으세요.</translation>
     </message>
     <message>
         <source>How much does rod %1 show?</source>
         <extracomment>Practice task: the learner types the value of rod %1 (counted from the right)</extracomment>
-        <translation>%1번째 자리는 얼마일까요?</translation>
+        <translation>%1번 막대는 얼마일까요?</translation>
     </message>
     <message>
         <source>Rod %1 shows %2. Which hexadecimal digit is that?</source>
         <extracomment>Practice task: %1 a rod, %2 its value 10..15; the learner types the digit A..F</extracomment>
-        <translation>%1번째 자리는 %2입니다. 16진법 숫자로는 무엇일까요?</translation>
+        <translation>%1번 막대는 %2입니다. 16진법 숫자로는 무엇일까요?</translation>
     </message>
     <message>
         <source>What do all the rods add up to?</source>
         <extracomment>Practice task: the learner types the sum of all the rods&apos; values</extracomment>
-        <translation>모든 자리를 더하면 얼마일까요?</translation>
+        <translation>모든 막대의 수를 더하면 얼마일까요?</translation>
     </message>
     <message>
         <source>What do all the rods add up to in hexadecimal?</source>
         <extracomment>Practice task: the learner types the sum of all the rods&apos; values in hexadecimal</extracomment>
-        <translation>모든 자리를 더하면 16진법으로 얼마일까요?</translation>
+        <translation>모든 막대의 수를 더하면 16진법으로 얼마일까요?</translation>
     </message>
     <message>
         <source>Write %1 in hexadecimal.</source>
@@ -202,47 +199,47 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>Right! The task asked only for rod %1.</source>
         <extracomment>Practice: the named rod %1 is right; the learner moved other rods too, which does not matter</extracomment>
-        <translation>맞았습니다! 문제는 %1번째 자리만 물었습니다.</translation>
+        <translation>맞았습니다! 문제는 %1번 막대만 물었습니다.</translation>
     </message>
     <message>
         <source>Not yet: rod %1 shows %2, but the task asks for it on rod %3.</source>
         <extracomment>Practice: %1 the rod that shows the asked value %2, %3 the rod the task names</extracomment>
-        <translation>아직 아닙니다: %1번째 자리가 %2이지만, 문제는 %3번째 자리에 놓으라고 했습니다.</translation>
+        <translation>아직 정답이 아닙니다: %1번 막대가 %2이지만, 문제는 %3번 막대에 놓으라고 했습니다.</translation>
     </message>
     <message>
         <source>Not yet: rod %1 shows %2, the task asks for %3.</source>
         <extracomment>Practice: %1 the rod, %2 its value now, %3 the value the task asks for</extracomment>
-        <translation>아직 아닙니다: %1번째 자리는 %2이고, 문제가 원하는 수는 %3입니다.</translation>
+        <translation>아직 정답이 아닙니다: %1번 막대는 %2이고, 문제가 원하는 수는 %3입니다.</translation>
     </message>
     <message>
         <source>Not yet: rod %1 shows %2, which is %3 in hexadecimal; the task asks for %4.</source>
         <extracomment>Practice: %1 the rod, %2 its value now, %3 that value as a hexadecimal digit, %4 the digit the task asks for</extracomment>
-        <translation>아직 아닙니다: %1번째 자리는 %2, 16진법으로 %3입니다. 문제가 원하는 수는 %4입니다.</translation>
+        <translation>아직 정답이 아닙니다: %1번 막대는 %2, 16진법으로 %3입니다. 문제가 원하는 수는 %4입니다.</translation>
     </message>
     <message>
         <source>Not yet: you wrote %1; rod %2 shows more.</source>
         <extracomment>Practice: %1 the learner&apos;s answer, %2 the rod, whose value is more</extracomment>
-        <translation>아직 아닙니다: 쓴 답은 %1입니다. %2번째 자리는 더 큽니다.</translation>
+        <translation>아직 정답이 아닙니다: 쓴 답은 %1입니다. %2번 막대는 그보다 큽니다.</translation>
     </message>
     <message>
         <source>Not yet: you wrote %1; rod %2 shows less.</source>
         <extracomment>Practice: %1 the learner&apos;s answer, %2 the rod, whose value is less</extracomment>
-        <translation>아직 아닙니다: 쓴 답은 %1입니다. %2번째 자리는 더 작습니다.</translation>
+        <translation>아직 정답이 아닙니다: 쓴 답은 %1입니다. %2번 막대는 그보다 작습니다.</translation>
     </message>
     <message>
         <source>Not yet: you wrote %1; the rods add up to more.</source>
         <extracomment>Practice: %1 the learner&apos;s sum; the rods&apos; sum is more</extracomment>
-        <translation>아직 아닙니다: 쓴 답은 %1입니다. 모든 자리의 합은 더 큽니다.</translation>
+        <translation>아직 정답이 아닙니다: 쓴 답은 %1입니다. 모든 막대의 합은 그보다 큽니다.</translation>
     </message>
     <message>
         <source>Not yet: you wrote %1; the rods add up to less.</source>
         <extracomment>Practice: %1 the learner&apos;s sum; the rods&apos; sum is less</extracomment>
-        <translation>아직 아닙니다: 쓴 답은 %1입니다. 모든 자리의 합은 더 작습니다.</translation>
+        <translation>아직 정답이 아닙니다: 쓴 답은 %1입니다. 모든 막대의 합은 그보다 작습니다.</translation>
     </message>
     <message>
         <source>Rod %1 now shows %2.</source>
         <extracomment>Practice, after Show me: %1 the rod, %2 the value it was set to</extracomment>
-        <translation>이제 %1번째 자리는 %2입니다.</translation>
+        <translation>이제 %1번 막대는 %2입니다.</translation>
     </message>
     <message>
         <source>The answer is %1.</source>
@@ -258,23 +255,24 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
         <source>%n of 10 right at the first try.</source>
         <extracomment>Practice, the round&apos;s end: %n tasks of the round&apos;s 10 were right at the first try</extracomment>
         <translation>
-            <numerusform>10문제 중 %n문제를 첫 번에 맞혔습니다.</numerusform>
+            <numerusform>10문제 중 %n문제를 한 번에 맞혔습니다.</numerusform>
         </translation>
     </message>
     <message>
         <source>Level &amp;1: set a rod, 1 to 9</source>
         <extracomment>Practice menu item: tasks that set one of the three rightmost rods to 1..9, labels shown</extracomment>
-        <translation>&amp;1단계: 자리에 1부터 9까지 놓기</translation>
+        <translatorcomment>오른쪽 세 막대 중 하나에 1부터 9까지의 수를 놓음. 「막대 하나에」로 1~9가 막대 번호로 읽히지 않게 함</translatorcomment>
+        <translation>&amp;1단계: 막대 하나에 1부터 9까지의 수 놓기</translation>
     </message>
     <message>
         <source>Level &amp;2: set a rod, 1 to 15</source>
         <extracomment>Practice menu item: tasks that set any rod to 1..15, labels hidden</extracomment>
-        <translation>&amp;2단계: 자리에 1부터 15까지 놓기</translation>
+        <translation>&amp;2단계: 막대 하나에 1부터 15까지의 수 놓기</translation>
     </message>
     <message>
         <source>Level &amp;3: read a rod</source>
         <extracomment>Practice menu item: tasks that ask a rod&apos;s value</extracomment>
-        <translation>&amp;3단계: 자리 읽기</translation>
+        <translation>&amp;3단계: 막대의 수 읽기</translation>
     </message>
     <message>
         <source>Level &amp;4: hexadecimal digits</source>
@@ -284,7 +282,7 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>Level &amp;5: add up the rods</source>
         <extracomment>Practice menu item: tasks that ask the sum of the rods</extracomment>
-        <translation>&amp;5단계: 모든 자리 더하기</translation>
+        <translation>&amp;5단계: 모든 막대의 수 더하기</translation>
     </message>
     <message>
         <source>Level &amp;6: decimal to hexadecimal</source>
@@ -334,32 +332,38 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>the rod the task names</source>
         <extracomment>Added to a bead button&apos;s description while the practice task names its rod</extracomment>
-        <translation>문제에 나온 자리</translation>
+        <translation>문제에 나온 막대</translation>
     </message>
     <message>
         <source>Not yet: write this answer with the digits 0 to 9 and A to F.</source>
         <extracomment>Practice: a sign that is no digit (a comma, a letter of another alphabet) in an answer asked in hexadecimal</extracomment>
-        <translation>아직 아닙니다: 이 답은 0부터 9까지의 숫자와 A부터 F까지로 쓰세요.</translation>
+        <translation>아직 정답이 아닙니다: 이 답은 0부터 9까지의 숫자와 A부터 F까지의 글자로 쓰세요.</translation>
     </message>
     <message>
         <source>Not yet: you wrote %1, which is %2; rod %3 shows %4.</source>
         <extracomment>Practice: %1 the hexadecimal digit the learner typed, %2 its value in decimal, %3 the rod, %4 the rod&apos;s value</extracomment>
-        <translation>아직 아닙니다: 쓴 답 %1의 값은 %2입니다. %3번째 자리는 %4입니다.</translation>
+        <translation>아직 정답이 아닙니다: 쓴 답 %1의 값은 %2입니다. %3번 막대는 %4입니다.</translation>
     </message>
     <message>
         <source>Not yet: you wrote %1, which is %2; the rods add up to more.</source>
         <extracomment>Practice: %1 the sum the learner typed in hexadecimal, %2 its value in decimal; the rods&apos; sum is more</extracomment>
-        <translation>아직 아닙니다: 쓴 답 %1의 값은 %2입니다. 모든 자리의 합은 더 큽니다.</translation>
+        <translation>아직 정답이 아닙니다: 쓴 답 %1의 값은 %2입니다. 모든 막대의 합은 그보다 큽니다.</translation>
     </message>
     <message>
         <source>Not yet: you wrote %1, which is %2; the rods add up to less.</source>
         <extracomment>Practice: %1 the sum the learner typed in hexadecimal, %2 its value in decimal; the rods&apos; sum is less</extracomment>
-        <translation>아직 아닙니다: 쓴 답 %1의 값은 %2입니다. 모든 자리의 합은 더 작습니다.</translation>
+        <translation>아직 정답이 아닙니다: 쓴 답 %1의 값은 %2입니다. 모든 막대의 합은 그보다 작습니다.</translation>
     </message>
     <message>
         <source>Not yet: you wrote %1, which is %2; the task asks for %3.</source>
         <extracomment>Practice: %1 the hexadecimal number the learner typed, %2 its value in decimal, %3 the decimal number the task gave</extracomment>
-        <translation>아직 아닙니다: 쓴 답 %1의 값은 %2입니다. 문제가 원하는 수는 %3입니다.</translation>
+        <translation>아직 정답이 아닙니다: 쓴 답 %1의 값은 %2입니다. 문제가 원하는 수는 %3입니다.</translation>
+    </message>
+    <message>
+        <source>Not yet: write the digits after %1.</source>
+        <extracomment>Practice: %1 is what the learner typed before the hexadecimal digits (0x or &amp;H), with no digit after it</extracomment>
+        <translatorcomment>%1은 숫자 앞에 쓴 것: 0x 또는 &amp;H</translatorcomment>
+        <translation>아직 정답이 아닙니다: %1 뒤에 숫자를 쓰세요.</translation>
     </message>
 </context>
 <context>
@@ -384,7 +388,7 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message numerus="yes">
         <source>%n of 2 upper beads at the beam</source>
         <comment>a bead button&apos;s deck, as the eye sees it</comment>
-        <translatorcomment>화면 낭독기가 읽음: 이 자리의 윗알 2개 가운데 가름대에 붙은 개수. 숫자는 아라비아 숫자 그대로</translatorcomment>
+        <translatorcomment>화면 낭독기가 읽음: 이 막대의 윗알 2개 가운데 가름대에 붙은 개수. 숫자는 아라비아 숫자 그대로</translatorcomment>
         <translation>
             <numerusform>윗알 2개 중 %n개가 가름대에</numerusform>
         </translation>
@@ -392,21 +396,21 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message numerus="yes">
         <source>%n of 5 lower beads at the beam</source>
         <comment>a bead button&apos;s deck, as the eye sees it</comment>
-        <translatorcomment>화면 낭독기가 읽음: 이 자리의 아래알 5개 가운데 가름대에 붙은 개수</translatorcomment>
+        <translatorcomment>화면 낭독기가 읽음: 이 막대의 아래알 5개 가운데 가름대에 붙은 개수</translatorcomment>
         <translation>
             <numerusform>아래알 5개 중 %n개가 가름대에</numerusform>
         </translation>
     </message>
     <message>
         <source>Moves one bead worth %1 on rod %2 from the right: towards the beam, then back</source>
-        <translatorcomment>알 단추의 도움말(마우스를 올리면 나옴). %1은 5 또는 1, %2는 자리 번호</translatorcomment>
-        <translation>오른쪽에서 %2번째 자리의 %1짜리 알 하나를 옮깁니다: 가름대 쪽으로, 그다음 제자리로</translation>
+        <translatorcomment>알 단추의 도움말(마우스를 올리면 나옴). %1은 5 또는 1, %2는 막대 번호</translatorcomment>
+        <translation>오른쪽에서 %2번째 막대의 %1짜리 알 하나를 옮깁니다: 가름대 쪽으로, 그다음 제자리로</translation>
     </message>
     <message>
         <source>%1, rod %2: %3</source>
         <comment>a bead press: the deck as the eye sees it, the rod, its label</comment>
-        <translatorcomment>알 단추를 누른 뒤 읽는 문장: %1은 「가름대에 붙은 개수」 문장, %2는 자리 번호, %3은 그 자리 아래의 숫자</translatorcomment>
-        <translation>%1, %2번째 자리: %3</translation>
+        <translatorcomment>알 단추를 누른 뒤 읽는 문장: %1은 「가름대에 붙은 개수」 문장, %2는 막대 번호, %3은 그 막대 아래의 숫자</translatorcomment>
+        <translation>%1, %2번 막대: %3</translation>
     </message>
     <message>
         <source>%1, %2</source>

@@ -13,13 +13,13 @@
     <name>BoardSurface</name>
     <message>
         <source>Rod %1</source>
-        <translatorcomment>ชื่อป้ายตัวเลขใต้แต่ละหลัก โปรแกรมอ่านหน้าจออ่านออกเสียง; %1 คือลำดับหลักนับจากขวา (หลักที่ 1 คือหลักหน่วย)</translatorcomment>
-        <translation>หลักที่ %1</translation>
+        <translatorcomment>ชื่อป้ายตัวเลขใต้แต่ละแกน โปรแกรมอ่านหน้าจออ่านออกเสียง; %1 คือเลขแกนนับจากขวา แกนไม่ใช่หลัก (หลักหน่วย หลักสิบ): แต่ละแกนแสดง 0 ถึง 15 เอง แล้วนำจำนวนบนทุกแกนมารวมกัน จึงใช้คำว่า «แกน» ทุกที่ ไม่ใช้ «หลัก» หรือ «ค่าประจำหลัก»</translatorcomment>
+        <translation>แกนที่ %1</translation>
     </message>
     <message>
         <source>The value of rod %1, counting from the right</source>
         <translatorcomment>คำอธิบายป้ายตัวเลข โปรแกรมอ่านหน้าจออ่านออกเสียง</translatorcomment>
-        <translation>ค่าของหลักที่ %1 นับจากขวา</translation>
+        <translation>จำนวนบนแกนที่ %1 นับจากขวา</translation>
     </message>
     <message>
         <source>Counting frame</source>
@@ -31,19 +31,19 @@
     <name>Form1</name>
     <message>
         <source>&amp;Hide Answers</source>
-        <translatorcomment>ปุ่มด้านข้าง: ซ่อนตัวเลขใต้หลัก ให้นักเรียนฝึกอ่านจำนวนจากเม็ดลูกคิดอย่างเดียว ปุ่มใส่ได้สองบรรทัดสั้น ๆ</translatorcomment>
+        <translatorcomment>ปุ่มด้านข้าง: ซ่อนตัวเลขใต้แกน ให้นักเรียนฝึกอ่านจำนวนจากเม็ดลูกคิดอย่างเดียว ปุ่มใส่ได้สองบรรทัดสั้น ๆ</translatorcomment>
         <translation>ซ่อน
 คำตอบ(&amp;H)</translation>
     </message>
     <message>
         <source>&amp;View Answers</source>
-        <translatorcomment>ปุ่มด้านข้าง: แสดงตัวเลขใต้หลักอีกครั้ง</translatorcomment>
+        <translatorcomment>ปุ่มด้านข้าง: แสดงตัวเลขใต้แกนอีกครั้ง</translatorcomment>
         <translation>แสดง
 คำตอบ(&amp;V)</translation>
     </message>
     <message>
         <source>Hexa&amp;Decimal</source>
-        <translatorcomment>ปุ่มด้านข้าง: แสดงหลักและผลรวมเป็นเลขฐาน 16</translatorcomment>
+        <translatorcomment>ปุ่มด้านข้าง: แสดงจำนวนบนแกนและผลรวมเป็นเลขฐาน 16</translatorcomment>
         <translation>ฐาน 16(&amp;D)</translation>
     </message>
     <message>
@@ -88,23 +88,23 @@
     </message>
     <message>
         <source>Rod %1 upper beads</source>
-        <translatorcomment>ชื่อปุ่มเล็กเหนือแต่ละหลัก โปรแกรมอ่านหน้าจออ่านออกเสียง; เม็ดบนแต่ละเม็ดมีค่า 5</translatorcomment>
-        <translation>เม็ดบนของหลักที่ %1</translation>
+        <translatorcomment>ชื่อปุ่มเล็กเหนือแต่ละแกน โปรแกรมอ่านหน้าจออ่านออกเสียง; เม็ดบนแต่ละเม็ดมีค่า 5</translatorcomment>
+        <translation>เม็ดบนของแกนที่ %1</translation>
     </message>
     <message>
         <source>Rod %1 lower beads</source>
-        <translatorcomment>ชื่อปุ่มเล็กใต้แต่ละหลัก โปรแกรมอ่านหน้าจออ่านออกเสียง; เม็ดล่างแต่ละเม็ดมีค่า 1</translatorcomment>
-        <translation>เม็ดล่างของหลักที่ %1</translation>
+        <translatorcomment>ชื่อปุ่มเล็กใต้แต่ละแกน โปรแกรมอ่านหน้าจออ่านออกเสียง; เม็ดล่างแต่ละเม็ดมีค่า 1</translatorcomment>
+        <translation>เม็ดล่างของแกนที่ %1</translation>
     </message>
     <message>
         <source>Total</source>
-        <translatorcomment>ชื่อช่องตัวเลขมุมขวาล่าง โปรแกรมอ่านหน้าจออ่านออกเสียง; ในช่องคือผลรวมของทุกหลัก</translatorcomment>
+        <translatorcomment>ชื่อช่องตัวเลขมุมขวาล่าง โปรแกรมอ่านหน้าจออ่านออกเสียง; ในช่องคือผลรวมจำนวนบนทุกแกน</translatorcomment>
         <translation>ผลรวม</translation>
     </message>
     <message>
         <source>The sum of all rods. Type a decimal number and press HexaDecimal to see it in hexadecimal</source>
         <translatorcomment>คำอธิบายช่องตัวเลข; “ฐาน 16” ให้ตรงกับคำบนปุ่มนั้น</translatorcomment>
-        <translation>ผลรวมของทุกหลัก พิมพ์ตัวเลขฐาน 10 แล้วกด “ฐาน 16” เพื่อดูในฐาน 16</translation>
+        <translation>ผลรวมจำนวนบนทุกแกน พิมพ์ตัวเลขฐาน 10 แล้วกด “ฐาน 16” เพื่อดูในฐาน 16</translation>
     </message>
 </context>
 <context>
@@ -140,7 +140,7 @@
     <message>
         <source>Not yet: an answer has no plus or minus sign.</source>
         <extracomment>Practice: the typed answer starts with + or -</extracomment>
-        <translation>ยังไม่ถูก: คำตอบไม่มีเครื่องหมายบวกหรือลบ</translation>
+        <translation>ยังไม่ถูก: คำตอบไม่ต้องมีเครื่องหมายบวกหรือลบ</translation>
     </message>
     <message>
         <source>Not yet: write this answer with the digits 0 to 9.</source>
@@ -153,11 +153,6 @@
         <translation>ยังไม่ถูก: ตัวเลขฐาน 16 คือ 0 ถึง 9 และ A ถึง F</translation>
     </message>
     <message>
-        <source>Not yet: write the digits after the prefix.</source>
-        <extracomment>Practice: the learner typed 0x or &amp;H with no digit after it</extracomment>
-        <translation>ยังไม่ถูก: เขียนตัวเลขต่อหลังคำนำหน้า</translation>
-    </message>
-    <message>
         <source>Not yet: write digits only, with no blank or point between them.</source>
         <extracomment>Practice: a blank or a point between the digits of the typed answer</extracomment>
         <translation>ยังไม่ถูก: เขียนแค่ตัวเลข ไม่มีช่องว่างหรือจุดคั่น</translation>
@@ -167,27 +162,28 @@
         <extracomment>Practice task: %1 a number 1..15, %2 a rod, counted from the right (1..15)
 ----------
 Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</extracomment>
-        <translation>แสดง %1 บนหลักที่ %2</translation>
+        <translatorcomment>«แกน» ไม่ใช่ «หลัก» (ดู «Rod %1»)</translatorcomment>
+        <translation>แสดง %1 บนแกนที่ %2</translation>
     </message>
     <message>
         <source>How much does rod %1 show?</source>
         <extracomment>Practice task: the learner types the value of rod %1 (counted from the right)</extracomment>
-        <translation>หลักที่ %1 มีค่าเท่าไร</translation>
+        <translation>แกนที่ %1 แสดงจำนวนเท่าไร</translation>
     </message>
     <message>
         <source>Rod %1 shows %2. Which hexadecimal digit is that?</source>
         <extracomment>Practice task: %1 a rod, %2 its value 10..15; the learner types the digit A..F</extracomment>
-        <translation>หลักที่ %1 มีค่า %2 เป็นเลขฐาน 16 ตัวไหน</translation>
+        <translation>แกนที่ %1 แสดง %2 ซึ่งเป็นเลขฐาน 16 ตัวไหน</translation>
     </message>
     <message>
         <source>What do all the rods add up to?</source>
         <extracomment>Practice task: the learner types the sum of all the rods&apos; values</extracomment>
-        <translation>ทุกหลักรวมกันได้เท่าไร</translation>
+        <translation>จำนวนบนทุกแกนรวมกันได้เท่าไร</translation>
     </message>
     <message>
         <source>What do all the rods add up to in hexadecimal?</source>
         <extracomment>Practice task: the learner types the sum of all the rods&apos; values in hexadecimal</extracomment>
-        <translation>ทุกหลักรวมกันได้เท่าไรในฐาน 16</translation>
+        <translation>จำนวนบนทุกแกนรวมกันได้เท่าไรในฐาน 16</translation>
     </message>
     <message>
         <source>Write %1 in hexadecimal.</source>
@@ -202,47 +198,47 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>Right! The task asked only for rod %1.</source>
         <extracomment>Practice: the named rod %1 is right; the learner moved other rods too, which does not matter</extracomment>
-        <translation>ถูกต้อง! โจทย์ถามแค่หลักที่ %1</translation>
+        <translation>ถูกต้อง! โจทย์ถามแค่แกนที่ %1</translation>
     </message>
     <message>
         <source>Not yet: rod %1 shows %2, but the task asks for it on rod %3.</source>
         <extracomment>Practice: %1 the rod that shows the asked value %2, %3 the rod the task names</extracomment>
-        <translation>ยังไม่ถูก: หลักที่ %1 มีค่า %2 แต่โจทย์ให้แสดงบนหลักที่ %3</translation>
+        <translation>ยังไม่ถูก: แกนที่ %1 แสดง %2 แต่โจทย์ให้แสดงบนแกนที่ %3</translation>
     </message>
     <message>
         <source>Not yet: rod %1 shows %2, the task asks for %3.</source>
         <extracomment>Practice: %1 the rod, %2 its value now, %3 the value the task asks for</extracomment>
-        <translation>ยังไม่ถูก: หลักที่ %1 มีค่า %2 โจทย์ต้องการ %3</translation>
+        <translation>ยังไม่ถูก: แกนที่ %1 แสดง %2 แต่โจทย์ต้องการ %3</translation>
     </message>
     <message>
         <source>Not yet: rod %1 shows %2, which is %3 in hexadecimal; the task asks for %4.</source>
         <extracomment>Practice: %1 the rod, %2 its value now, %3 that value as a hexadecimal digit, %4 the digit the task asks for</extracomment>
-        <translation>ยังไม่ถูก: หลักที่ %1 มีค่า %2 ซึ่งในฐาน 16 คือ %3 โจทย์ต้องการ %4</translation>
+        <translation>ยังไม่ถูก: แกนที่ %1 แสดง %2 ซึ่งในฐาน 16 คือ %3 แต่โจทย์ต้องการ %4</translation>
     </message>
     <message>
         <source>Not yet: you wrote %1; rod %2 shows more.</source>
         <extracomment>Practice: %1 the learner&apos;s answer, %2 the rod, whose value is more</extracomment>
-        <translation>ยังไม่ถูก: ตอบ %1 แต่หลักที่ %2 มีค่ามากกว่า</translation>
+        <translation>ยังไม่ถูก: ตอบ %1 แต่จำนวนบนแกนที่ %2 มากกว่านั้น</translation>
     </message>
     <message>
         <source>Not yet: you wrote %1; rod %2 shows less.</source>
         <extracomment>Practice: %1 the learner&apos;s answer, %2 the rod, whose value is less</extracomment>
-        <translation>ยังไม่ถูก: ตอบ %1 แต่หลักที่ %2 มีค่าน้อยกว่า</translation>
+        <translation>ยังไม่ถูก: ตอบ %1 แต่จำนวนบนแกนที่ %2 น้อยกว่านั้น</translation>
     </message>
     <message>
         <source>Not yet: you wrote %1; the rods add up to more.</source>
         <extracomment>Practice: %1 the learner&apos;s sum; the rods&apos; sum is more</extracomment>
-        <translation>ยังไม่ถูก: ตอบ %1 แต่ผลรวมของทุกหลักมากกว่า</translation>
+        <translation>ยังไม่ถูก: ตอบ %1 แต่จำนวนบนทุกแกนรวมกันมากกว่านั้น</translation>
     </message>
     <message>
         <source>Not yet: you wrote %1; the rods add up to less.</source>
         <extracomment>Practice: %1 the learner&apos;s sum; the rods&apos; sum is less</extracomment>
-        <translation>ยังไม่ถูก: ตอบ %1 แต่ผลรวมของทุกหลักน้อยกว่า</translation>
+        <translation>ยังไม่ถูก: ตอบ %1 แต่จำนวนบนทุกแกนรวมกันน้อยกว่านั้น</translation>
     </message>
     <message>
         <source>Rod %1 now shows %2.</source>
         <extracomment>Practice, after Show me: %1 the rod, %2 the value it was set to</extracomment>
-        <translation>ตอนนี้หลักที่ %1 มีค่า %2</translation>
+        <translation>ตอนนี้แกนที่ %1 แสดง %2</translation>
     </message>
     <message>
         <source>The answer is %1.</source>
@@ -264,17 +260,18 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>Level &amp;1: set a rod, 1 to 9</source>
         <extracomment>Practice menu item: tasks that set one of the three rightmost rods to 1..9, labels shown</extracomment>
-        <translation>ระดับ &amp;1: ตั้งค่าหลัก 1 ถึง 9</translation>
+        <translatorcomment>จำนวน 1 ถึง 9 บนแกนหนึ่งในสามแกนทางขวา; «แสดงจำนวน» ไม่ใช่ «ตั้งค่า» ซึ่งเป็นคำของการตั้งค่าโปรแกรม และ «บนแกนเดียว» เพื่อไม่ให้อ่านเป็นแกนที่ 1 ถึง 9</translatorcomment>
+        <translation>ระดับ &amp;1: แสดงจำนวน 1 ถึง 9 บนแกนเดียว</translation>
     </message>
     <message>
         <source>Level &amp;2: set a rod, 1 to 15</source>
         <extracomment>Practice menu item: tasks that set any rod to 1..15, labels hidden</extracomment>
-        <translation>ระดับ &amp;2: ตั้งค่าหลัก 1 ถึง 15</translation>
+        <translation>ระดับ &amp;2: แสดงจำนวน 1 ถึง 15 บนแกนเดียว</translation>
     </message>
     <message>
         <source>Level &amp;3: read a rod</source>
         <extracomment>Practice menu item: tasks that ask a rod&apos;s value</extracomment>
-        <translation>ระดับ &amp;3: อ่านค่าหลัก</translation>
+        <translation>ระดับ &amp;3: อ่านจำนวนบนแกน</translation>
     </message>
     <message>
         <source>Level &amp;4: hexadecimal digits</source>
@@ -284,7 +281,7 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>Level &amp;5: add up the rods</source>
         <extracomment>Practice menu item: tasks that ask the sum of the rods</extracomment>
-        <translation>ระดับ &amp;5: รวมทุกหลัก</translation>
+        <translation>ระดับ &amp;5: รวมจำนวนบนทุกแกน</translation>
     </message>
     <message>
         <source>Level &amp;6: decimal to hexadecimal</source>
@@ -334,7 +331,7 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>the rod the task names</source>
         <extracomment>Added to a bead button&apos;s description while the practice task names its rod</extracomment>
-        <translation>หลักที่โจทย์ถาม</translation>
+        <translation>แกนที่โจทย์ถาม</translation>
     </message>
     <message>
         <source>Not yet: write this answer with the digits 0 to 9 and A to F.</source>
@@ -344,22 +341,28 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>Not yet: you wrote %1, which is %2; rod %3 shows %4.</source>
         <extracomment>Practice: %1 the hexadecimal digit the learner typed, %2 its value in decimal, %3 the rod, %4 the rod&apos;s value</extracomment>
-        <translation>ยังไม่ถูก: ตอบ %1 ซึ่งมีค่าเท่ากับ %2 แต่หลักที่ %3 มีค่า %4</translation>
+        <translation>ยังไม่ถูก: ตอบ %1 ซึ่งเท่ากับ %2 แต่แกนที่ %3 แสดง %4</translation>
     </message>
     <message>
         <source>Not yet: you wrote %1, which is %2; the rods add up to more.</source>
         <extracomment>Practice: %1 the sum the learner typed in hexadecimal, %2 its value in decimal; the rods&apos; sum is more</extracomment>
-        <translation>ยังไม่ถูก: ตอบ %1 ซึ่งมีค่าเท่ากับ %2 แต่ผลรวมของทุกหลักมากกว่า</translation>
+        <translation>ยังไม่ถูก: ตอบ %1 ซึ่งเท่ากับ %2 แต่จำนวนบนทุกแกนรวมกันมากกว่านั้น</translation>
     </message>
     <message>
         <source>Not yet: you wrote %1, which is %2; the rods add up to less.</source>
         <extracomment>Practice: %1 the sum the learner typed in hexadecimal, %2 its value in decimal; the rods&apos; sum is less</extracomment>
-        <translation>ยังไม่ถูก: ตอบ %1 ซึ่งมีค่าเท่ากับ %2 แต่ผลรวมของทุกหลักน้อยกว่า</translation>
+        <translation>ยังไม่ถูก: ตอบ %1 ซึ่งเท่ากับ %2 แต่จำนวนบนทุกแกนรวมกันน้อยกว่านั้น</translation>
     </message>
     <message>
         <source>Not yet: you wrote %1, which is %2; the task asks for %3.</source>
         <extracomment>Practice: %1 the hexadecimal number the learner typed, %2 its value in decimal, %3 the decimal number the task gave</extracomment>
-        <translation>ยังไม่ถูก: ตอบ %1 ซึ่งมีค่าเท่ากับ %2 แต่โจทย์ต้องการ %3</translation>
+        <translation>ยังไม่ถูก: ตอบ %1 ซึ่งเท่ากับ %2 แต่โจทย์ต้องการ %3</translation>
+    </message>
+    <message>
+        <source>Not yet: write the digits after %1.</source>
+        <extracomment>Practice: %1 is what the learner typed before the hexadecimal digits (0x or &amp;H), with no digit after it</extracomment>
+        <translatorcomment>%1 คือสิ่งที่นักเรียนพิมพ์ไว้หน้าตัวเลข: 0x หรือ &amp;H ไม่ใช้ «คำนำหน้า» ซึ่งเด็กรู้จักเป็นคำนำหน้าชื่อ</translatorcomment>
+        <translation>ยังไม่ถูก: เขียนตัวเลขต่อจาก %1</translation>
     </message>
 </context>
 <context>
@@ -384,7 +387,7 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message numerus="yes">
         <source>%n of 2 upper beads at the beam</source>
         <comment>a bead button&apos;s deck, as the eye sees it</comment>
-        <translatorcomment>โปรแกรมอ่านหน้าจออ่านออกเสียง: เม็ดบนสองเม็ดของหลักนี้ชิดคานอยู่กี่เม็ด ตัวเลขคงเป็นเลข 0-9</translatorcomment>
+        <translatorcomment>โปรแกรมอ่านหน้าจออ่านออกเสียง: เม็ดบนสองเม็ดของแกนนี้ชิดคานอยู่กี่เม็ด ตัวเลขคงเป็นเลข 0-9</translatorcomment>
         <translation>
             <numerusform>เม็ดบน %n จาก 2 เม็ดชิดคาน</numerusform>
         </translation>
@@ -392,21 +395,21 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message numerus="yes">
         <source>%n of 5 lower beads at the beam</source>
         <comment>a bead button&apos;s deck, as the eye sees it</comment>
-        <translatorcomment>โปรแกรมอ่านหน้าจออ่านออกเสียง: เม็ดล่างห้าเม็ดของหลักนี้ชิดคานอยู่กี่เม็ด</translatorcomment>
+        <translatorcomment>โปรแกรมอ่านหน้าจออ่านออกเสียง: เม็ดล่างห้าเม็ดของแกนนี้ชิดคานอยู่กี่เม็ด</translatorcomment>
         <translation>
             <numerusform>เม็ดล่าง %n จาก 5 เม็ดชิดคาน</numerusform>
         </translation>
     </message>
     <message>
         <source>Moves one bead worth %1 on rod %2 from the right: towards the beam, then back</source>
-        <translatorcomment>คำแนะนำของปุ่มเม็ด (ขึ้นเมื่อวางเมาส์บนปุ่ม); %1 คือ 5 หรือ 1, %2 คือลำดับหลัก</translatorcomment>
-        <translation>เลื่อนเม็ดค่า %1 หนึ่งเม็ดบนหลักที่ %2 จากขวา: เข้าหาคาน แล้วกลับที่เดิม</translation>
+        <translatorcomment>คำแนะนำของปุ่มเม็ด (ขึ้นเมื่อวางเมาส์บนปุ่ม); %1 คือ 5 หรือ 1, %2 คือเลขแกน</translatorcomment>
+        <translation>เลื่อนเม็ดค่า %1 หนึ่งเม็ดบนแกนที่ %2 จากขวา: เข้าหาคาน แล้วกลับที่เดิม</translation>
     </message>
     <message>
         <source>%1, rod %2: %3</source>
         <comment>a bead press: the deck as the eye sees it, the rod, its label</comment>
-        <translatorcomment>ประโยคหลังกดปุ่มเม็ด: %1 คือประโยค «ชิดคานกี่เม็ด», %2 คือลำดับหลัก, %3 คือตัวเลขใต้หลัก</translatorcomment>
-        <translation>%1, หลักที่ %2: %3</translation>
+        <translatorcomment>ประโยคหลังกดปุ่มเม็ด: %1 คือประโยค «ชิดคานกี่เม็ด», %2 คือเลขแกน, %3 คือตัวเลขใต้แกน</translatorcomment>
+        <translation>%1, แกนที่ %2: %3</translation>
     </message>
     <message>
         <source>%1, %2</source>

@@ -13,7 +13,7 @@
     <name>BoardSurface</name>
     <message>
         <source>Rod %1</source>
-        <translatorcomment>读屏软件读出的算盘下方数字标签名称；%1 是档的序号，从右边数起（第 1 档是个位）。“档”是珠算课上对算盘竖杆的叫法</translatorcomment>
+        <translatorcomment>读屏软件读出的算盘下方数字标签名称；%1 是档的序号，从右边数起。这里的档不是数位（个位、十位）：每档各自表示 0 到 15，各档的数相加。“档”是珠算课上对算盘竖杆的叫法，不要写成“位”</translatorcomment>
         <translation>第 %1 档</translation>
     </message>
     <message>
@@ -138,7 +138,7 @@
     <message>
         <source>Not yet: an answer has no plus or minus sign.</source>
         <extracomment>Practice: the typed answer starts with + or -</extracomment>
-        <translation>还不对：答案不带加号或减号。</translation>
+        <translation>还不对：答案里不用写加号或减号。</translation>
     </message>
     <message>
         <source>Not yet: write this answer with the digits 0 to 9.</source>
@@ -149,11 +149,6 @@
         <source>Not yet: the hexadecimal digits are 0 to 9 and A to F.</source>
         <extracomment>Practice: a letter after F in a hexadecimal answer</extracomment>
         <translation>还不对：十六进制数字是 0 到 9 和 A 到 F。</translation>
-    </message>
-    <message>
-        <source>Not yet: write the digits after the prefix.</source>
-        <extracomment>Practice: the learner typed 0x or &amp;H with no digit after it</extracomment>
-        <translation>还不对：在前缀后面写上数字。</translation>
     </message>
     <message>
         <source>Not yet: write digits only, with no blank or point between them.</source>
@@ -337,7 +332,7 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>Not yet: write this answer with the digits 0 to 9 and A to F.</source>
         <extracomment>Practice: a sign that is no digit (a comma, a letter of another alphabet) in an answer asked in hexadecimal</extracomment>
-        <translation>还不对：这个答案要用数字 0 到 9 和 A 到 F 来写。</translation>
+        <translation>还不对：这个答案要用数字 0 到 9 和字母 A 到 F 来写。</translation>
     </message>
     <message>
         <source>Not yet: you wrote %1, which is %2; rod %3 shows %4.</source>
@@ -358,6 +353,12 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
         <source>Not yet: you wrote %1, which is %2; the task asks for %3.</source>
         <extracomment>Practice: %1 the hexadecimal number the learner typed, %2 its value in decimal, %3 the decimal number the task gave</extracomment>
         <translation>还不对：你写的是 %1，它的值是 %2；题目要的是 %3。</translation>
+    </message>
+    <message>
+        <source>Not yet: write the digits after %1.</source>
+        <extracomment>Practice: %1 is what the learner typed before the hexadecimal digits (0x or &amp;H), with no digit after it</extracomment>
+        <translatorcomment>%1 是学生在数字前面写的：0x 或 &amp;H；不用“前缀”，孩子不认识这个词</translatorcomment>
+        <translation>还不对：在 %1 后面写上数字。</translation>
     </message>
 </context>
 <context>

@@ -13,7 +13,7 @@
     <name>BoardSurface</name>
     <message>
         <source>Rod %1</source>
-        <translatorcomment>螢幕報讀軟體讀出的算盤下方數字標籤名稱；%1 是檔的序號，從右邊數起（第 1 檔是個位）。「檔」是珠算課對算盤直桿的叫法</translatorcomment>
+        <translatorcomment>螢幕報讀軟體讀出的算盤下方數字標籤名稱；%1 是檔的序號，從右邊數起。這裡的檔不是數位（個位、十位）：每檔各自表示 0 到 15，各檔的數相加。「檔」是珠算課對算盤直桿的叫法，不要寫成「位」</translatorcomment>
         <translation>第 %1 檔</translation>
     </message>
     <message>
@@ -138,7 +138,7 @@
     <message>
         <source>Not yet: an answer has no plus or minus sign.</source>
         <extracomment>Practice: the typed answer starts with + or -</extracomment>
-        <translation>還不對：答案不帶加號或減號。</translation>
+        <translation>還不對：答案裡不用寫加號或減號。</translation>
     </message>
     <message>
         <source>Not yet: write this answer with the digits 0 to 9.</source>
@@ -149,11 +149,6 @@
         <source>Not yet: the hexadecimal digits are 0 to 9 and A to F.</source>
         <extracomment>Practice: a letter after F in a hexadecimal answer</extracomment>
         <translation>還不對：十六進位數字是 0 到 9 和 A 到 F。</translation>
-    </message>
-    <message>
-        <source>Not yet: write the digits after the prefix.</source>
-        <extracomment>Practice: the learner typed 0x or &amp;H with no digit after it</extracomment>
-        <translation>還不對：在前綴後面寫上數字。</translation>
     </message>
     <message>
         <source>Not yet: write digits only, with no blank or point between them.</source>
@@ -337,7 +332,7 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>Not yet: write this answer with the digits 0 to 9 and A to F.</source>
         <extracomment>Practice: a sign that is no digit (a comma, a letter of another alphabet) in an answer asked in hexadecimal</extracomment>
-        <translation>還不對：這個答案要用數字 0 到 9 和 A 到 F 來寫。</translation>
+        <translation>還不對：這個答案要用數字 0 到 9 和字母 A 到 F 來寫。</translation>
     </message>
     <message>
         <source>Not yet: you wrote %1, which is %2; rod %3 shows %4.</source>
@@ -358,6 +353,12 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
         <source>Not yet: you wrote %1, which is %2; the task asks for %3.</source>
         <extracomment>Practice: %1 the hexadecimal number the learner typed, %2 its value in decimal, %3 the decimal number the task gave</extracomment>
         <translation>還不對：你寫的是 %1，它的值是 %2；題目要的是 %3。</translation>
+    </message>
+    <message>
+        <source>Not yet: write the digits after %1.</source>
+        <extracomment>Practice: %1 is what the learner typed before the hexadecimal digits (0x or &amp;H), with no digit after it</extracomment>
+        <translatorcomment>%1 是學生在數字前面寫的：0x 或 &amp;H；不用「前綴」或「字首」，孩子不認識這些詞</translatorcomment>
+        <translation>還不對：在 %1 後面寫上數字。</translation>
     </message>
 </context>
 <context>

@@ -108,9 +108,9 @@ RUSSIAN = dict(ENGLISH, **{
 })
 KOREAN = dict(ENGLISH, **{
     "language": "ko",
-    "upper button": "{rod}번째 자리 윗알", "lower button": "{rod}번째 자리 아래알",
+    "upper button": "{rod}번 막대 윗알", "lower button": "{rod}번 막대 아래알",
     "upper deck": "윗알 2개 중 {n}개가 가름대에", "lower deck": "아래알 5개 중 {n}개가 가름대에",
-    "press shown": "{deck}, {rod}번째 자리: {value}", "back to base": "{said}, 10진법",
+    "press shown": "{deck}, {rod}번 막대: {value}", "back to base": "{said}, 10진법",
     "hidden": "정답 숨김", "shown": "정답 보임",
     "to hex": "16진법, 합계 {total}", "to base": "10진법, 합계 {total}",
     "view button": "정답 보기", "total": "합계", "farewell": "안녕히 가세요!",
