@@ -134,11 +134,6 @@
         <translation>Noch nicht: Die Hexadezimalziffern sind 0 bis 9 und A bis F.</translation>
     </message>
     <message>
-        <source>Not yet: write the digits after the prefix.</source>
-        <extracomment>Practice: the learner typed 0x or &amp;H with no digit after it</extracomment>
-        <translation>Noch nicht: Schreibe die Ziffern hinter das Präfix.</translation>
-    </message>
-    <message>
         <source>Not yet: write digits only, with no blank or point between them.</source>
         <extracomment>Practice: a blank or a point between the digits of the typed answer</extracomment>
         <translation>Noch nicht: Schreibe nur Ziffern, ohne Leerzeichen oder Punkt dazwischen.</translation>
@@ -148,7 +143,8 @@
         <extracomment>Practice task: %1 a number 1..15, %2 a rod, counted from the right (1..15)
 ----------
 Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</extracomment>
-        <translation>Zeige %1 auf Stange %2.</translation>
+        <translatorcomment>Eine Stange ist keine Stelle (Einer, Zehner): Jede Stange zeigt für sich 0 bis 15, und die Zahlen aller Stangen werden addiert. „an Stange“, nicht „auf Stange“: „zeigen auf“ heißt auch „mit dem Finger deuten“</translatorcomment>
+        <translation>Zeige %1 an Stange %2.</translation>
     </message>
     <message>
         <source>How much does rod %1 show?</source>
@@ -188,17 +184,17 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>Not yet: rod %1 shows %2, but the task asks for it on rod %3.</source>
         <extracomment>Practice: %1 the rod that shows the asked value %2, %3 the rod the task names</extracomment>
-        <translation>Noch nicht: Stange %1 zeigt %2, aber die Aufgabe verlangt es auf Stange %3.</translation>
+        <translation>Noch nicht: Stange %1 zeigt %2, aber es gehört an Stange %3.</translation>
     </message>
     <message>
         <source>Not yet: rod %1 shows %2, the task asks for %3.</source>
         <extracomment>Practice: %1 the rod, %2 its value now, %3 the value the task asks for</extracomment>
-        <translation>Noch nicht: Stange %1 zeigt %2, die Aufgabe verlangt %3.</translation>
+        <translation>Noch nicht: Stange %1 zeigt %2, aber die Aufgabe will %3.</translation>
     </message>
     <message>
         <source>Not yet: rod %1 shows %2, which is %3 in hexadecimal; the task asks for %4.</source>
         <extracomment>Practice: %1 the rod, %2 its value now, %3 that value as a hexadecimal digit, %4 the digit the task asks for</extracomment>
-        <translation>Noch nicht: Stange %1 zeigt %2, hexadezimal %3; die Aufgabe verlangt %4.</translation>
+        <translation>Noch nicht: Stange %1 zeigt %2, das ist hexadezimal %3; die Aufgabe will %4.</translation>
     </message>
     <message>
         <source>Not yet: you wrote %1; rod %2 shows more.</source>
@@ -246,12 +242,13 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>Level &amp;1: set a rod, 1 to 9</source>
         <extracomment>Practice menu item: tasks that set one of the three rightmost rods to 1..9, labels shown</extracomment>
-        <translation>Stufe &amp;1: eine Stange stellen, 1 bis 9</translation>
+        <translatorcomment>Eine Zahl von 1 bis 9 an einer der drei rechten Stangen; „Zahlen von 1 bis 9“, damit es nicht als „Stangen 1 bis 9“ gelesen wird</translatorcomment>
+        <translation>Stufe &amp;1: Zahlen von 1 bis 9 an einer Stange zeigen</translation>
     </message>
     <message>
         <source>Level &amp;2: set a rod, 1 to 15</source>
         <extracomment>Practice menu item: tasks that set any rod to 1..15, labels hidden</extracomment>
-        <translation>Stufe &amp;2: eine Stange stellen, 1 bis 15</translation>
+        <translation>Stufe &amp;2: Zahlen von 1 bis 15 an einer Stange zeigen</translation>
     </message>
     <message>
         <source>Level &amp;3: read a rod</source>
@@ -321,7 +318,7 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>Not yet: write this answer with the digits 0 to 9 and A to F.</source>
         <extracomment>Practice: a sign that is no digit (a comma, a letter of another alphabet) in an answer asked in hexadecimal</extracomment>
-        <translation>Noch nicht: Schreibe diese Antwort mit den Ziffern 0 bis 9 und A bis F.</translation>
+        <translation>Noch nicht: Schreibe diese Antwort mit den Ziffern 0 bis 9 und den Buchstaben A bis F.</translation>
     </message>
     <message>
         <source>Not yet: you wrote %1, which is %2; rod %3 shows %4.</source>
@@ -341,7 +338,13 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>Not yet: you wrote %1, which is %2; the task asks for %3.</source>
         <extracomment>Practice: %1 the hexadecimal number the learner typed, %2 its value in decimal, %3 the decimal number the task gave</extracomment>
-        <translation>Noch nicht: Du hast %1 geschrieben, das ist %2; die Aufgabe verlangt %3.</translation>
+        <translation>Noch nicht: Du hast %1 geschrieben, das ist %2; die Aufgabe will %3.</translation>
+    </message>
+    <message>
+        <source>Not yet: write the digits after %1.</source>
+        <extracomment>Practice: %1 is what the learner typed before the hexadecimal digits (0x or &amp;H), with no digit after it</extracomment>
+        <translatorcomment>%1 ist, was das Kind vor den Ziffern geschrieben hat: 0x oder &amp;H</translatorcomment>
+        <translation>Noch nicht: Schreibe die Ziffern nach %1.</translation>
     </message>
 </context>
 <context>

@@ -134,11 +134,6 @@ respuestas</translation>
         <translation>Todavía no: los dígitos hexadecimales son del 0 al 9 y de la A a la F.</translation>
     </message>
     <message>
-        <source>Not yet: write the digits after the prefix.</source>
-        <extracomment>Practice: the learner typed 0x or &amp;H with no digit after it</extracomment>
-        <translation>Todavía no: escribe los dígitos después del prefijo.</translation>
-    </message>
-    <message>
         <source>Not yet: write digits only, with no blank or point between them.</source>
         <extracomment>Practice: a blank or a point between the digits of the typed answer</extracomment>
         <translation>Todavía no: escribe solo dígitos, sin espacios ni puntos entre ellos.</translation>
@@ -148,6 +143,7 @@ respuestas</translation>
         <extracomment>Practice task: %1 a number 1..15, %2 a rod, counted from the right (1..15)
 ----------
 Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</extracomment>
+        <translatorcomment>Una varilla no es el lugar de una cifra (unidades, decenas): cada varilla muestra por sí sola de 0 a 15, y se suman los números de todas las varillas</translatorcomment>
         <translation>Muestra %1 en la varilla %2.</translation>
     </message>
     <message>
@@ -183,22 +179,22 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>Right! The task asked only for rod %1.</source>
         <extracomment>Practice: the named rod %1 is right; the learner moved other rods too, which does not matter</extracomment>
-        <translation>¡Correcto! La tarea solo pedía la varilla %1.</translation>
+        <translation>¡Correcto! El ejercicio solo pedía la varilla %1.</translation>
     </message>
     <message>
         <source>Not yet: rod %1 shows %2, but the task asks for it on rod %3.</source>
         <extracomment>Practice: %1 the rod that shows the asked value %2, %3 the rod the task names</extracomment>
-        <translation>Todavía no: la varilla %1 muestra %2, pero la tarea lo pide en la varilla %3.</translation>
+        <translation>Todavía no: la varilla %1 muestra %2, pero el ejercicio lo pide en la varilla %3.</translation>
     </message>
     <message>
         <source>Not yet: rod %1 shows %2, the task asks for %3.</source>
         <extracomment>Practice: %1 the rod, %2 its value now, %3 the value the task asks for</extracomment>
-        <translation>Todavía no: la varilla %1 muestra %2, la tarea pide %3.</translation>
+        <translation>Todavía no: la varilla %1 muestra %2, pero el ejercicio pide %3.</translation>
     </message>
     <message>
         <source>Not yet: rod %1 shows %2, which is %3 in hexadecimal; the task asks for %4.</source>
         <extracomment>Practice: %1 the rod, %2 its value now, %3 that value as a hexadecimal digit, %4 the digit the task asks for</extracomment>
-        <translation>Todavía no: la varilla %1 muestra %2, que en hexadecimal es %3; la tarea pide %4.</translation>
+        <translation>Todavía no: la varilla %1 muestra %2, que en hexadecimal es %3; el ejercicio pide %4.</translation>
     </message>
     <message>
         <source>Not yet: you wrote %1; rod %2 shows more.</source>
@@ -233,7 +229,8 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>Task %1 of %2</source>
         <extracomment>Practice: %1 the task at hand, %2 the tasks in a round</extracomment>
-        <translation>Tarea %1 de %2</translation>
+        <translatorcomment>«Ejercicio», no «tarea»: para un niño, «tarea» es lo que se hace en casa</translatorcomment>
+        <translation>Ejercicio %1 de %2</translation>
     </message>
     <message numerus="yes">
         <source>%n of 10 right at the first try.</source>
@@ -246,17 +243,18 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>Level &amp;1: set a rod, 1 to 9</source>
         <extracomment>Practice menu item: tasks that set one of the three rightmost rods to 1..9, labels shown</extracomment>
-        <translation>Nivel &amp;1: mostrar en una varilla, 1 a 9</translation>
+        <translatorcomment>Un número del 1 al 9 en una de las tres varillas de la derecha; «números del 1 al 9» para que no se lea «varillas 1 a 9»</translatorcomment>
+        <translation>Nivel &amp;1: mostrar números del 1 al 9 en una varilla</translation>
     </message>
     <message>
         <source>Level &amp;2: set a rod, 1 to 15</source>
         <extracomment>Practice menu item: tasks that set any rod to 1..15, labels hidden</extracomment>
-        <translation>Nivel &amp;2: mostrar en una varilla, 1 a 15</translation>
+        <translation>Nivel &amp;2: mostrar números del 1 al 15 en una varilla</translation>
     </message>
     <message>
         <source>Level &amp;3: read a rod</source>
         <extracomment>Practice menu item: tasks that ask a rod&apos;s value</extracomment>
-        <translation>Nivel &amp;3: leer una varilla</translation>
+        <translation>Nivel &amp;3: leer el número de una varilla</translation>
     </message>
     <message>
         <source>Level &amp;4: hexadecimal digits</source>
@@ -316,12 +314,12 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>the rod the task names</source>
         <extracomment>Added to a bead button&apos;s description while the practice task names its rod</extracomment>
-        <translation>la varilla de la tarea</translation>
+        <translation>la varilla del ejercicio</translation>
     </message>
     <message>
         <source>Not yet: write this answer with the digits 0 to 9 and A to F.</source>
         <extracomment>Practice: a sign that is no digit (a comma, a letter of another alphabet) in an answer asked in hexadecimal</extracomment>
-        <translation>Todavía no: escribe esta respuesta con los dígitos del 0 al 9 y de la A a la F.</translation>
+        <translation>Todavía no: escribe esta respuesta con los dígitos del 0 al 9 y las letras de la A a la F.</translation>
     </message>
     <message>
         <source>Not yet: you wrote %1, which is %2; rod %3 shows %4.</source>
@@ -341,7 +339,13 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>Not yet: you wrote %1, which is %2; the task asks for %3.</source>
         <extracomment>Practice: %1 the hexadecimal number the learner typed, %2 its value in decimal, %3 the decimal number the task gave</extracomment>
-        <translation>Todavía no: escribiste %1, que vale %2; la tarea pide %3.</translation>
+        <translation>Todavía no: escribiste %1, que vale %2; el ejercicio pide %3.</translation>
+    </message>
+    <message>
+        <source>Not yet: write the digits after %1.</source>
+        <extracomment>Practice: %1 is what the learner typed before the hexadecimal digits (0x or &amp;H), with no digit after it</extracomment>
+        <translatorcomment>%1 es lo que el niño escribió antes de los dígitos: 0x o &amp;H</translatorcomment>
+        <translation>Todavía no: escribe los dígitos después de %1.</translation>
     </message>
 </context>
 <context>

@@ -121,22 +121,17 @@ réponses</translation>
     <message>
         <source>Not yet: an answer has no plus or minus sign.</source>
         <extracomment>Practice: the typed answer starts with + or -</extracomment>
-        <translation>Pas encore&#xa0;: une réponse n’a pas de signe plus ou moins.</translation>
+        <translation>Pas encore&#xa0;: une réponse n’a ni signe plus ni signe moins.</translation>
     </message>
     <message>
         <source>Not yet: write this answer with the digits 0 to 9.</source>
         <extracomment>Practice: a letter, or a sign that is no digit, in an answer that is asked in decimal</extracomment>
-        <translation>Pas encore&#xa0;: écris cette réponse avec les chiffres 0 à 9.</translation>
+        <translation>Pas encore&#xa0;: écris cette réponse avec les chiffres de 0 à 9.</translation>
     </message>
     <message>
         <source>Not yet: the hexadecimal digits are 0 to 9 and A to F.</source>
         <extracomment>Practice: a letter after F in a hexadecimal answer</extracomment>
-        <translation>Pas encore&#xa0;: les chiffres hexadécimaux sont 0 à 9 et A à F.</translation>
-    </message>
-    <message>
-        <source>Not yet: write the digits after the prefix.</source>
-        <extracomment>Practice: the learner typed 0x or &amp;H with no digit after it</extracomment>
-        <translation>Pas encore&#xa0;: écris les chiffres après le préfixe.</translation>
+        <translation>Pas encore&#xa0;: les chiffres hexadécimaux vont de 0 à 9 et de A à F.</translation>
     </message>
     <message>
         <source>Not yet: write digits only, with no blank or point between them.</source>
@@ -148,6 +143,7 @@ réponses</translation>
         <extracomment>Practice task: %1 a number 1..15, %2 a rod, counted from the right (1..15)
 ----------
 Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</extracomment>
+        <translatorcomment>Une tige n’est pas un rang (unités, dizaines)&#xa0;: chaque tige montre à elle seule 0 à 15, et on additionne les nombres de toutes les tiges</translatorcomment>
         <translation>Montre %1 sur la tige %2.</translation>
     </message>
     <message>
@@ -193,12 +189,12 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>Not yet: rod %1 shows %2, the task asks for %3.</source>
         <extracomment>Practice: %1 the rod, %2 its value now, %3 the value the task asks for</extracomment>
-        <translation>Pas encore&#xa0;: la tige %1 montre %2, la consigne demande %3.</translation>
+        <translation>Pas encore&#xa0;: la tige %1 montre %2, mais la consigne demande %3.</translation>
     </message>
     <message>
         <source>Not yet: rod %1 shows %2, which is %3 in hexadecimal; the task asks for %4.</source>
         <extracomment>Practice: %1 the rod, %2 its value now, %3 that value as a hexadecimal digit, %4 the digit the task asks for</extracomment>
-        <translation>Pas encore&#xa0;: la tige %1 montre %2, soit %3 en hexadécimal&#xa0;; la consigne demande %4.</translation>
+        <translation>Pas encore&#xa0;: la tige %1 montre %2, c’est-à-dire %3 en hexadécimal&#xa0;; la consigne demande %4.</translation>
     </message>
     <message>
         <source>Not yet: you wrote %1; rod %2 shows more.</source>
@@ -246,17 +242,18 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>Level &amp;1: set a rod, 1 to 9</source>
         <extracomment>Practice menu item: tasks that set one of the three rightmost rods to 1..9, labels shown</extracomment>
-        <translation>Niveau &amp;1&#xa0;: montrer sur une tige, 1 à 9</translation>
+        <translatorcomment>Un nombre de 1 à 9 sur l’une des trois tiges de droite&#xa0;; «&#xa0;un nombre de 1 à 9&#xa0;» pour qu’on ne lise pas «&#xa0;les tiges 1 à 9&#xa0;»</translatorcomment>
+        <translation>Niveau &amp;1&#xa0;: montrer un nombre de 1 à 9 sur une tige</translation>
     </message>
     <message>
         <source>Level &amp;2: set a rod, 1 to 15</source>
         <extracomment>Practice menu item: tasks that set any rod to 1..15, labels hidden</extracomment>
-        <translation>Niveau &amp;2&#xa0;: montrer sur une tige, 1 à 15</translation>
+        <translation>Niveau &amp;2&#xa0;: montrer un nombre de 1 à 15 sur une tige</translation>
     </message>
     <message>
         <source>Level &amp;3: read a rod</source>
         <extracomment>Practice menu item: tasks that ask a rod&apos;s value</extracomment>
-        <translation>Niveau &amp;3&#xa0;: lire une tige</translation>
+        <translation>Niveau &amp;3&#xa0;: lire le nombre d’une tige</translation>
     </message>
     <message>
         <source>Level &amp;4: hexadecimal digits</source>
@@ -321,27 +318,33 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>Not yet: write this answer with the digits 0 to 9 and A to F.</source>
         <extracomment>Practice: a sign that is no digit (a comma, a letter of another alphabet) in an answer asked in hexadecimal</extracomment>
-        <translation>Pas encore : écris cette réponse avec les chiffres 0 à 9 et A à F.</translation>
+        <translation>Pas encore&#xa0;: écris cette réponse avec les chiffres de 0 à 9 et les lettres de A à F.</translation>
     </message>
     <message>
         <source>Not yet: you wrote %1, which is %2; rod %3 shows %4.</source>
         <extracomment>Practice: %1 the hexadecimal digit the learner typed, %2 its value in decimal, %3 the rod, %4 the rod&apos;s value</extracomment>
-        <translation>Pas encore : tu as écrit %1, qui vaut %2 ; la tige %3 montre %4.</translation>
+        <translation>Pas encore&#xa0;: tu as écrit %1, qui vaut %2&#xa0;; la tige %3 montre %4.</translation>
     </message>
     <message>
         <source>Not yet: you wrote %1, which is %2; the rods add up to more.</source>
         <extracomment>Practice: %1 the sum the learner typed in hexadecimal, %2 its value in decimal; the rods&apos; sum is more</extracomment>
-        <translation>Pas encore : tu as écrit %1, qui vaut %2 ; les tiges font plus en tout.</translation>
+        <translation>Pas encore&#xa0;: tu as écrit %1, qui vaut %2&#xa0;; les tiges font plus en tout.</translation>
     </message>
     <message>
         <source>Not yet: you wrote %1, which is %2; the rods add up to less.</source>
         <extracomment>Practice: %1 the sum the learner typed in hexadecimal, %2 its value in decimal; the rods&apos; sum is less</extracomment>
-        <translation>Pas encore : tu as écrit %1, qui vaut %2 ; les tiges font moins en tout.</translation>
+        <translation>Pas encore&#xa0;: tu as écrit %1, qui vaut %2&#xa0;; les tiges font moins en tout.</translation>
     </message>
     <message>
         <source>Not yet: you wrote %1, which is %2; the task asks for %3.</source>
         <extracomment>Practice: %1 the hexadecimal number the learner typed, %2 its value in decimal, %3 the decimal number the task gave</extracomment>
-        <translation>Pas encore : tu as écrit %1, qui vaut %2 ; la consigne demande %3.</translation>
+        <translation>Pas encore&#xa0;: tu as écrit %1, qui vaut %2&#xa0;; la consigne demande %3.</translation>
+    </message>
+    <message>
+        <source>Not yet: write the digits after %1.</source>
+        <extracomment>Practice: %1 is what the learner typed before the hexadecimal digits (0x or &amp;H), with no digit after it</extracomment>
+        <translatorcomment>%1 est ce que l’enfant a écrit avant les chiffres&#xa0;: 0x ou &amp;H</translatorcomment>
+        <translation>Pas encore&#xa0;: écris les chiffres après %1.</translation>
     </message>
 </context>
 <context>

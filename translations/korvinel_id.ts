@@ -13,7 +13,7 @@
     <name>BoardSurface</name>
     <message>
         <source>Rod %1</source>
-        <translatorcomment>Nama label angka di bawah setiap batang, dibacakan pembaca layar; %1 nomor batang dihitung dari kanan (batang 1 adalah satuan)</translatorcomment>
+        <translatorcomment>Nama label angka di bawah setiap batang, dibacakan pembaca layar; %1 nomor batang dihitung dari kanan. Batang bukan nilai tempat (satuan, puluhan): setiap batang sendiri menunjukkan 0 sampai 15, dan nilai semua batang dijumlahkan. Jangan «tiang», kata kursus sempoa untuk nilai tempat</translatorcomment>
         <translation>Batang %1</translation>
     </message>
     <message>
@@ -105,7 +105,7 @@ desimal</translation>
     <message>
         <source>The sum of all rods. Type a decimal number and press HexaDecimal to see it in hexadecimal</source>
         <translatorcomment>Keterangan kotak angka; «Heksadesimal» sama dengan tulisan pada tombol itu</translatorcomment>
-        <translation>Jumlah semua batang. Ketik bilangan desimal lalu tekan Heksadesimal untuk melihatnya dalam heksadesimal</translation>
+        <translation>Jumlah nilai semua batang. Ketik bilangan desimal lalu tekan Heksadesimal untuk melihatnya dalam heksadesimal</translation>
     </message>
 </context>
 <context>
@@ -136,32 +136,28 @@ desimal</translation>
     <message>
         <source>Not yet: that is too long for an answer.</source>
         <extracomment>Practice: the typed answer has too many characters</extracomment>
-        <translation>Belum: itu terlalu panjang untuk sebuah jawaban.</translation>
+        <translatorcomment>Setiap kalimat seperti ini diawali «Belum tepat»; «Belum» saja tidak mengatakan apa yang belum</translatorcomment>
+        <translation>Belum tepat: itu terlalu panjang untuk sebuah jawaban.</translation>
     </message>
     <message>
         <source>Not yet: an answer has no plus or minus sign.</source>
         <extracomment>Practice: the typed answer starts with + or -</extracomment>
-        <translation>Belum: jawaban tidak memakai tanda plus atau minus.</translation>
+        <translation>Belum tepat: jawaban tidak memakai tanda plus atau minus.</translation>
     </message>
     <message>
         <source>Not yet: write this answer with the digits 0 to 9.</source>
         <extracomment>Practice: a letter, or a sign that is no digit, in an answer that is asked in decimal</extracomment>
-        <translation>Belum: tulis jawaban ini dengan angka 0 sampai 9.</translation>
+        <translation>Belum tepat: tulis jawaban ini dengan angka 0 sampai 9.</translation>
     </message>
     <message>
         <source>Not yet: the hexadecimal digits are 0 to 9 and A to F.</source>
         <extracomment>Practice: a letter after F in a hexadecimal answer</extracomment>
-        <translation>Belum: angka heksadesimal adalah 0 sampai 9 dan A sampai F.</translation>
-    </message>
-    <message>
-        <source>Not yet: write the digits after the prefix.</source>
-        <extracomment>Practice: the learner typed 0x or &amp;H with no digit after it</extracomment>
-        <translation>Belum: tulis angka setelah awalan.</translation>
+        <translation>Belum tepat: angka heksadesimal adalah 0 sampai 9 dan A sampai F.</translation>
     </message>
     <message>
         <source>Not yet: write digits only, with no blank or point between them.</source>
         <extracomment>Practice: a blank or a point between the digits of the typed answer</extracomment>
-        <translation>Belum: tulis angka saja, tanpa spasi atau titik di antaranya.</translation>
+        <translation>Belum tepat: tulis angka saja, tanpa spasi atau titik di antaranya.</translation>
     </message>
     <message>
         <source>Show %1 on rod %2.</source>
@@ -183,12 +179,13 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>What do all the rods add up to?</source>
         <extracomment>Practice task: the learner types the sum of all the rods&apos; values</extracomment>
-        <translation>Berapa jumlah semua batang?</translation>
+        <translatorcomment>«jumlah nilai semua batang»: «jumlah semua batang» bisa dibaca «ada berapa batang»</translatorcomment>
+        <translation>Berapa jumlah nilai semua batang?</translation>
     </message>
     <message>
         <source>What do all the rods add up to in hexadecimal?</source>
         <extracomment>Practice task: the learner types the sum of all the rods&apos; values in hexadecimal</extracomment>
-        <translation>Berapa jumlah semua batang dalam heksadesimal?</translation>
+        <translation>Berapa jumlah nilai semua batang dalam heksadesimal?</translation>
     </message>
     <message>
         <source>Write %1 in hexadecimal.</source>
@@ -203,42 +200,42 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>Right! The task asked only for rod %1.</source>
         <extracomment>Practice: the named rod %1 is right; the learner moved other rods too, which does not matter</extracomment>
-        <translation>Benar! Tugasnya hanya meminta batang %1.</translation>
+        <translation>Benar! Soalnya hanya meminta batang %1.</translation>
     </message>
     <message>
         <source>Not yet: rod %1 shows %2, but the task asks for it on rod %3.</source>
         <extracomment>Practice: %1 the rod that shows the asked value %2, %3 the rod the task names</extracomment>
-        <translation>Belum: batang %1 menunjukkan %2, tetapi tugasnya meminta itu pada batang %3.</translation>
+        <translation>Belum tepat: batang %1 menunjukkan %2, tetapi soalnya meminta angka itu di batang %3.</translation>
     </message>
     <message>
         <source>Not yet: rod %1 shows %2, the task asks for %3.</source>
         <extracomment>Practice: %1 the rod, %2 its value now, %3 the value the task asks for</extracomment>
-        <translation>Belum: batang %1 menunjukkan %2, tugasnya meminta %3.</translation>
+        <translation>Belum tepat: batang %1 menunjukkan %2, sedangkan soalnya meminta %3.</translation>
     </message>
     <message>
         <source>Not yet: rod %1 shows %2, which is %3 in hexadecimal; the task asks for %4.</source>
         <extracomment>Practice: %1 the rod, %2 its value now, %3 that value as a hexadecimal digit, %4 the digit the task asks for</extracomment>
-        <translation>Belum: batang %1 menunjukkan %2, yaitu %3 dalam heksadesimal; tugasnya meminta %4.</translation>
+        <translation>Belum tepat: batang %1 menunjukkan %2, yaitu %3 dalam heksadesimal; soalnya meminta %4.</translation>
     </message>
     <message>
         <source>Not yet: you wrote %1; rod %2 shows more.</source>
         <extracomment>Practice: %1 the learner&apos;s answer, %2 the rod, whose value is more</extracomment>
-        <translation>Belum: kamu menulis %1; nilai batang %2 lebih besar.</translation>
+        <translation>Belum tepat: kamu menulis %1; nilai batang %2 lebih besar.</translation>
     </message>
     <message>
         <source>Not yet: you wrote %1; rod %2 shows less.</source>
         <extracomment>Practice: %1 the learner&apos;s answer, %2 the rod, whose value is less</extracomment>
-        <translation>Belum: kamu menulis %1; nilai batang %2 lebih kecil.</translation>
+        <translation>Belum tepat: kamu menulis %1; nilai batang %2 lebih kecil.</translation>
     </message>
     <message>
         <source>Not yet: you wrote %1; the rods add up to more.</source>
         <extracomment>Practice: %1 the learner&apos;s sum; the rods&apos; sum is more</extracomment>
-        <translation>Belum: kamu menulis %1; jumlah semua batang lebih besar.</translation>
+        <translation>Belum tepat: kamu menulis %1; jumlah nilai semua batang lebih besar.</translation>
     </message>
     <message>
         <source>Not yet: you wrote %1; the rods add up to less.</source>
         <extracomment>Practice: %1 the learner&apos;s sum; the rods&apos; sum is less</extracomment>
-        <translation>Belum: kamu menulis %1; jumlah semua batang lebih kecil.</translation>
+        <translation>Belum tepat: kamu menulis %1; jumlah nilai semua batang lebih kecil.</translation>
     </message>
     <message>
         <source>Rod %1 now shows %2.</source>
@@ -253,7 +250,8 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>Task %1 of %2</source>
         <extracomment>Practice: %1 the task at hand, %2 the tasks in a round</extracomment>
-        <translation>Tugas %1 dari %2</translation>
+        <translatorcomment>«Soal», kata lembar kerja sekolah; «tugas» terdengar seperti pekerjaan rumah</translatorcomment>
+        <translation>Soal %1 dari %2</translation>
     </message>
     <message numerus="yes">
         <source>%n of 10 right at the first try.</source>
@@ -265,17 +263,18 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>Level &amp;1: set a rod, 1 to 9</source>
         <extracomment>Practice menu item: tasks that set one of the three rightmost rods to 1..9, labels shown</extracomment>
-        <translation>Tingkat &amp;1: atur batang, 1 sampai 9</translation>
+        <translatorcomment>Bilangan 1 sampai 9 di salah satu dari tiga batang kanan; «di satu batang» agar tidak dibaca «batang 1 sampai 9»</translatorcomment>
+        <translation>Tingkat &amp;1: tunjukkan bilangan 1 sampai 9 di satu batang</translation>
     </message>
     <message>
         <source>Level &amp;2: set a rod, 1 to 15</source>
         <extracomment>Practice menu item: tasks that set any rod to 1..15, labels hidden</extracomment>
-        <translation>Tingkat &amp;2: atur batang, 1 sampai 15</translation>
+        <translation>Tingkat &amp;2: tunjukkan bilangan 1 sampai 15 di satu batang</translation>
     </message>
     <message>
         <source>Level &amp;3: read a rod</source>
         <extracomment>Practice menu item: tasks that ask a rod&apos;s value</extracomment>
-        <translation>Tingkat &amp;3: baca batang</translation>
+        <translation>Tingkat &amp;3: baca nilai batang</translation>
     </message>
     <message>
         <source>Level &amp;4: hexadecimal digits</source>
@@ -285,7 +284,7 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>Level &amp;5: add up the rods</source>
         <extracomment>Practice menu item: tasks that ask the sum of the rods</extracomment>
-        <translation>Tingkat &amp;5: jumlahkan batang</translation>
+        <translation>Tingkat &amp;5: jumlahkan nilai batang</translation>
     </message>
     <message>
         <source>Level &amp;6: decimal to hexadecimal</source>
@@ -315,7 +314,8 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>Show &amp;me</source>
         <extracomment>Button, offered after two wrong tries: sets or tells the right answer</extracomment>
-        <translation>&amp;Tunjukkan</translation>
+        <translatorcomment>Program menunjukkan jawaban yang benar; «Tunjukkan» saja terbaca sebagai perintah untuk anak, seperti di soal</translatorcomment>
+        <translation>&amp;Tunjukkan caranya</translation>
     </message>
     <message>
         <source>Practise a&amp;gain</source>
@@ -335,32 +335,38 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>the rod the task names</source>
         <extracomment>Added to a bead button&apos;s description while the practice task names its rod</extracomment>
-        <translation>batang yang diminta tugas</translation>
+        <translation>batang yang diminta soal</translation>
     </message>
     <message>
         <source>Not yet: write this answer with the digits 0 to 9 and A to F.</source>
         <extracomment>Practice: a sign that is no digit (a comma, a letter of another alphabet) in an answer asked in hexadecimal</extracomment>
-        <translation>Belum: tulis jawaban ini dengan angka 0 sampai 9 dan huruf A sampai F.</translation>
+        <translation>Belum tepat: tulis jawaban ini dengan angka 0 sampai 9 dan huruf A sampai F.</translation>
     </message>
     <message>
         <source>Not yet: you wrote %1, which is %2; rod %3 shows %4.</source>
         <extracomment>Practice: %1 the hexadecimal digit the learner typed, %2 its value in decimal, %3 the rod, %4 the rod&apos;s value</extracomment>
-        <translation>Belum: kamu menulis %1, nilainya %2; batang %3 menunjukkan %4.</translation>
+        <translation>Belum tepat: kamu menulis %1, nilainya %2; batang %3 menunjukkan %4.</translation>
     </message>
     <message>
         <source>Not yet: you wrote %1, which is %2; the rods add up to more.</source>
         <extracomment>Practice: %1 the sum the learner typed in hexadecimal, %2 its value in decimal; the rods&apos; sum is more</extracomment>
-        <translation>Belum: kamu menulis %1, nilainya %2; jumlah semua batang lebih besar.</translation>
+        <translation>Belum tepat: kamu menulis %1, nilainya %2; jumlah nilai semua batang lebih besar.</translation>
     </message>
     <message>
         <source>Not yet: you wrote %1, which is %2; the rods add up to less.</source>
         <extracomment>Practice: %1 the sum the learner typed in hexadecimal, %2 its value in decimal; the rods&apos; sum is less</extracomment>
-        <translation>Belum: kamu menulis %1, nilainya %2; jumlah semua batang lebih kecil.</translation>
+        <translation>Belum tepat: kamu menulis %1, nilainya %2; jumlah nilai semua batang lebih kecil.</translation>
     </message>
     <message>
         <source>Not yet: you wrote %1, which is %2; the task asks for %3.</source>
         <extracomment>Practice: %1 the hexadecimal number the learner typed, %2 its value in decimal, %3 the decimal number the task gave</extracomment>
-        <translation>Belum: kamu menulis %1, nilainya %2; tugasnya meminta %3.</translation>
+        <translation>Belum tepat: kamu menulis %1, nilainya %2; soalnya meminta %3.</translation>
+    </message>
+    <message>
+        <source>Not yet: write the digits after %1.</source>
+        <extracomment>Practice: %1 is what the learner typed before the hexadecimal digits (0x or &amp;H), with no digit after it</extracomment>
+        <translatorcomment>%1 adalah yang ditulis anak sebelum angka: 0x atau &amp;H; bukan «awalan», kata pelajaran tata bahasa</translatorcomment>
+        <translation>Belum tepat: tulis angkanya sesudah %1.</translation>
     </message>
 </context>
 <context>

@@ -125,7 +125,8 @@ respostas</translation>
     <message>
         <source>Not yet: write this answer with the digits 0 to 9.</source>
         <extracomment>Practice: a letter, or a sign that is no digit, in an answer that is asked in decimal</extracomment>
-        <translation>Ainda não: escreva esta resposta com os dígitos de 0 a 9.</translation>
+        <translatorcomment>«Algarismos», a palavra da escola para 0 a 9</translatorcomment>
+        <translation>Ainda não: escreva esta resposta com os algarismos de 0 a 9.</translation>
     </message>
     <message>
         <source>Not yet: the hexadecimal digits are 0 to 9 and A to F.</source>
@@ -133,20 +134,16 @@ respostas</translation>
         <translation>Ainda não: os dígitos hexadecimais são de 0 a 9 e de A a F.</translation>
     </message>
     <message>
-        <source>Not yet: write the digits after the prefix.</source>
-        <extracomment>Practice: the learner typed 0x or &amp;H with no digit after it</extracomment>
-        <translation>Ainda não: escreva os dígitos depois do prefixo.</translation>
-    </message>
-    <message>
         <source>Not yet: write digits only, with no blank or point between them.</source>
         <extracomment>Practice: a blank or a point between the digits of the typed answer</extracomment>
-        <translation>Ainda não: escreva só dígitos, sem espaço nem ponto entre eles.</translation>
+        <translation>Ainda não: escreva só algarismos, sem espaço nem ponto entre eles.</translation>
     </message>
     <message>
         <source>Show %1 on rod %2.</source>
         <extracomment>Practice task: %1 a number 1..15, %2 a rod, counted from the right (1..15)
 ----------
 Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</extracomment>
+        <translatorcomment>Uma vareta não é uma ordem (unidades, dezenas): cada vareta mostra sozinha de 0 a 15, e os números de todas as varetas se somam</translatorcomment>
         <translation>Mostre %1 na vareta %2.</translation>
     </message>
     <message>
@@ -182,22 +179,22 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>Right! The task asked only for rod %1.</source>
         <extracomment>Practice: the named rod %1 is right; the learner moved other rods too, which does not matter</extracomment>
-        <translation>Certo! A tarefa pedia só a vareta %1.</translation>
+        <translation>Certo! O exercício pedia só a vareta %1.</translation>
     </message>
     <message>
         <source>Not yet: rod %1 shows %2, but the task asks for it on rod %3.</source>
         <extracomment>Practice: %1 the rod that shows the asked value %2, %3 the rod the task names</extracomment>
-        <translation>Ainda não: a vareta %1 mostra %2, mas a tarefa pede isso na vareta %3.</translation>
+        <translation>Ainda não: a vareta %1 mostra %2, mas o exercício pede isso na vareta %3.</translation>
     </message>
     <message>
         <source>Not yet: rod %1 shows %2, the task asks for %3.</source>
         <extracomment>Practice: %1 the rod, %2 its value now, %3 the value the task asks for</extracomment>
-        <translation>Ainda não: a vareta %1 mostra %2, a tarefa pede %3.</translation>
+        <translation>Ainda não: a vareta %1 mostra %2, mas o exercício pede %3.</translation>
     </message>
     <message>
         <source>Not yet: rod %1 shows %2, which is %3 in hexadecimal; the task asks for %4.</source>
         <extracomment>Practice: %1 the rod, %2 its value now, %3 that value as a hexadecimal digit, %4 the digit the task asks for</extracomment>
-        <translation>Ainda não: a vareta %1 mostra %2, que é %3 em hexadecimal; a tarefa pede %4.</translation>
+        <translation>Ainda não: a vareta %1 mostra %2, que é %3 em hexadecimal; o exercício pede %4.</translation>
     </message>
     <message>
         <source>Not yet: you wrote %1; rod %2 shows more.</source>
@@ -232,30 +229,33 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>Task %1 of %2</source>
         <extracomment>Practice: %1 the task at hand, %2 the tasks in a round</extracomment>
-        <translation>Tarefa %1 de %2</translation>
+        <translatorcomment>«Exercício», não «tarefa»: para uma criança, «tarefa» é a lição de casa</translatorcomment>
+        <translation>Exercício %1 de %2</translation>
     </message>
     <message numerus="yes">
         <source>%n of 10 right at the first try.</source>
         <extracomment>Practice, the round&apos;s end: %n tasks of the round&apos;s 10 were right at the first try</extracomment>
+        <translatorcomment>A mesma frase para toda quantidade: com 0 e 1 o português usa o singular («0 de 10 certa»)</translatorcomment>
         <translation>
-            <numerusform>%n de 10 certa na primeira tentativa.</numerusform>
-            <numerusform>%n de 10 certas na primeira tentativa.</numerusform>
+            <numerusform>Certas na primeira tentativa: %n de 10.</numerusform>
+            <numerusform>Certas na primeira tentativa: %n de 10.</numerusform>
         </translation>
     </message>
     <message>
         <source>Level &amp;1: set a rod, 1 to 9</source>
         <extracomment>Practice menu item: tasks that set one of the three rightmost rods to 1..9, labels shown</extracomment>
-        <translation>Nível &amp;1: mostrar numa vareta, 1 a 9</translation>
+        <translatorcomment>Um número de 1 a 9 numa das três varetas da direita; «números de 1 a 9» para não se ler «varetas 1 a 9»</translatorcomment>
+        <translation>Nível &amp;1: mostrar números de 1 a 9 numa vareta</translation>
     </message>
     <message>
         <source>Level &amp;2: set a rod, 1 to 15</source>
         <extracomment>Practice menu item: tasks that set any rod to 1..15, labels hidden</extracomment>
-        <translation>Nível &amp;2: mostrar numa vareta, 1 a 15</translation>
+        <translation>Nível &amp;2: mostrar números de 1 a 15 numa vareta</translation>
     </message>
     <message>
         <source>Level &amp;3: read a rod</source>
         <extracomment>Practice menu item: tasks that ask a rod&apos;s value</extracomment>
-        <translation>Nível &amp;3: ler uma vareta</translation>
+        <translation>Nível &amp;3: ler o número de uma vareta</translation>
     </message>
     <message>
         <source>Level &amp;4: hexadecimal digits</source>
@@ -315,12 +315,12 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>the rod the task names</source>
         <extracomment>Added to a bead button&apos;s description while the practice task names its rod</extracomment>
-        <translation>a vareta da tarefa</translation>
+        <translation>a vareta do exercício</translation>
     </message>
     <message>
         <source>Not yet: write this answer with the digits 0 to 9 and A to F.</source>
         <extracomment>Practice: a sign that is no digit (a comma, a letter of another alphabet) in an answer asked in hexadecimal</extracomment>
-        <translation>Ainda não: escreva esta resposta com os dígitos de 0 a 9 e de A a F.</translation>
+        <translation>Ainda não: escreva esta resposta com os algarismos de 0 a 9 e as letras de A a F.</translation>
     </message>
     <message>
         <source>Not yet: you wrote %1, which is %2; rod %3 shows %4.</source>
@@ -340,7 +340,13 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>Not yet: you wrote %1, which is %2; the task asks for %3.</source>
         <extracomment>Practice: %1 the hexadecimal number the learner typed, %2 its value in decimal, %3 the decimal number the task gave</extracomment>
-        <translation>Ainda não: você escreveu %1, que vale %2; a tarefa pede %3.</translation>
+        <translation>Ainda não: você escreveu %1, que vale %2; o exercício pede %3.</translation>
+    </message>
+    <message>
+        <source>Not yet: write the digits after %1.</source>
+        <extracomment>Practice: %1 is what the learner typed before the hexadecimal digits (0x or &amp;H), with no digit after it</extracomment>
+        <translatorcomment>%1 é o que a criança escreveu antes dos algarismos: 0x ou &amp;H</translatorcomment>
+        <translation>Ainda não: escreva os algarismos depois de %1.</translation>
     </message>
 </context>
 <context>

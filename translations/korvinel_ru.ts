@@ -13,7 +13,7 @@
     <name>BoardSurface</name>
     <message>
         <source>Rod %1</source>
-        <translatorcomment>Имя подписи с цифрой под каждой спицей, его читает экранный диктор; %1 — номер спицы справа (спица 1 — единицы)</translatorcomment>
+        <translatorcomment>Имя подписи с цифрой под каждой спицей, его читает экранный диктор; %1 — номер спицы справа. Спица — не разряд (не единицы и не десятки): каждая спица сама показывает от 0 до 15, а числа на спицах складываются</translatorcomment>
         <translation>Спица %1</translation>
     </message>
     <message>
@@ -137,32 +137,28 @@
     <message>
         <source>Not yet: that is too long for an answer.</source>
         <extracomment>Practice: the typed answer has too many characters</extracomment>
-        <translation>Пока нет: это слишком длинно для ответа.</translation>
+        <translatorcomment>«Пока неверно» в начале каждой такой фразы: «Пока нет» отвечает на вопрос («Готово?» — «Пока нет»)</translatorcomment>
+        <translation>Пока неверно: ответ слишком длинный.</translation>
     </message>
     <message>
         <source>Not yet: an answer has no plus or minus sign.</source>
         <extracomment>Practice: the typed answer starts with + or -</extracomment>
-        <translation>Пока нет: в ответе не бывает знака плюс или минус.</translation>
+        <translation>Пока неверно: в ответе не бывает знака плюс или минус.</translation>
     </message>
     <message>
         <source>Not yet: write this answer with the digits 0 to 9.</source>
         <extracomment>Practice: a letter, or a sign that is no digit, in an answer that is asked in decimal</extracomment>
-        <translation>Пока нет: запишите этот ответ цифрами от 0 до 9.</translation>
+        <translation>Пока неверно: запишите этот ответ цифрами от 0 до 9.</translation>
     </message>
     <message>
         <source>Not yet: the hexadecimal digits are 0 to 9 and A to F.</source>
         <extracomment>Practice: a letter after F in a hexadecimal answer</extracomment>
-        <translation>Пока нет: шестнадцатеричные цифры — это от 0 до 9 и от A до F.</translation>
-    </message>
-    <message>
-        <source>Not yet: write the digits after the prefix.</source>
-        <extracomment>Practice: the learner typed 0x or &amp;H with no digit after it</extracomment>
-        <translation>Пока нет: запишите цифры после префикса.</translation>
+        <translation>Пока неверно: шестнадцатеричные цифры — это от 0 до 9 и от A до F.</translation>
     </message>
     <message>
         <source>Not yet: write digits only, with no blank or point between them.</source>
         <extracomment>Practice: a blank or a point between the digits of the typed answer</extracomment>
-        <translation>Пока нет: пишите только цифры, без пробелов и точек между ними.</translation>
+        <translation>Пока неверно: пишите только цифры, без пробелов и точек между ними.</translation>
     </message>
     <message>
         <source>Show %1 on rod %2.</source>
@@ -184,12 +180,13 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>What do all the rods add up to?</source>
         <extracomment>Practice task: the learner types the sum of all the rods&apos; values</extracomment>
-        <translation>Сколько будет, если сложить все спицы?</translation>
+        <translatorcomment>«сложить числа на спицах»: «сложить спицы» читается и как «сложить спицы вместе»</translatorcomment>
+        <translation>Сколько будет, если сложить числа на всех спицах?</translation>
     </message>
     <message>
         <source>What do all the rods add up to in hexadecimal?</source>
         <extracomment>Practice task: the learner types the sum of all the rods&apos; values in hexadecimal</extracomment>
-        <translation>Сколько будет в шестнадцатеричной системе, если сложить все спицы?</translation>
+        <translation>Сколько будет в шестнадцатеричной системе, если сложить числа на всех спицах?</translation>
     </message>
     <message>
         <source>Write %1 in hexadecimal.</source>
@@ -209,37 +206,37 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>Not yet: rod %1 shows %2, but the task asks for it on rod %3.</source>
         <extracomment>Practice: %1 the rod that shows the asked value %2, %3 the rod the task names</extracomment>
-        <translation>Пока нет: спица %1 показывает %2, но задание просит это на спице %3.</translation>
+        <translation>Пока неверно: спица %1 показывает %2, а нужно на спице %3.</translation>
     </message>
     <message>
         <source>Not yet: rod %1 shows %2, the task asks for %3.</source>
         <extracomment>Practice: %1 the rod, %2 its value now, %3 the value the task asks for</extracomment>
-        <translation>Пока нет: спица %1 показывает %2, а задание просит %3.</translation>
+        <translation>Пока неверно: спица %1 показывает %2, а нужно %3.</translation>
     </message>
     <message>
         <source>Not yet: rod %1 shows %2, which is %3 in hexadecimal; the task asks for %4.</source>
         <extracomment>Practice: %1 the rod, %2 its value now, %3 that value as a hexadecimal digit, %4 the digit the task asks for</extracomment>
-        <translation>Пока нет: спица %1 показывает %2, в шестнадцатеричной системе это %3; задание просит %4.</translation>
+        <translation>Пока неверно: спица %1 показывает %2, в шестнадцатеричной системе это %3; а нужно %4.</translation>
     </message>
     <message>
         <source>Not yet: you wrote %1; rod %2 shows more.</source>
         <extracomment>Practice: %1 the learner&apos;s answer, %2 the rod, whose value is more</extracomment>
-        <translation>Пока нет: вы написали %1; спица %2 показывает больше.</translation>
+        <translation>Пока неверно: вы написали %1; спица %2 показывает больше.</translation>
     </message>
     <message>
         <source>Not yet: you wrote %1; rod %2 shows less.</source>
         <extracomment>Practice: %1 the learner&apos;s answer, %2 the rod, whose value is less</extracomment>
-        <translation>Пока нет: вы написали %1; спица %2 показывает меньше.</translation>
+        <translation>Пока неверно: вы написали %1; спица %2 показывает меньше.</translation>
     </message>
     <message>
         <source>Not yet: you wrote %1; the rods add up to more.</source>
         <extracomment>Practice: %1 the learner&apos;s sum; the rods&apos; sum is more</extracomment>
-        <translation>Пока нет: вы написали %1; сумма спиц больше.</translation>
+        <translation>Пока неверно: вы написали %1; сумма чисел на спицах больше.</translation>
     </message>
     <message>
         <source>Not yet: you wrote %1; the rods add up to less.</source>
         <extracomment>Practice: %1 the learner&apos;s sum; the rods&apos; sum is less</extracomment>
-        <translation>Пока нет: вы написали %1; сумма спиц меньше.</translation>
+        <translation>Пока неверно: вы написали %1; сумма чисел на спицах меньше.</translation>
     </message>
     <message>
         <source>Rod %1 now shows %2.</source>
@@ -268,17 +265,18 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>Level &amp;1: set a rod, 1 to 9</source>
         <extracomment>Practice menu item: tasks that set one of the three rightmost rods to 1..9, labels shown</extracomment>
-        <translation>Уровень &amp;1: отложить на спице от 1 до 9</translation>
+        <translatorcomment>Число от 1 до 9 на одной из трёх правых спиц; «число от 1 до 9», чтобы не читалось «спицы с 1 по 9». «Показать», как в заданиях: «отложить» дети знают как «перенести на потом»</translatorcomment>
+        <translation>Уровень &amp;1: показать на спице число от 1 до 9</translation>
     </message>
     <message>
         <source>Level &amp;2: set a rod, 1 to 15</source>
         <extracomment>Practice menu item: tasks that set any rod to 1..15, labels hidden</extracomment>
-        <translation>Уровень &amp;2: отложить на спице от 1 до 15</translation>
+        <translation>Уровень &amp;2: показать на спице число от 1 до 15</translation>
     </message>
     <message>
         <source>Level &amp;3: read a rod</source>
         <extracomment>Practice menu item: tasks that ask a rod&apos;s value</extracomment>
-        <translation>Уровень &amp;3: прочитать спицу</translation>
+        <translation>Уровень &amp;3: узнать число на спице</translation>
     </message>
     <message>
         <source>Level &amp;4: hexadecimal digits</source>
@@ -288,7 +286,7 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>Level &amp;5: add up the rods</source>
         <extracomment>Practice menu item: tasks that ask the sum of the rods</extracomment>
-        <translation>Уровень &amp;5: сложить спицы</translation>
+        <translation>Уровень &amp;5: сложить числа на спицах</translation>
     </message>
     <message>
         <source>Level &amp;6: decimal to hexadecimal</source>
@@ -343,27 +341,34 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>Not yet: write this answer with the digits 0 to 9 and A to F.</source>
         <extracomment>Practice: a sign that is no digit (a comma, a letter of another alphabet) in an answer asked in hexadecimal</extracomment>
-        <translation>Пока нет: запишите этот ответ цифрами от 0 до 9 и от A до F.</translation>
+        <translatorcomment>Буквы A–F латинские: в русской раскладке А, В, С, Е выглядят так же, но это другие буквы</translatorcomment>
+        <translation>Пока неверно: запишите этот ответ цифрами от 0 до 9 и латинскими буквами от A до F.</translation>
     </message>
     <message>
         <source>Not yet: you wrote %1, which is %2; rod %3 shows %4.</source>
         <extracomment>Practice: %1 the hexadecimal digit the learner typed, %2 its value in decimal, %3 the rod, %4 the rod&apos;s value</extracomment>
-        <translation>Пока нет: вы написали %1, его значение — %2; спица %3 показывает %4.</translation>
+        <translation>Пока неверно: вы написали %1, это число %2; спица %3 показывает %4.</translation>
     </message>
     <message>
         <source>Not yet: you wrote %1, which is %2; the rods add up to more.</source>
         <extracomment>Practice: %1 the sum the learner typed in hexadecimal, %2 its value in decimal; the rods&apos; sum is more</extracomment>
-        <translation>Пока нет: вы написали %1, его значение — %2; сумма спиц больше.</translation>
+        <translation>Пока неверно: вы написали %1, это число %2; сумма чисел на спицах больше.</translation>
     </message>
     <message>
         <source>Not yet: you wrote %1, which is %2; the rods add up to less.</source>
         <extracomment>Practice: %1 the sum the learner typed in hexadecimal, %2 its value in decimal; the rods&apos; sum is less</extracomment>
-        <translation>Пока нет: вы написали %1, его значение — %2; сумма спиц меньше.</translation>
+        <translation>Пока неверно: вы написали %1, это число %2; сумма чисел на спицах меньше.</translation>
     </message>
     <message>
         <source>Not yet: you wrote %1, which is %2; the task asks for %3.</source>
         <extracomment>Practice: %1 the hexadecimal number the learner typed, %2 its value in decimal, %3 the decimal number the task gave</extracomment>
-        <translation>Пока нет: вы написали %1, его значение — %2; а задание просит %3.</translation>
+        <translation>Пока неверно: вы написали %1, это число %2; а нужно %3.</translation>
+    </message>
+    <message>
+        <source>Not yet: write the digits after %1.</source>
+        <extracomment>Practice: %1 is what the learner typed before the hexadecimal digits (0x or &amp;H), with no digit after it</extracomment>
+        <translatorcomment>%1 — то, что ученик написал перед цифрами: 0x или &amp;H</translatorcomment>
+        <translation>Пока неверно: напишите цифры после %1.</translation>
     </message>
 </context>
 <context>

@@ -13,7 +13,7 @@
     <name>BoardSurface</name>
     <message>
         <source>Rod %1</source>
-        <translatorcomment>Her çubuğun altındaki rakam etiketinin adı, ekran okuyucu okur; %1 sağdan sayılınca çubuğun sırası (1. çubuk birler basamağı)</translatorcomment>
+        <translatorcomment>Her çubuğun altındaki rakam etiketinin adı, ekran okuyucu okur; %1 sağdan sayılınca çubuğun numarası. Çubuk bir basamak (birler, onlar) değildir: her çubuk kendi başına 0&apos;dan 15&apos;e kadar gösterir ve tüm çubuklardaki sayılar toplanır</translatorcomment>
         <translation>Çubuk %1</translation>
     </message>
     <message>
@@ -88,13 +88,13 @@ göster</translation>
     </message>
     <message>
         <source>Rod %1 upper beads</source>
-        <translatorcomment>Her çubuğun üstündeki küçük düğmenin adı, ekran okuyucu okur; her üst boncuk 5 değerindedir</translatorcomment>
-        <translation>%1. çubuğun üst boncukları</translation>
+        <translatorcomment>Her çubuğun üstündeki küçük düğmenin adı, ekran okuyucu okur; her üst boncuk 5 değerindedir. «%1 numaralı çubuk»: «%1. çubuk» çocuğa soldan saymayı düşündürür, oysa çubuklar sağdan numaralanır</translatorcomment>
+        <translation>%1 numaralı çubuğun üst boncukları</translation>
     </message>
     <message>
         <source>Rod %1 lower beads</source>
         <translatorcomment>Her çubuğun altındaki küçük düğmenin adı, ekran okuyucu okur; her alt boncuk 1 değerindedir</translatorcomment>
-        <translation>%1. çubuğun alt boncukları</translation>
+        <translation>%1 numaralı çubuğun alt boncukları</translation>
     </message>
     <message>
         <source>Total</source>
@@ -104,7 +104,7 @@ göster</translation>
     <message>
         <source>The sum of all rods. Type a decimal number and press HexaDecimal to see it in hexadecimal</source>
         <translatorcomment>Sayı kutusunun açıklaması; «Onaltılık» o düğmedeki yazıyla aynıdır</translatorcomment>
-        <translation>Tüm çubukların toplamı. Onluk bir sayı yazın ve onaltılık sistemde görmek için Onaltılık düğmesine basın</translation>
+        <translation>Tüm çubukların toplamı. Onluk bir sayı yaz ve onaltılık sistemde görmek için Onaltılık düğmesine bas</translation>
     </message>
 </context>
 <context>
@@ -130,69 +130,65 @@ göster</translation>
     <message>
         <source>Type your answer in the box, then check it.</source>
         <extracomment>Practice: the learner checked with the answer box empty</extracomment>
-        <translation>Cevabınızı kutuya yazın, sonra kontrol edin.</translation>
+        <translation>Cevabını kutuya yaz, sonra kontrol et.</translation>
     </message>
     <message>
         <source>Not yet: that is too long for an answer.</source>
         <extracomment>Practice: the typed answer has too many characters</extracomment>
-        <translation>Henüz değil: Bu, bir cevap için çok uzun.</translation>
+        <translatorcomment>Bu türden her cümle «Henüz doğru değil» ile başlar; öğrenciye «sen» diye seslenilir, düğmeler ve seviyeler gibi</translatorcomment>
+        <translation>Henüz doğru değil: Bu, bir cevap için çok uzun.</translation>
     </message>
     <message>
         <source>Not yet: an answer has no plus or minus sign.</source>
         <extracomment>Practice: the typed answer starts with + or -</extracomment>
-        <translation>Henüz değil: Bir cevapta artı ya da eksi işareti olmaz.</translation>
+        <translation>Henüz doğru değil: Bir cevapta artı ya da eksi işareti olmaz.</translation>
     </message>
     <message>
         <source>Not yet: write this answer with the digits 0 to 9.</source>
         <extracomment>Practice: a letter, or a sign that is no digit, in an answer that is asked in decimal</extracomment>
-        <translation>Henüz değil: Bu cevabı 0&apos;dan 9&apos;a kadar rakamlarla yazın.</translation>
+        <translation>Henüz doğru değil: Bu cevabı 0&apos;dan 9&apos;a kadar rakamlarla yaz.</translation>
     </message>
     <message>
         <source>Not yet: the hexadecimal digits are 0 to 9 and A to F.</source>
         <extracomment>Practice: a letter after F in a hexadecimal answer</extracomment>
-        <translation>Henüz değil: Onaltılık rakamlar 0&apos;dan 9&apos;a ve A&apos;dan F&apos;ye kadardır.</translation>
-    </message>
-    <message>
-        <source>Not yet: write the digits after the prefix.</source>
-        <extracomment>Practice: the learner typed 0x or &amp;H with no digit after it</extracomment>
-        <translation>Henüz değil: Rakamları önekten sonra yazın.</translation>
+        <translation>Henüz doğru değil: Onaltılık rakamlar 0&apos;dan 9&apos;a ve A&apos;dan F&apos;ye kadardır.</translation>
     </message>
     <message>
         <source>Not yet: write digits only, with no blank or point between them.</source>
         <extracomment>Practice: a blank or a point between the digits of the typed answer</extracomment>
-        <translation>Henüz değil: Yalnızca rakam yazın, aralarında boşluk ya da nokta olmasın.</translation>
+        <translation>Henüz doğru değil: Yalnızca rakam yaz, aralarında boşluk ya da nokta olmasın.</translation>
     </message>
     <message>
         <source>Show %1 on rod %2.</source>
         <extracomment>Practice task: %1 a number 1..15, %2 a rod, counted from the right (1..15)
 ----------
 Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</extracomment>
-        <translation>%2. çubukta %1 gösterin.</translation>
+        <translation>%2 numaralı çubukta %1 göster.</translation>
     </message>
     <message>
         <source>How much does rod %1 show?</source>
         <extracomment>Practice task: the learner types the value of rod %1 (counted from the right)</extracomment>
-        <translation>%1. çubuk kaç gösteriyor?</translation>
+        <translation>%1 numaralı çubuk kaç gösteriyor?</translation>
     </message>
     <message>
         <source>Rod %1 shows %2. Which hexadecimal digit is that?</source>
         <extracomment>Practice task: %1 a rod, %2 its value 10..15; the learner types the digit A..F</extracomment>
-        <translation>%1. çubuk %2 gösteriyor. Bu hangi onaltılık rakam?</translation>
+        <translation>%1 numaralı çubuk %2 gösteriyor. Bu hangi onaltılık rakam?</translation>
     </message>
     <message>
         <source>What do all the rods add up to?</source>
         <extracomment>Practice task: the learner types the sum of all the rods&apos; values</extracomment>
-        <translation>Tüm çubukların toplamı kaç?</translation>
+        <translation>Tüm çubuklardaki sayıların toplamı kaç?</translation>
     </message>
     <message>
         <source>What do all the rods add up to in hexadecimal?</source>
         <extracomment>Practice task: the learner types the sum of all the rods&apos; values in hexadecimal</extracomment>
-        <translation>Tüm çubukların toplamı onaltılık sistemde kaç?</translation>
+        <translation>Tüm çubuklardaki sayıların toplamı onaltılık sistemde kaç?</translation>
     </message>
     <message>
         <source>Write %1 in hexadecimal.</source>
         <extracomment>Practice task: %1 a decimal number; the learner types it in hexadecimal</extracomment>
-        <translation>%1 sayısını onaltılık sistemde yazın.</translation>
+        <translation>%1 sayısını onaltılık sistemde yaz.</translation>
     </message>
     <message>
         <source>Right!</source>
@@ -202,47 +198,47 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>Right! The task asked only for rod %1.</source>
         <extracomment>Practice: the named rod %1 is right; the learner moved other rods too, which does not matter</extracomment>
-        <translation>Doğru! Görev yalnızca %1. çubuğu soruyordu.</translation>
+        <translation>Doğru! Soru yalnızca %1 numaralı çubuğu soruyordu.</translation>
     </message>
     <message>
         <source>Not yet: rod %1 shows %2, but the task asks for it on rod %3.</source>
         <extracomment>Practice: %1 the rod that shows the asked value %2, %3 the rod the task names</extracomment>
-        <translation>Henüz değil: %1. çubuk %2 gösteriyor, ama görev bunu %3. çubukta istiyor.</translation>
+        <translation>Henüz doğru değil: %1 numaralı çubuk %2 gösteriyor, ama soru bunu %3 numaralı çubukta istiyor.</translation>
     </message>
     <message>
         <source>Not yet: rod %1 shows %2, the task asks for %3.</source>
         <extracomment>Practice: %1 the rod, %2 its value now, %3 the value the task asks for</extracomment>
-        <translation>Henüz değil: %1. çubuk %2 gösteriyor, görev %3 istiyor.</translation>
+        <translation>Henüz doğru değil: %1 numaralı çubuk %2 gösteriyor, ama soru %3 istiyor.</translation>
     </message>
     <message>
         <source>Not yet: rod %1 shows %2, which is %3 in hexadecimal; the task asks for %4.</source>
         <extracomment>Practice: %1 the rod, %2 its value now, %3 that value as a hexadecimal digit, %4 the digit the task asks for</extracomment>
-        <translation>Henüz değil: %1. çubuk %2 gösteriyor, bu onaltılık sistemde %3; görev %4 istiyor.</translation>
+        <translation>Henüz doğru değil: %1 numaralı çubuk %2 gösteriyor, bu onaltılık sistemde %3; ama soru %4 istiyor.</translation>
     </message>
     <message>
         <source>Not yet: you wrote %1; rod %2 shows more.</source>
         <extracomment>Practice: %1 the learner&apos;s answer, %2 the rod, whose value is more</extracomment>
-        <translation>Henüz değil: %1 yazdınız; %2. çubuğun değeri daha büyük.</translation>
+        <translation>Henüz doğru değil: %1 yazdın; %2 numaralı çubuğun değeri daha büyük.</translation>
     </message>
     <message>
         <source>Not yet: you wrote %1; rod %2 shows less.</source>
         <extracomment>Practice: %1 the learner&apos;s answer, %2 the rod, whose value is less</extracomment>
-        <translation>Henüz değil: %1 yazdınız; %2. çubuğun değeri daha küçük.</translation>
+        <translation>Henüz doğru değil: %1 yazdın; %2 numaralı çubuğun değeri daha küçük.</translation>
     </message>
     <message>
         <source>Not yet: you wrote %1; the rods add up to more.</source>
         <extracomment>Practice: %1 the learner&apos;s sum; the rods&apos; sum is more</extracomment>
-        <translation>Henüz değil: %1 yazdınız; çubukların toplamı daha büyük.</translation>
+        <translation>Henüz doğru değil: %1 yazdın; çubuklardaki sayıların toplamı daha büyük.</translation>
     </message>
     <message>
         <source>Not yet: you wrote %1; the rods add up to less.</source>
         <extracomment>Practice: %1 the learner&apos;s sum; the rods&apos; sum is less</extracomment>
-        <translation>Henüz değil: %1 yazdınız; çubukların toplamı daha küçük.</translation>
+        <translation>Henüz doğru değil: %1 yazdın; çubuklardaki sayıların toplamı daha küçük.</translation>
     </message>
     <message>
         <source>Rod %1 now shows %2.</source>
         <extracomment>Practice, after Show me: %1 the rod, %2 the value it was set to</extracomment>
-        <translation>%1. çubuk şimdi %2 gösteriyor.</translation>
+        <translation>%1 numaralı çubuk şimdi %2 gösteriyor.</translation>
     </message>
     <message>
         <source>The answer is %1.</source>
@@ -252,29 +248,31 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>Task %1 of %2</source>
         <extracomment>Practice: %1 the task at hand, %2 the tasks in a round</extracomment>
-        <translation>Görev %1 / %2</translation>
+        <translatorcomment>«Soru», «görev» değil; eğik çizgi kesir gibi okunur</translatorcomment>
+        <translation>Soru %1 (toplam %2)</translation>
     </message>
     <message numerus="yes">
         <source>%n of 10 right at the first try.</source>
         <extracomment>Practice, the round&apos;s end: %n tasks of the round&apos;s 10 were right at the first try</extracomment>
         <translation>
-            <numerusform>%n / 10 ilk denemede doğru.</numerusform>
+            <numerusform>10 sorudan %n tanesi ilk denemede doğru.</numerusform>
         </translation>
     </message>
     <message>
         <source>Level &amp;1: set a rod, 1 to 9</source>
         <extracomment>Practice menu item: tasks that set one of the three rightmost rods to 1..9, labels shown</extracomment>
-        <translation>Seviye &amp;1: bir çubuğu ayarla, 1 ile 9</translation>
+        <translatorcomment>Sağdaki üç çubuktan birinde 1&apos;den 9&apos;a kadar bir sayı; «ayarla» ayarlar menüsünün fiilidir, «1&apos;den 9&apos;a kadar sayı» çubuk numarası diye okunmasın diye</translatorcomment>
+        <translation>Seviye &amp;1: bir çubukta 1&apos;den 9&apos;a kadar sayı göster</translation>
     </message>
     <message>
         <source>Level &amp;2: set a rod, 1 to 15</source>
         <extracomment>Practice menu item: tasks that set any rod to 1..15, labels hidden</extracomment>
-        <translation>Seviye &amp;2: bir çubuğu ayarla, 1 ile 15</translation>
+        <translation>Seviye &amp;2: bir çubukta 1&apos;den 15&apos;e kadar sayı göster</translation>
     </message>
     <message>
         <source>Level &amp;3: read a rod</source>
         <extracomment>Practice menu item: tasks that ask a rod&apos;s value</extracomment>
-        <translation>Seviye &amp;3: bir çubuğu oku</translation>
+        <translation>Seviye &amp;3: bir çubuktaki sayıyı oku</translation>
     </message>
     <message>
         <source>Level &amp;4: hexadecimal digits</source>
@@ -284,12 +282,12 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>Level &amp;5: add up the rods</source>
         <extracomment>Practice menu item: tasks that ask the sum of the rods</extracomment>
-        <translation>Seviye &amp;5: çubukları topla</translation>
+        <translation>Seviye &amp;5: çubuklardaki sayıları topla</translation>
     </message>
     <message>
         <source>Level &amp;6: decimal to hexadecimal</source>
         <extracomment>Practice menu item: tasks that ask a decimal number in hexadecimal</extracomment>
-        <translation>Seviye &amp;6: onluktan onaltılığa</translation>
+        <translation>Seviye &amp;6: onluk sistemden onaltılık sisteme</translation>
     </message>
     <message>
         <source>&amp;Practice</source>
@@ -319,7 +317,7 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>Practise a&amp;gain</source>
         <extracomment>Button at the end of a practice round: a new round of the same level</extracomment>
-        <translation>&amp;Yeniden çalış</translation>
+        <translation>&amp;Yeniden alıştırma yap</translation>
     </message>
     <message>
         <source>&amp;Next level</source>
@@ -334,32 +332,38 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>the rod the task names</source>
         <extracomment>Added to a bead button&apos;s description while the practice task names its rod</extracomment>
-        <translation>görevin istediği çubuk</translation>
+        <translation>sorunun istediği çubuk</translation>
     </message>
     <message>
         <source>Not yet: write this answer with the digits 0 to 9 and A to F.</source>
         <extracomment>Practice: a sign that is no digit (a comma, a letter of another alphabet) in an answer asked in hexadecimal</extracomment>
-        <translation>Henüz değil: Bu cevabı 0&apos;dan 9&apos;a kadar rakamlarla ve A&apos;dan F&apos;ye kadar harflerle yazın.</translation>
+        <translation>Henüz doğru değil: Bu cevabı 0&apos;dan 9&apos;a kadar rakamlarla ve A&apos;dan F&apos;ye kadar harflerle yaz.</translation>
     </message>
     <message>
         <source>Not yet: you wrote %1, which is %2; rod %3 shows %4.</source>
         <extracomment>Practice: %1 the hexadecimal digit the learner typed, %2 its value in decimal, %3 the rod, %4 the rod&apos;s value</extracomment>
-        <translation>Henüz değil: %1 yazdınız, değeri %2; %3. çubuk %4 gösteriyor.</translation>
+        <translation>Henüz doğru değil: %1 yazdın, değeri %2; %3 numaralı çubuk %4 gösteriyor.</translation>
     </message>
     <message>
         <source>Not yet: you wrote %1, which is %2; the rods add up to more.</source>
         <extracomment>Practice: %1 the sum the learner typed in hexadecimal, %2 its value in decimal; the rods&apos; sum is more</extracomment>
-        <translation>Henüz değil: %1 yazdınız, değeri %2; çubukların toplamı daha büyük.</translation>
+        <translation>Henüz doğru değil: %1 yazdın, değeri %2; çubuklardaki sayıların toplamı daha büyük.</translation>
     </message>
     <message>
         <source>Not yet: you wrote %1, which is %2; the rods add up to less.</source>
         <extracomment>Practice: %1 the sum the learner typed in hexadecimal, %2 its value in decimal; the rods&apos; sum is less</extracomment>
-        <translation>Henüz değil: %1 yazdınız, değeri %2; çubukların toplamı daha küçük.</translation>
+        <translation>Henüz doğru değil: %1 yazdın, değeri %2; çubuklardaki sayıların toplamı daha küçük.</translation>
     </message>
     <message>
         <source>Not yet: you wrote %1, which is %2; the task asks for %3.</source>
         <extracomment>Practice: %1 the hexadecimal number the learner typed, %2 its value in decimal, %3 the decimal number the task gave</extracomment>
-        <translation>Henüz değil: %1 yazdınız, değeri %2; görev %3 istiyor.</translation>
+        <translation>Henüz doğru değil: %1 yazdın, değeri %2; ama soru %3 istiyor.</translation>
+    </message>
+    <message>
+        <source>Not yet: write the digits after %1.</source>
+        <extracomment>Practice: %1 is what the learner typed before the hexadecimal digits (0x or &amp;H), with no digit after it</extracomment>
+        <translatorcomment>%1 öğrencinin rakamlardan önce yazdığıdır: 0x ya da &amp;H; ek almasın diye cümle «%1 yazdıktan sonra» der</translatorcomment>
+        <translation>Henüz doğru değil: %1 yazdıktan sonra rakamları da yaz.</translation>
     </message>
 </context>
 <context>

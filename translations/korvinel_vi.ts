@@ -13,7 +13,7 @@
     <name>BoardSurface</name>
     <message>
         <source>Rod %1</source>
-        <translatorcomment>Tên nhãn chữ số dưới mỗi cột, trình đọc màn hình đọc lên; %1 là số thứ tự của cột tính từ phải (cột 1 là hàng đơn vị)</translatorcomment>
+        <translatorcomment>Tên nhãn chữ số dưới mỗi cột, trình đọc màn hình đọc lên; %1 là số thứ tự của cột tính từ phải. Cột ở đây không phải một hàng (hàng đơn vị, hàng chục): mỗi cột tự nó có giá trị từ 0 đến 15, và giá trị các cột được cộng lại</translatorcomment>
         <translation>Cột %1</translation>
     </message>
     <message>
@@ -141,7 +141,7 @@ hệ 10</translation>
     <message>
         <source>Not yet: an answer has no plus or minus sign.</source>
         <extracomment>Practice: the typed answer starts with + or -</extracomment>
-        <translation>Chưa đúng: câu trả lời không có dấu cộng hay dấu trừ.</translation>
+        <translation>Chưa đúng: câu trả lời không cần dấu cộng hay dấu trừ.</translation>
     </message>
     <message>
         <source>Not yet: write this answer with the digits 0 to 9.</source>
@@ -152,11 +152,6 @@ hệ 10</translation>
         <source>Not yet: the hexadecimal digits are 0 to 9 and A to F.</source>
         <extracomment>Practice: a letter after F in a hexadecimal answer</extracomment>
         <translation>Chưa đúng: các chữ số hệ 16 là 0 đến 9 và A đến F.</translation>
-    </message>
-    <message>
-        <source>Not yet: write the digits after the prefix.</source>
-        <extracomment>Practice: the learner typed 0x or &amp;H with no digit after it</extracomment>
-        <translation>Chưa đúng: hãy viết các chữ số sau tiền tố.</translation>
     </message>
     <message>
         <source>Not yet: write digits only, with no blank or point between them.</source>
@@ -203,22 +198,22 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>Right! The task asked only for rod %1.</source>
         <extracomment>Practice: the named rod %1 is right; the learner moved other rods too, which does not matter</extracomment>
-        <translation>Đúng rồi! Bài chỉ hỏi cột %1 thôi.</translation>
+        <translation>Đúng rồi! Đề bài chỉ hỏi cột %1 thôi.</translation>
     </message>
     <message>
         <source>Not yet: rod %1 shows %2, but the task asks for it on rod %3.</source>
         <extracomment>Practice: %1 the rod that shows the asked value %2, %3 the rod the task names</extracomment>
-        <translation>Chưa đúng: cột %1 có giá trị %2, nhưng bài yêu cầu số đó ở cột %3.</translation>
+        <translation>Chưa đúng: cột %1 có giá trị %2, nhưng đề bài yêu cầu số đó ở cột %3.</translation>
     </message>
     <message>
         <source>Not yet: rod %1 shows %2, the task asks for %3.</source>
         <extracomment>Practice: %1 the rod, %2 its value now, %3 the value the task asks for</extracomment>
-        <translation>Chưa đúng: cột %1 có giá trị %2, bài yêu cầu %3.</translation>
+        <translation>Chưa đúng: cột %1 có giá trị %2, còn đề bài yêu cầu %3.</translation>
     </message>
     <message>
         <source>Not yet: rod %1 shows %2, which is %3 in hexadecimal; the task asks for %4.</source>
         <extracomment>Practice: %1 the rod, %2 its value now, %3 that value as a hexadecimal digit, %4 the digit the task asks for</extracomment>
-        <translation>Chưa đúng: cột %1 có giá trị %2, tức là %3 trong hệ 16; bài yêu cầu %4.</translation>
+        <translation>Chưa đúng: cột %1 có giá trị %2, tức là %3 trong hệ 16; đề bài yêu cầu %4.</translation>
     </message>
     <message>
         <source>Not yet: you wrote %1; rod %2 shows more.</source>
@@ -253,44 +248,46 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>Task %1 of %2</source>
         <extracomment>Practice: %1 the task at hand, %2 the tasks in a round</extracomment>
-        <translation>Bài %1 trên %2</translation>
+        <translatorcomment>«Câu», không phải «bài»: «bài» dễ hiểu là cả một bài học</translatorcomment>
+        <translation>Câu %1 trong %2 câu</translation>
     </message>
     <message numerus="yes">
         <source>%n of 10 right at the first try.</source>
         <extracomment>Practice, the round&apos;s end: %n tasks of the round&apos;s 10 were right at the first try</extracomment>
         <translation>
-            <numerusform>%n trên 10 bài đúng ngay lần đầu.</numerusform>
+            <numerusform>%n trên 10 câu đúng ngay lần đầu.</numerusform>
         </translation>
     </message>
     <message>
         <source>Level &amp;1: set a rod, 1 to 9</source>
         <extracomment>Practice menu item: tasks that set one of the three rightmost rods to 1..9, labels shown</extracomment>
-        <translation>Cấp &amp;1: đặt số trên một cột, 1 đến 9</translation>
+        <translatorcomment>Một số từ 1 đến 9 trên một trong ba cột bên phải; «Cấp độ», vì «Cấp 1» là tiểu học; «từ 1 đến 9» gắn với số, để không đọc thành «cột 1 đến 9»</translatorcomment>
+        <translation>Cấp độ &amp;1: đặt số từ 1 đến 9 trên một cột</translation>
     </message>
     <message>
         <source>Level &amp;2: set a rod, 1 to 15</source>
         <extracomment>Practice menu item: tasks that set any rod to 1..15, labels hidden</extracomment>
-        <translation>Cấp &amp;2: đặt số trên một cột, 1 đến 15</translation>
+        <translation>Cấp độ &amp;2: đặt số từ 1 đến 15 trên một cột</translation>
     </message>
     <message>
         <source>Level &amp;3: read a rod</source>
         <extracomment>Practice menu item: tasks that ask a rod&apos;s value</extracomment>
-        <translation>Cấp &amp;3: đọc một cột</translation>
+        <translation>Cấp độ &amp;3: đọc số trên một cột</translation>
     </message>
     <message>
         <source>Level &amp;4: hexadecimal digits</source>
         <extracomment>Practice menu item: tasks with the hexadecimal digits A..F</extracomment>
-        <translation>Cấp &amp;4: chữ số hệ 16</translation>
+        <translation>Cấp độ &amp;4: chữ số hệ 16</translation>
     </message>
     <message>
         <source>Level &amp;5: add up the rods</source>
         <extracomment>Practice menu item: tasks that ask the sum of the rods</extracomment>
-        <translation>Cấp &amp;5: cộng các cột</translation>
+        <translation>Cấp độ &amp;5: cộng số trên các cột</translation>
     </message>
     <message>
         <source>Level &amp;6: decimal to hexadecimal</source>
         <extracomment>Practice menu item: tasks that ask a decimal number in hexadecimal</extracomment>
-        <translation>Cấp &amp;6: từ hệ 10 sang hệ 16</translation>
+        <translation>Cấp độ &amp;6: từ hệ 10 sang hệ 16</translation>
     </message>
     <message>
         <source>&amp;Practice</source>
@@ -325,7 +322,7 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>&amp;Next level</source>
         <extracomment>Button at the end of a practice round: a round of the next level</extracomment>
-        <translation>Cấp tiế&amp;p theo</translation>
+        <translation>Cấp độ tiế&amp;p theo</translation>
     </message>
     <message>
         <source>Practice</source>
@@ -335,12 +332,12 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>the rod the task names</source>
         <extracomment>Added to a bead button&apos;s description while the practice task names its rod</extracomment>
-        <translation>cột mà bài nhắc đến</translation>
+        <translation>cột mà đề bài nhắc đến</translation>
     </message>
     <message>
         <source>Not yet: write this answer with the digits 0 to 9 and A to F.</source>
         <extracomment>Practice: a sign that is no digit (a comma, a letter of another alphabet) in an answer asked in hexadecimal</extracomment>
-        <translation>Chưa đúng: hãy viết câu trả lời này bằng các chữ số 0 đến 9 và A đến F.</translation>
+        <translation>Chưa đúng: hãy viết câu trả lời này bằng các chữ số 0 đến 9 và các chữ cái A đến F.</translation>
     </message>
     <message>
         <source>Not yet: you wrote %1, which is %2; rod %3 shows %4.</source>
@@ -360,7 +357,13 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>Not yet: you wrote %1, which is %2; the task asks for %3.</source>
         <extracomment>Practice: %1 the hexadecimal number the learner typed, %2 its value in decimal, %3 the decimal number the task gave</extracomment>
-        <translation>Chưa đúng: em viết %1, có giá trị là %2; bài yêu cầu %3.</translation>
+        <translation>Chưa đúng: em viết %1, có giá trị là %2; đề bài yêu cầu %3.</translation>
+    </message>
+    <message>
+        <source>Not yet: write the digits after %1.</source>
+        <extracomment>Practice: %1 is what the learner typed before the hexadecimal digits (0x or &amp;H), with no digit after it</extracomment>
+        <translatorcomment>%1 là những gì em gõ trước các chữ số: 0x hoặc &amp;H; không dùng «tiền tố», trẻ không biết từ này</translatorcomment>
+        <translation>Chưa đúng: hãy viết các chữ số sau %1.</translation>
     </message>
 </context>
 <context>
