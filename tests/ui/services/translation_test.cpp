@@ -145,8 +145,8 @@ private slots:
     void numbersStayAsTheyAre();
     void keyboardOrderUnchanged_data();
     void keyboardOrderUnchanged();
-    void directionAndPlaceValueOrder_data();
-    void directionAndPlaceValueOrder();
+    void directionAndRodOrder_data();
+    void directionAndRodOrder();
 
 private:
     void addLanguageRows();
@@ -624,7 +624,7 @@ void TranslationTest::keyboardOrderUnchanged()
     QCOMPARE(backwards, expected);
 }
 
-void TranslationTest::directionAndPlaceValueOrder_data()
+void TranslationTest::directionAndRodOrder_data()
 {
     QTest::addColumn<QString>("language");
     QTest::addColumn<Qt::LayoutDirection>("direction");
@@ -638,7 +638,7 @@ void TranslationTest::directionAndPlaceValueOrder_data()
     QTest::newRow("English after Arabic") << "en" << Qt::LeftToRight;
 }
 
-void TranslationTest::directionAndPlaceValueOrder()
+void TranslationTest::directionAndRodOrder()
 {
     QFETCH(QString, language);
     QFETCH(Qt::LayoutDirection, direction);
@@ -651,7 +651,7 @@ void TranslationTest::directionAndPlaceValueOrder()
     QCOMPARE(window->layoutDirection(), direction);
 
     // The frame as in English: every bead button, the side buttons and the box in their
-    // places; rod 1, the ones, the rightmost rod. The box reads left to right.
+    // places; rod 1 the rightmost rod. The box reads left to right.
     for (int command = 1; command <= 30; ++command) {
         const int rod = (command - 1) % 15;
         const QRect expected(px(7320 - 480 * rod), px(command <= 15 ? 120 : 5400), px(255), px(195));

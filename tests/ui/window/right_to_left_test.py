@@ -1,9 +1,9 @@
 #!/usr/bin/python3
 # SPDX-FileCopyrightText: 2026 The Korvinel developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""Arabic, Urdu and Persian from right to left, the counting frame in place-value order: the
-real program on a private desktop (atspi_session), once in English and once in each of them
-(LANGUAGE=ar, ur, fa).
+"""Arabic, Urdu and Persian from right to left, the counting frame as in English, rod 1 at
+the right: the real program on a private desktop (atspi_session), once in English and once
+in each of them (LANGUAGE=ar, ur, fa).
 
 The menu bar's File entry stands at the right in each; every bead button, rod label and
 the box stand where English has them (AT-SPI extents), the frame's picture is the same
