@@ -107,8 +107,10 @@ for (const { language, hash, forward, backward } of LANGUAGES) {
               const box = await s.page.locator('#menubar').boundingBox();
               point = { x: language === 'ar' ? box.x + 10 : box.x + box.width - 10, y: box.y + box.height / 2 };
             } else if (outside === 'beside') {
-              const box = await s.page.locator('#window').boundingBox();
-              assert.ok(box.x > 20, 'room beside the window');
+              // On a touch screen the window spans the page and the frame stands in its middle.
+              let box = await s.page.locator('#window').boundingBox();
+              if (box.x <= 20) box = await s.page.locator('#client').boundingBox();
+              assert.ok(box.x > 20, 'room beside the frame');
               point = { x: box.x / 2, y: box.y + box.height / 2 };
             } else {
               const box = await s.page.locator(outside).boundingBox();
