@@ -317,7 +317,7 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>Practise a&amp;gain</source>
         <extracomment>Button at the end of a practice round: a new round of the same level</extracomment>
-        <translation>&amp;Yeniden alıştırma yap</translation>
+        <translation>&amp;Yeniden çalış</translation>
     </message>
     <message>
         <source>&amp;Next level</source>
