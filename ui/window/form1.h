@@ -23,6 +23,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -114,7 +115,8 @@ private:
     void setTaskStart();
     void markRod(int rod);
     void refreshBeadButtons();
-    void presentStrip();
+    // The strip as the round now is; `moveFocus` as TaskStrip::present has it.
+    void presentStrip(const std::function<void()>& moveFocus = {});
     // The focus on what the learner needs next: the answer box of a typed task, the named
     // rod's upper bead button of a task set on the frame, Practise again at the round's end.
     void focusForTask();

@@ -101,8 +101,7 @@ void Form1::startPractice(int level)
     m_practice = std::make_unique<PracticeProgress>(PracticeProgress{PracticeRound(level, nextSeed()), {}});
     openStrip();
     setTaskStart();
-    presentStrip();
-    focusForTask();
+    presentStrip([this] { focusForTask(); });
     m_spoken->practiceSaid(taskSaid(m_practice->round));
 }
 
@@ -220,10 +219,10 @@ void Form1::refreshBeadButtons()
     }
 }
 
-void Form1::presentStrip()
+void Form1::presentStrip(const std::function<void()>& moveFocus)
 {
     const Phrase& feedback = m_practice->feedback;
-    m_strip->present(m_practice->round, feedback.source.empty() ? QString() : translatedPhrase(feedback));
+    m_strip->present(m_practice->round, feedback.source.empty() ? QString() : translatedPhrase(feedback), moveFocus);
 }
 
 void Form1::focusForTask()
@@ -273,8 +272,7 @@ void Form1::practiceCheck()
         setTaskStart();
         said = joined({said, taskSaid(round)});
     }
-    presentStrip();
-    focusForTask();
+    presentStrip([this] { focusForTask(); });
     m_spoken->practiceSaid(said);
 }
 
@@ -293,10 +291,9 @@ void Form1::practiceShowMe()
         refreshBeadButtons();
     }
     m_practice->feedback = solutionPhrase(task);
-    presentStrip();
-    // Show me has gone: the next step is Check (Enter in the answer box).
+    // Show me goes: the next step is Check (Enter in the answer box).
     QWidget* next = task.way == AnswerWay::Typed ? static_cast<QWidget*>(m_strip->answerBox())
                                                  : m_strip->control(StripControl::Check);
-    next->setFocus(Qt::OtherFocusReason);
+    presentStrip([next] { next->setFocus(Qt::OtherFocusReason); });
     m_spoken->practiceSaid(translatedPhrase(m_practice->feedback));
 }

@@ -3,6 +3,9 @@
 
 #include "task_strip.h"
 
+#include <array>
+#include <utility>
+
 #include <string>
 
 #include <QCoreApplication>
@@ -143,7 +146,7 @@ QLineEdit* TaskStrip::answerBox() const
     return m_answerBox;
 }
 
-void TaskStrip::present(const PracticeRound& round, const QString& feedback)
+void TaskStrip::present(const PracticeRound& round, const QString& feedback, const std::function<void()>& moveFocus)
 {
     const bool finished = round.finished();
     const bool typed = !finished && round.task().way == AnswerWay::Typed;
@@ -152,12 +155,27 @@ void TaskStrip::present(const PracticeRound& round, const QString& feedback)
     auto* progress = static_cast<QLabel*>(control(StripControl::Progress));
     progress->setText(finished ? QString() : translatedPhrase(progressPhrase(round.index())));
     static_cast<QLabel*>(control(StripControl::Feedback))->setText(feedback);
-    control(StripControl::AnswerLabel)->setVisible(typed);
-    m_answerBox->setVisible(typed);
-    control(StripControl::Check)->setVisible(!finished);
-    control(StripControl::ShowMe)->setVisible(!finished && round.mayShowAnswer());
-    control(StripControl::Again)->setVisible(finished);
-    control(StripControl::NextLevel)->setVisible(finished && round.level() < kLastLevel);
+    const std::array<std::pair<QWidget*, bool>, 6> visible{{
+        {control(StripControl::AnswerLabel), typed},
+        {m_answerBox, typed},
+        {control(StripControl::Check), !finished},
+        {control(StripControl::ShowMe), !finished && round.mayShowAnswer()},
+        {control(StripControl::Again), finished},
+        {control(StripControl::NextLevel), finished && round.level() < kLastLevel},
+    }};
+    for (const auto& [widget, shown] : visible) {
+        if (shown) {
+            widget->setVisible(true);
+        }
+    }
+    if (moveFocus) {
+        moveFocus();
+    }
+    for (const auto& [widget, shown] : visible) {
+        if (!shown) {
+            widget->setVisible(false);
+        }
+    }
 }
 
 void TaskStrip::paintEvent(QPaintEvent* event)

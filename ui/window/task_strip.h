@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 
 #include <QString>
 #include <QWidget>
@@ -36,8 +37,11 @@ public:
     QLineEdit* answerBox() const;
 
     // Shows the task at hand or, when the round is finished, its tally, with the controls
-    // that go with it, and the last feedback (empty: none yet).
-    void present(const PracticeRound& round, const QString& feedback);
+    // that go with it, and the last feedback (empty: none yet). `moveFocus`, when given, is
+    // called once the controls that come have shown and before those that go are hidden,
+    // so that the focus moves once, straight to where it goes, and never passes through
+    // whatever follows a control hidden under it.
+    void present(const PracticeRound& round, const QString& feedback, const std::function<void()>& moveFocus = {});
 
 signals:
     void checkClicked();  // Check, or Enter in the answer box

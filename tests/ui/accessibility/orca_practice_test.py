@@ -150,12 +150,19 @@ class OrcaPracticeTest(OrcaTestCase):
             s.wait_quiet()
         mark = s.mark()
         s.key(*format(number, "x"), "Return")
-        again = f"{words.caption('Practise a&gain')} push button"
-        said = s.wait_said(mark, [lambda u: bare(u) in (again, bare(f"{right} 8 of 10 right at the first try."))] * 2,
-                           "Orca to say the tally and the button that takes the focus")
-        self.assertEqual(sorted(bare(u) for u in said), sorted([again, bare(f"{right} 8 of 10 right at the first try.")]))
+        # The tally, and the one control that takes the focus, said once each (Orca 43 names
+        # its role "push button", Orca 48 "button"), and nothing else: no control the focus
+        # might pass through as the answer box goes.
+        again = re.compile(rf"^{re.escape(words.caption('Practise a&gain'))} (push )?button$")
+        tally = bare(f"{right} 8 of 10 right at the first try.")
+        s.wait_said(mark, [lambda u: again.match(bare(u)) or bare(u) == tally] * 2,
+                    "Orca to say the tally and the button that takes the focus")
         s.wait_quiet()
-
+        heard = [bare(u) for u in s.said_since(mark) if not re.fullmatch(r"[0-9a-f]", bare(u))]
+        self.assertEqual(sorted(u if u == tally else "again" for u in heard if u == tally or again.match(u)),
+                         sorted([tally, "again"]))
+        self.assertEqual([u for u in heard if u != tally and not again.match(u)], [],
+                         "said besides the tally and Practise again")
         # Practise again: the answer box said once more as the new round gives it the focus.
         mark = s.mark()
         s.key("Return")
