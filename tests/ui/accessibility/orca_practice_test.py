@@ -91,6 +91,8 @@ class OrcaPracticeTest(OrcaTestCase):
             menu = s.find(lambda n: n.get_name() == title and n.get_role() != s.role("popup menu")
                           and s.showing(n), f"the menu title '{title}'")
             s.click(menu)
+            # A learner hears the menu open before choosing from it.
+            s.wait_quiet()
             s.click(s.find(lambda n: n.get_name() == level and s.showing(n), f"the menu item '{level}'"))
         progress = words.text("Task %1 of %2", "1", "10")
         task = words.pattern("Write %1 in hexadecimal.")
