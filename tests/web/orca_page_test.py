@@ -48,6 +48,9 @@ PRACTICE_SEED = 30
 # has just been said for itself, and Chromium gets none of them.)
 KEYBOARDS = {"ar": "ara,us"}
 
+# Orca's words for a menu title's state as its menu opens or closes.
+MENU_STATES = {"collapsed", "expanded"}
+
 
 class PracticeWords(orca_practice_test.PracticeWords):
     """The practice texts as the page says them in one language, with the tally's plural
@@ -308,9 +311,13 @@ class OrcaPageTest(OrcaTestCase):
         number = int(task.search(said[0]).group(1))
         s.wait_said(mark, [lambda u: box in u], "Orca to say the answer box")
         s.wait_quiet()
+        # Nothing said twice but the menu title's state: Orca 48 reports the closed menu's
+        # title "collapsed" once as it closes and once more as Chromium settles it, which
+        # says nothing of the round.
         said = [u for u in s.said_since(mark) if len(bare(u)) > 1]
         self.assertEqual(len([u for u in said if box in u]), 1, said)
-        self.assertEqual(len(set(map(bare, said))), len(said), f"something said twice: {said}")
+        worded = [u for u in said if bare(u) not in MENU_STATES]
+        self.assertEqual(len(set(map(bare, worded))), len(worded), f"something said twice: {said}")
         right = words.text("Right!")
         for index in range(1, 10):
             following = words.text("Task %1 of %2", str(index + 1), "10")
