@@ -196,11 +196,7 @@ void Form1::setTaskStart()
     refreshBeadButtons();
     m_textBin->setVisible(!hidesTotal(task));
     markRod(task.rod);
-    // Emptied only when there is something to empty: the box may take the focus next, and
-    // its caret's news would then keep a screen reader from saying it (see openStrip).
-    if (!m_strip->answerBox()->text().isEmpty()) {
-        m_strip->answerBox()->clear();
-    }
+    m_strip->answerBox()->clear();
 }
 
 void Form1::markRod(int rod)
@@ -230,9 +226,6 @@ void Form1::focusForTask()
     QWidget* next = nullptr;
     if (m_practice->round.finished()) {
         next = m_strip->control(StripControl::Again);
-        // Emptied now, while hidden and away from the focus, rather than as a new round
-        // gives it the focus.
-        m_strip->answerBox()->clear();
     } else if (m_practice->round.task().way == AnswerWay::Typed) {
         next = m_strip->answerBox();
     } else {
@@ -273,6 +266,12 @@ void Form1::practiceCheck()
         said = joined({said, taskSaid(round)});
     }
     presentStrip([this] { focusForTask(); });
+    if (round.finished()) {
+        // The box emptied now, hidden and away from the focus, so that the next round's
+        // start finds it empty and tells a screen reader nothing of its caret (see
+        // buildPracticeMenu).
+        m_strip->answerBox()->clear();
+    }
     m_spoken->practiceSaid(said);
 }
 

@@ -4,9 +4,8 @@
 #include "task_strip.h"
 
 #include <array>
-#include <utility>
-
 #include <string>
+#include <utility>
 
 #include <QCoreApplication>
 #include <QLabel>
