@@ -366,9 +366,18 @@ Solution solve(const Task& task, const BoardState& current)
 }
 
 PracticeRound::PracticeRound(int level, std::uint64_t seed)
-    : m_level(level), m_tasks(makeRound(level, seed))
+    : m_level(level), m_tasks(makeRound(level, seed)),
+      m_outcomes(m_tasks.size(), TaskOutcome::Open), m_tries(m_tasks.size(), 0), m_shown(m_tasks.size(), false)
 {
-    m_outcomes.fill(TaskOutcome::Open);
+}
+
+PracticeRound::PracticeRound(TaskList list)
+    : m_level(0), m_title(std::move(list.title)), m_tasks(std::move(list.tasks)),
+      m_outcomes(m_tasks.size(), TaskOutcome::Open), m_tries(m_tasks.size(), 0), m_shown(m_tasks.size(), false)
+{
+    if (m_tasks.empty()) {
+        throw std::invalid_argument("a round needs a task");
+    }
 }
 
 const Task& PracticeRound::task() const
@@ -381,6 +390,16 @@ TaskOutcome PracticeRound::outcome(int index) const
     return m_outcomes.at(at(index));
 }
 
+int PracticeRound::tries(int index) const
+{
+    return m_tries.at(at(index));
+}
+
+bool PracticeRound::answerShown(int index) const
+{
+    return m_shown.at(at(index));
+}
+
 Verdict PracticeRound::settle(Verdict verdict)
 {
     TaskOutcome& outcome = m_outcomes[at(m_index)];
@@ -391,8 +410,10 @@ Verdict PracticeRound::settle(Verdict verdict)
         outcome = m_labelsViewed ? TaskOutcome::Helped
                   : m_wrongTries == 0 ? TaskOutcome::RightFirstTry
                                       : TaskOutcome::RightLater;
+        m_tries[at(m_index)] = m_wrongTries + 1;
     } else if (!(verdict.kind == VerdictKind::Unreadable && verdict.problem == AnswerProblem::Empty)) {
         ++m_wrongTries;
+        m_tries[at(m_index)] = m_wrongTries;
     }
     return verdict;
 }
@@ -441,6 +462,7 @@ Solution PracticeRound::showAnswer(const BoardState& current)
         throw std::logic_error("the answer is shown only after the second wrong try");
     }
     m_outcomes[at(m_index)] = TaskOutcome::Helped;
+    m_shown[at(m_index)] = true;
     return solve(task(), current);
 }
 

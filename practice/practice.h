@@ -177,6 +177,15 @@ struct Solution {
 };
 Solution solve(const Task& task, const BoardState& current);
 
+// A teacher's own list of tasks (teacher_tasks.h makes, checks and shares one): a title,
+// UTF-8, perhaps empty, and 1..kMaxTeacherTasks tasks.
+inline constexpr int kMaxTeacherTasks = 30;
+struct TaskList {
+    std::string title;
+    std::vector<Task> tasks;
+    bool operator==(const TaskList&) const = default;
+};
+
 // How a task of a round ended.
 enum class TaskOutcome {
     Open,           // not answered right yet, answer not shown
@@ -185,19 +194,29 @@ enum class TaskOutcome {
     Helped,         // the answer was shown, or the hidden labels viewed, before it was right
 };
 
-// A round: ten tasks of one level, answered in order. A wrong try is every check that
-// is not right, but an empty typed answer (nothing given) is no try.
+// A round: ten tasks of one level, or a teacher's list, answered in order. A wrong try is
+// every check that is not right, but an empty typed answer (nothing given) is no try.
 class PracticeRound {
 public:
     PracticeRound(int level, std::uint64_t seed);
+    // A round of a teacher's list, as given (teacher_tasks.h gives only valid lists).
+    // Throws std::invalid_argument for a list without tasks.
+    explicit PracticeRound(TaskList list);
 
-    int level() const { return m_level; }
+    int level() const { return m_level; }  // 0 for a teacher's list
+    bool isTeacherList() const { return m_level == 0; }
+    const std::string& title() const { return m_title; }  // a teacher's list's title
     const std::vector<Task>& tasks() const { return m_tasks; }
-    int index() const { return m_index; }  // the task at hand, 0..9; 10 when finished
+    int taskCount() const { return static_cast<int>(m_tasks.size()); }
+    int index() const { return m_index; }  // the task at hand, 0-based; taskCount() when finished
     bool finished() const { return m_index >= static_cast<int>(m_tasks.size()); }
     const Task& task() const;              // the task at hand; not when finished
     TaskOutcome outcome(int index) const;  // any task's outcome so far
     int wrongTries() const { return m_wrongTries; }  // of the task at hand
+    // Any task's tries so far: its wrong tries, and the right one once it was right
+    // unhelped; whether its answer was shown by Show me.
+    int tries(int index) const;
+    bool answerShown(int index) const;
 
     // Checks the task at hand. The first right answer settles it; checks after that
     // report as usual and change nothing. No check is taken when finished (the verdict is
@@ -231,8 +250,11 @@ private:
     static Verdict nothingChecked();
 
     int m_level;
+    std::string m_title;
     std::vector<Task> m_tasks;
-    std::array<TaskOutcome, kTasksPerRound> m_outcomes{};
+    std::vector<TaskOutcome> m_outcomes;
+    std::vector<int> m_tries;
+    std::vector<bool> m_shown;
     int m_index = 0;
     int m_wrongTries = 0;
     bool m_labelsViewed = false;

@@ -189,14 +189,24 @@ Phrase solutionPhrase(const Task& task)
     return {KORVINEL_TRANSLATE_NOOP("Practice", "The answer is %1."), {answerText(task)}};
 }
 
-Phrase progressPhrase(int index)
+Phrase progressPhrase(int index, int count)
 {
     //: Practice: %1 the task at hand, %2 the tasks in a round
-    return {KORVINEL_TRANSLATE_NOOP("Practice", "Task %1 of %2"), {decimal(index + 1), decimal(kTasksPerRound)}};
+    return {KORVINEL_TRANSLATE_NOOP("Practice", "Task %1 of %2"), {decimal(index + 1), decimal(count)}};
 }
 
 Phrase tallyPhrase(const PracticeRound& round)
 {
+    if (round.isTeacherList()) {
+        return {
+            //: Practice, the end of a teacher's list: %n tasks were right at the first try, of %1 tasks in all (%1 is the next text, with its own plural forms)
+            KORVINEL_TRANSLATE_N_NOOP("Practice", "%n of %1 right at the first try."),
+            {},
+            round.rightAtFirstTry(),
+            //: Practice, the end of a teacher's list: the number of tasks in all, filling %1 of "%n of %1 right at the first try."; add a word or an ending where the language needs one after "of"
+            {Phrase{KORVINEL_TRANSLATE_N_NOOP("Practice", "%n"), {}, round.taskCount()}},
+        };
+    }
     //: Practice, the round's end: %n tasks of the round's 10 were right at the first try
     return {KORVINEL_TRANSLATE_N_NOOP("Practice", "%n of 10 right at the first try."), {}, round.rightAtFirstTry()};
 }

@@ -28,10 +28,14 @@
 
 inline constexpr std::string_view kPracticeContext = "Practice";
 
+// A phrase may also hold phrases (`inner`), each translated the same way, that fill the
+// markers after `args` (%2 after one arg, ...): how a sentence with two counts gets the
+// plural form of each.
 struct Phrase {
     std::string_view source;
     std::vector<std::string> args;
     int count = -1;
+    std::vector<Phrase> inner{};
     bool operator==(const Phrase&) const = default;
 };
 
@@ -47,10 +51,12 @@ Phrase verdictPhrase(const Task& task, const Verdict& verdict);
 // What Show me says: "Rod 4 now shows 7." or "The answer is 1C."
 Phrase solutionPhrase(const Task& task);
 
-// "Task 3 of 10".
-Phrase progressPhrase(int index);
+// "Task 3 of 10" (`count`: the tasks of the round).
+Phrase progressPhrase(int index, int count = kTasksPerRound);
 
-// "8 of 10 right at the first try." (count: the tasks right at the first try).
+// "8 of 10 right at the first try." (count: the tasks right at the first try); for a
+// teacher's list of 12, "8 of 12 right at the first try.", its total an inner phrase with
+// its own count.
 Phrase tallyPhrase(const PracticeRound& round);
 
 // The Practice menu: its title, one item per level (levelTitle(kFirstLevel..kLastLevel))
