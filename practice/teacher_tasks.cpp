@@ -70,7 +70,7 @@ const std::array<TeacherCaption, 32> kTeacherCaptions{{
     //: Share box: the label of the task code, a line of letters and digits that holds the list
     {TeacherControl::CodeLabel, KORVINEL_TRANSLATE_NOOP("Practice", "Task c&ode:")},
     //: Share box: button: copies the task code
-    {TeacherControl::CopyCode, KORVINEL_TRANSLATE_NOOP("Practice", "&Copy Code")},
+    {TeacherControl::CopyCode, KORVINEL_TRANSLATE_NOOP("Practice", "Cop&y Code")},
     //: Share box: the label of the link that opens the page with the list
     {TeacherControl::LinkLabel, KORVINEL_TRANSLATE_NOOP("Practice", "Lin&k:")},
     //: Share box: button: copies the link

@@ -515,7 +515,7 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
         <translation>প্রশ্নের কোড(&amp;O):</translation>
     </message>
     <message>
-        <source>&amp;Copy Code</source>
+        <source>Cop&amp;y Code</source>
         <extracomment>Share box: button: copies the task code</extracomment>
         <translation>কোড কপি করো(&amp;D)</translation>
     </message>

@@ -498,7 +498,7 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
         <translation>A&amp;ufgabencode:</translation>
     </message>
     <message>
-        <source>&amp;Copy Code</source>
+        <source>Cop&amp;y Code</source>
         <extracomment>Share box: button: copies the task code</extracomment>
         <translation>Code &amp;kopieren</translation>
     </message>

@@ -517,7 +517,7 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
         <translation>کد &amp;سؤال‌ها:</translation>
     </message>
     <message>
-        <source>&amp;Copy Code</source>
+        <source>Cop&amp;y Code</source>
         <extracomment>Share box: button: copies the task code</extracomment>
         <translation>&amp;کپی کد</translation>
     </message>

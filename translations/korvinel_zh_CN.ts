@@ -510,7 +510,7 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
         <translation>题目码(&amp;O)：</translation>
     </message>
     <message>
-        <source>&amp;Copy Code</source>
+        <source>Cop&amp;y Code</source>
         <extracomment>Share box: button: copies the task code</extracomment>
         <translation>复制题目码(&amp;D)</translation>
     </message>
