@@ -942,7 +942,7 @@ Phrase codeProblemPhrase(const CodeReading& reading)
         return {KORVINEL_TRANSLATE_NOOP("Practice", "This code has a mistake: check each letter and digit."), {}};
     case CodeProblem::Newer:
         //: Open box: the task code was made by a later version of Korvinel
-        return {KORVINEL_TRANSLATE_NOOP("Practice", "This code was made by a newer Korvinel: open it there, or update this one."), {}};
+        return {KORVINEL_TRANSLATE_NOOP("Practice", "This code was made by a newer Korvinel: update this one, or ask your teacher for the link."), {}};
     case CodeProblem::Title:
     case CodeProblem::ListSize:
         //: Open box: the code's title or number of tasks cannot be used; %1 says why

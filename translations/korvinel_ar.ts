@@ -665,7 +665,7 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
         <translation>في هذا الرمز خطأ: دقّق في كل حرف ورقم.</translation>
     </message>
     <message>
-        <source>This code was made by a newer Korvinel: open it there, or update this one.</source>
+        <source>This code was made by a newer Korvinel: update this one, or ask your teacher for the link.</source>
         <extracomment>Open box: the task code was made by a later version of Korvinel</extracomment>
         <translation>صُنع هذا الرمز بإصدار أحدث من Korvinel: افتحه هناك، أو حدّث هذا الإصدار.</translation>
     </message>

@@ -645,7 +645,7 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
         <translation>এই কোডে ভুল আছে: প্রতিটি অক্ষর আর অঙ্ক যাচাই করো।</translation>
     </message>
     <message>
-        <source>This code was made by a newer Korvinel: open it there, or update this one.</source>
+        <source>This code was made by a newer Korvinel: update this one, or ask your teacher for the link.</source>
         <extracomment>Open box: the task code was made by a later version of Korvinel</extracomment>
         <translation>এই কোডটি Korvinel-এর নতুন সংস্করণে তৈরি: সেখানেই খোলো, অথবা এটি হালনাগাদ করো।</translation>
     </message>

@@ -628,7 +628,7 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
         <translation>Dieser Code hat einen Fehler: Prüfe jeden Buchstaben und jede Ziffer.</translation>
     </message>
     <message>
-        <source>This code was made by a newer Korvinel: open it there, or update this one.</source>
+        <source>This code was made by a newer Korvinel: update this one, or ask your teacher for the link.</source>
         <extracomment>Open box: the task code was made by a later version of Korvinel</extracomment>
         <translation>Dieser Code stammt aus einem neueren Korvinel: Öffne ihn dort oder aktualisiere dieses hier.</translation>
     </message>

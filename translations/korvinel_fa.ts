@@ -648,7 +648,7 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
         <translation>این کد اشتباه دارد: هر حرف و رقم را بررسی کنید.</translation>
     </message>
     <message>
-        <source>This code was made by a newer Korvinel: open it there, or update this one.</source>
+        <source>This code was made by a newer Korvinel: update this one, or ask your teacher for the link.</source>
         <extracomment>Open box: the task code was made by a later version of Korvinel</extracomment>
         <translation>این کد را نسخه تازه‌تری از Korvinel ساخته است: آن را همان‌جا باز کنید، یا این یکی را به‌روز کنید.</translation>
     </message>

@@ -628,7 +628,7 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
         <translation>Ce code a une erreur&#xa0;: vérifie chaque lettre et chaque chiffre.</translation>
     </message>
     <message>
-        <source>This code was made by a newer Korvinel: open it there, or update this one.</source>
+        <source>This code was made by a newer Korvinel: update this one, or ask your teacher for the link.</source>
         <extracomment>Open box: the task code was made by a later version of Korvinel</extracomment>
         <translation>Ce code vient d’un Korvinel plus récent&#xa0;: ouvre-le là-bas, ou mets celui-ci à jour.</translation>
     </message>

@@ -649,7 +649,7 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
         <translation>इस कोड में ग़लती है: हर अक्षर और अंक जाँचें।</translation>
     </message>
     <message>
-        <source>This code was made by a newer Korvinel: open it there, or update this one.</source>
+        <source>This code was made by a newer Korvinel: update this one, or ask your teacher for the link.</source>
         <extracomment>Open box: the task code was made by a later version of Korvinel</extracomment>
         <translation>यह कोड Korvinel के नए संस्करण में बना है: उसे वहीं खोलें, या इस संस्करण को अपडेट करें।</translation>
     </message>

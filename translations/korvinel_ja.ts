@@ -646,7 +646,7 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
         <translation>このコードにはまちがいがあります：文字と数字を 1 つずつたしかめましょう。</translation>
     </message>
     <message>
-        <source>This code was made by a newer Korvinel: open it there, or update this one.</source>
+        <source>This code was made by a newer Korvinel: update this one, or ask your teacher for the link.</source>
         <extracomment>Open box: the task code was made by a later version of Korvinel</extracomment>
         <translation>このコードは新しい Korvinel で作られました：そちらで開くか、この Korvinel を新しくしましょう。</translation>
     </message>

@@ -645,7 +645,7 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
         <translation>이 코드에 잘못된 곳이 있습니다: 글자와 숫자를 하나씩 확인하세요.</translation>
     </message>
     <message>
-        <source>This code was made by a newer Korvinel: open it there, or update this one.</source>
+        <source>This code was made by a newer Korvinel: update this one, or ask your teacher for the link.</source>
         <extracomment>Open box: the task code was made by a later version of Korvinel</extracomment>
         <translation>이 코드는 더 새로운 Korvinel에서 만들었습니다: 거기에서 열거나, 이 Korvinel을 업데이트하세요.</translation>
     </message>

@@ -630,7 +630,7 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
         <translation>Este código tem um erro: confira cada letra e cada algarismo.</translation>
     </message>
     <message>
-        <source>This code was made by a newer Korvinel: open it there, or update this one.</source>
+        <source>This code was made by a newer Korvinel: update this one, or ask your teacher for the link.</source>
         <extracomment>Open box: the task code was made by a later version of Korvinel</extracomment>
         <translation>Este código foi feito por um Korvinel mais novo: abra o código nele ou atualize este.</translation>
     </message>

@@ -655,7 +655,7 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
         <translation>В этом коде ошибка: проверьте каждую букву и цифру.</translation>
     </message>
     <message>
-        <source>This code was made by a newer Korvinel: open it there, or update this one.</source>
+        <source>This code was made by a newer Korvinel: update this one, or ask your teacher for the link.</source>
         <extracomment>Open box: the task code was made by a later version of Korvinel</extracomment>
         <translation>Этот код создан в более новой версии Korvinel: откройте его там или обновите эту.</translation>
     </message>

@@ -645,7 +645,7 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
         <translation>Bu kodda bir hata var: Her harfi ve rakamı kontrol et.</translation>
     </message>
     <message>
-        <source>This code was made by a newer Korvinel: open it there, or update this one.</source>
+        <source>This code was made by a newer Korvinel: update this one, or ask your teacher for the link.</source>
         <extracomment>Open box: the task code was made by a later version of Korvinel</extracomment>
         <translation>Bu kod, Korvinel&apos;in daha yeni bir sürümüyle yapılmış: Onu orada aç ya da bunu güncelle.</translation>
     </message>

@@ -648,7 +648,7 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
         <translation>اس کوڈ میں غلطی ہے: ہر حرف اور ہندسہ جانچیں۔</translation>
     </message>
     <message>
-        <source>This code was made by a newer Korvinel: open it there, or update this one.</source>
+        <source>This code was made by a newer Korvinel: update this one, or ask your teacher for the link.</source>
         <extracomment>Open box: the task code was made by a later version of Korvinel</extracomment>
         <translation>یہ کوڈ Korvinel کے نئے ورژن میں بنا ہے: اسے وہیں کھولیں، یا اس ورژن کو اپ ڈیٹ کریں۔</translation>
     </message>

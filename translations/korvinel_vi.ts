@@ -645,7 +645,7 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
         <translation>Mã này có chỗ sai: hãy kiểm tra từng chữ cái và chữ số.</translation>
     </message>
     <message>
-        <source>This code was made by a newer Korvinel: open it there, or update this one.</source>
+        <source>This code was made by a newer Korvinel: update this one, or ask your teacher for the link.</source>
         <extracomment>Open box: the task code was made by a later version of Korvinel</extracomment>
         <translation>Mã này được tạo bởi Korvinel mới hơn: hãy mở ở đó, hoặc cập nhật Korvinel này.</translation>
     </message>

@@ -640,7 +640,7 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
         <translation>这个题目码有错：请检查每个字母和数字。</translation>
     </message>
     <message>
-        <source>This code was made by a newer Korvinel: open it there, or update this one.</source>
+        <source>This code was made by a newer Korvinel: update this one, or ask your teacher for the link.</source>
         <extracomment>Open box: the task code was made by a later version of Korvinel</extracomment>
         <translation>这个题目码是更新版本的 Korvinel 做的：请在那里打开，或者更新这个 Korvinel。</translation>
     </message>

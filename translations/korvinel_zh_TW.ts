@@ -640,7 +640,7 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
         <translation>這個題目碼有錯：請檢查每個字母和數字。</translation>
     </message>
     <message>
-        <source>This code was made by a newer Korvinel: open it there, or update this one.</source>
+        <source>This code was made by a newer Korvinel: update this one, or ask your teacher for the link.</source>
         <extracomment>Open box: the task code was made by a later version of Korvinel</extracomment>
         <translation>這個題目碼是較新版本的 Korvinel 做的：請在那裡開啟，或是更新這個 Korvinel。</translation>
     </message>
