@@ -389,7 +389,7 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
         <extracomment>Practice, the end of a teacher&apos;s list: the number of tasks in all, filling %1 of &quot;%n of %1 right at the first try.&quot;; add a word or an ending where the language needs one after &quot;of&quot;</extracomment>
         <translatorcomment>عدد المهام كلها بعد «من»: من 1 مهمة، من 2 مهمتين، من 5 مهام، من 12 مهمة</translatorcomment>
         <translation>
-            <numerusform>%n مهمة</numerusform>
+            <numerusform>%n مهام</numerusform>
             <numerusform>%n مهمة</numerusform>
             <numerusform>%n مهمتين</numerusform>
             <numerusform>%n مهام</numerusform>
@@ -470,7 +470,7 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>Other rods the &amp;frame sets:</source>
         <extracomment>Task editor: the label of the box for the rods that the frame sets before the learner answers</extracomment>
-        <translation>&amp;ضبط أسلاك أخرى قبل الإجابة:</translation>
+        <translation>أسلاك أخرى &amp;ضبطها المعداد مسبقًا:</translation>
     </message>
     <message>
         <source>For example 2=7 5=12</source>
@@ -510,7 +510,8 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>&amp;Try</source>
         <extracomment>Task editor: button: plays the list at once, as a learner would</extracomment>
-        <translation>&amp;تجربة</translation>
+        <translatorcomment>«جرّب» بمفتاح لاتيني بين قوسين (&amp;T)، لأن ج تنزل تحت السطر؛ و«تجربة» قد تُفهم «اختبارًا علميًا»</translatorcomment>
+        <translation>جرّب(&amp;T)</translation>
     </message>
     <message>
         <source>&amp;Share...</source>
@@ -520,8 +521,8 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>&amp;Close</source>
         <extracomment>Task editor, share box and open box: button: closes the dialog</extracomment>
-        <translatorcomment>«خروج» لأن «إغلاق» و«أغلق» تبدآن بهمزة؛ والمفتاح خ في المحرر ومربع المشاركة ومربع الفتح</translatorcomment>
-        <translation>&amp;خروج</translation>
+        <translatorcomment>«أغلق» بمفتاح لاتيني بين قوسين (&amp;C): «إغلاق» تبدأ بهمزة تحت السطر، و«أغلق» بهمزة تحتاج Shift، و«خروج» توحي بالخروج من البرنامج</translatorcomment>
+        <translation>أغلق(&amp;C)</translation>
     </message>
     <message>
         <source>Share Tasks</source>
@@ -586,8 +587,8 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>Copy &amp;Result</source>
         <extracomment>Button at the end of a teacher&apos;s list: copies the result line to send to the teacher</extracomment>
-        <translatorcomment>«فقرة النتيجة» لأن مفتاحي «انسخ» (ا) و«نتيجتك» (ن) مأخوذان في شريط التدريب</translatorcomment>
-        <translation>انسخ &amp;فقرة النتيجة</translation>
+        <translatorcomment>«انسخ النتيجة» بمفتاح لاتيني بين قوسين (&amp;R)، لأن مفتاحي «انسخ» (ا) و«نتيجتك» (ن) مأخوذان في شريط التدريب، و«فقرة» غريبة على سطر واحد</translatorcomment>
+        <translation>انسخ النتيجة(&amp;R)</translation>
     </message>
     <message>
         <source>The rods are numbered 1 to 15.</source>
@@ -627,7 +628,7 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>A title has at most %1 characters.</source>
         <extracomment>Task editor: beside the title: %1 the most characters it may have</extracomment>
-        <translation>العنوان %1 حرفًا على الأكثر.</translation>
+        <translation>الحد الأقصى لأحرف العنوان: %1.</translation>
     </message>
     <message>
         <source>A title is one line of text.</source>
@@ -642,7 +643,7 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>A list has at most %1 tasks.</source>
         <extracomment>Task editor: the list is full: %1 the most tasks a list may have</extracomment>
-        <translation>القائمة %1 مهمة على الأكثر.</translation>
+        <translation>الحد الأقصى لمهام القائمة: %1.</translation>
     </message>
     <message>
         <source>Korvinel knows no such kind of task.</source>
@@ -667,17 +668,17 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>This code was made by a newer Korvinel: update this one, or ask your teacher for the link.</source>
         <extracomment>Open box: the task code was made by a later version of Korvinel</extracomment>
-        <translation>صُنع هذا الرمز بإصدار أحدث من Korvinel: افتحه هناك، أو حدّث هذا الإصدار.</translation>
+        <translation>صُنع هذا الرمز بإصدار أحدث من Korvinel: حدّث هذا الإصدار، أو اطلب الرابط من معلّمك.</translation>
     </message>
     <message>
         <source>This code cannot be played. %1</source>
         <extracomment>Open box: the code&apos;s title or number of tasks cannot be used; %1 says why</extracomment>
-        <translation>لا يمكن حلّ مهام هذا الرمز. %1</translation>
+        <translation>لا يمكن فتح مهام هذا الرمز. %1</translation>
     </message>
     <message>
         <source>Task %1 of this code cannot be played. %2</source>
         <extracomment>Open box: %1 the task of the code that is out of range; %2 says why</extracomment>
-        <translation>لا يمكن حلّ المهمة %1 من هذا الرمز. %2</translation>
+        <translation>لا يمكن فتح المهمة %1 من هذا الرمز. %2</translation>
     </message>
     <message>
         <source>%1:</source>

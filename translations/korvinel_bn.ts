@@ -572,7 +572,7 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>The rods are numbered 1 to 15.</source>
         <extracomment>Task editor: beside a rod that is not 1..15</extracomment>
-        <translation>দণ্ডগুলোর ক্রম 1 থেকে 15।</translation>
+        <translation>দণ্ডগুলোর নম্বর 1 থেকে 15 পর্যন্ত।</translation>
     </message>
     <message>
         <source>Choose a number from %1 to %2.</source>
@@ -647,7 +647,7 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>This code was made by a newer Korvinel: update this one, or ask your teacher for the link.</source>
         <extracomment>Open box: the task code was made by a later version of Korvinel</extracomment>
-        <translation>এই কোডটি Korvinel-এর নতুন সংস্করণে তৈরি: সেখানেই খোলো, অথবা এটি হালনাগাদ করো।</translation>
+        <translation>এই কোডটি Korvinel-এর আরও নতুন সংস্করণে তৈরি: এটি আপডেট করো, অথবা তোমার শিক্ষকের কাছে লিংক চাও।</translation>
     </message>
     <message>
         <source>This code cannot be played. %1</source>

@@ -630,7 +630,7 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>This code was made by a newer Korvinel: update this one, or ask your teacher for the link.</source>
         <extracomment>Open box: the task code was made by a later version of Korvinel</extracomment>
-        <translation>Dieser Code stammt aus einem neueren Korvinel: Öffne ihn dort oder aktualisiere dieses hier.</translation>
+        <translation>Dieser Code stammt aus einem neueren Korvinel: Aktualisiere dieses hier, oder frag deine Lehrerin oder deinen Lehrer nach dem Link.</translation>
     </message>
     <message>
         <source>This code cannot be played. %1</source>
@@ -655,7 +655,7 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>Task %1: numbers viewed.</source>
         <extracomment>The result line: %1 a task answered after viewing the hidden numbers under the rods</extracomment>
-        <translation>Aufgabe %1: Zahlen angeschaut.</translation>
+        <translation>Aufgabe %1: Zahlen unter den Stangen angeschaut.</translation>
     </message>
     <message numerus="yes">
         <source>Task %1: %n tries.</source>

@@ -631,7 +631,7 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>This code was made by a newer Korvinel: update this one, or ask your teacher for the link.</source>
         <extracomment>Open box: the task code was made by a later version of Korvinel</extracomment>
-        <translation>Este código es de un Korvinel más nuevo: ábrelo allí o actualiza este.</translation>
+        <translation>Este código es de un Korvinel más nuevo: actualiza este o pide el enlace a tu maestro.</translation>
     </message>
     <message>
         <source>This code cannot be played. %1</source>

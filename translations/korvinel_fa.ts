@@ -473,7 +473,7 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>&amp;Add Task</source>
         <extracomment>Task editor: button: adds the task described by the fields to the list</extracomment>
-        <translation>&amp;ثبت سؤال</translation>
+        <translation>اضافه &amp;کردن</translation>
     </message>
     <message>
         <source>Re&amp;move</source>
@@ -493,7 +493,7 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>&amp;Try</source>
         <extracomment>Task editor: button: plays the list at once, as a learner would</extracomment>
-        <translation>امتحان &amp;کردن</translation>
+        <translation>&amp;خودتان حل کنید</translation>
     </message>
     <message>
         <source>&amp;Share...</source>
@@ -503,8 +503,8 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>&amp;Close</source>
         <extracomment>Task editor, share box and open box: button: closes the dialog</extracomment>
-        <translatorcomment>«خروج»، چون «بستن» با ب آغاز می‌شود</translatorcomment>
-        <translation>&amp;خروج</translation>
+        <translatorcomment>«بستن» با کلید لاتین در پرانتز (&amp;C)، چون «بستن» با ب آغاز می‌شود و «خروج» بیرون رفتن از برنامه را به ذهن می‌آورد</translatorcomment>
+        <translation>بستن(&amp;C)</translation>
     </message>
     <message>
         <source>Share Tasks</source>
@@ -615,7 +615,7 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>A title is one line of text.</source>
         <extracomment>Task editor: beside the title, when it holds a line break or a sign that is not text</extracomment>
-        <translation>عنوان باید فقط یک سطر نوشته باشد.</translation>
+        <translation>عنوان باید فقط یک سطر باشد.</translation>
     </message>
     <message>
         <source>Add a task first.</source>
@@ -650,7 +650,7 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>This code was made by a newer Korvinel: update this one, or ask your teacher for the link.</source>
         <extracomment>Open box: the task code was made by a later version of Korvinel</extracomment>
-        <translation>این کد را نسخه تازه‌تری از Korvinel ساخته است: آن را همان‌جا باز کنید، یا این یکی را به‌روز کنید.</translation>
+        <translation>این کد را نسخه تازه‌تری از Korvinel ساخته است: این یکی را به‌روز کنید، یا لینک را از معلمتان بخواهید.</translation>
     </message>
     <message>
         <source>This code cannot be played. %1</source>

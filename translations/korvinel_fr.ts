@@ -585,7 +585,7 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>Set two rods or more to add up.</source>
         <extracomment>Task editor: beside the rods the frame sets, for a task that adds up the rods, when fewer than two are set</extracomment>
-        <translation>Il faut au moins deux tiges à additionner.</translation>
+        <translation>Il faut un nombre sur au moins deux tiges à additionner.</translation>
     </message>
     <message>
         <source>A title has at most %1 characters.</source>
@@ -625,12 +625,12 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>This code has a mistake: check each letter and digit.</source>
         <extracomment>Open box: the task code has a wrong letter or digit, or is no task code</extracomment>
-        <translation>Ce code a une erreur&#xa0;: vérifie chaque lettre et chaque chiffre.</translation>
+        <translation>Ce code contient une erreur&#xa0;: vérifie chaque lettre et chaque chiffre.</translation>
     </message>
     <message>
         <source>This code was made by a newer Korvinel: update this one, or ask your teacher for the link.</source>
         <extracomment>Open box: the task code was made by a later version of Korvinel</extracomment>
-        <translation>Ce code vient d’un Korvinel plus récent&#xa0;: ouvre-le là-bas, ou mets celui-ci à jour.</translation>
+        <translation>Ce code vient d’un Korvinel plus récent&#xa0;: mets celui-ci à jour, ou demande le lien à ton enseignant.</translation>
     </message>
     <message>
         <source>This code cannot be played. %1</source>

@@ -596,7 +596,7 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>A rod shows 0 to 15.</source>
         <extracomment>Task editor: beside the rods the frame sets, when a rod&apos;s number is more than 15</extracomment>
-        <translation>छड़ पर 0 से 15 तक होता है।</translation>
+        <translation>एक छड़ 0 से 15 तक की संख्या दिखाती है।</translation>
     </message>
     <message>
         <source>Rod %1 is set twice.</source>
@@ -651,7 +651,7 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>This code was made by a newer Korvinel: update this one, or ask your teacher for the link.</source>
         <extracomment>Open box: the task code was made by a later version of Korvinel</extracomment>
-        <translation>यह कोड Korvinel के नए संस्करण में बना है: उसे वहीं खोलें, या इस संस्करण को अपडेट करें।</translation>
+        <translation>यह कोड Korvinel के नए संस्करण में बना है: इस संस्करण को अपडेट करें, या अपने शिक्षक से लिंक माँगें।</translation>
     </message>
     <message>
         <source>This code cannot be played. %1</source>
@@ -676,7 +676,7 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>Task %1: numbers viewed.</source>
         <extracomment>The result line: %1 a task answered after viewing the hidden numbers under the rods</extracomment>
-        <translation>प्रश्न %1: अंक देखे गए।</translation>
+        <translation>प्रश्न %1: छड़ों के नीचे के अंक देखे गए।</translation>
     </message>
     <message numerus="yes">
         <source>Task %1: %n tries.</source>

@@ -455,7 +455,7 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>Other rods the &amp;frame sets:</source>
         <extracomment>Task editor: the label of the box for the rods that the frame sets before the learner answers</extracomment>
-        <translation>Batang lain yang &amp;diatur sempoa:</translation>
+        <translation>Batang lain yang sudah &amp;diatur di sempoa:</translation>
     </message>
     <message>
         <source>For example 2=7 5=12</source>
@@ -645,12 +645,12 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>This code has a mistake: check each letter and digit.</source>
         <extracomment>Open box: the task code has a wrong letter or digit, or is no task code</extracomment>
-        <translation>Kode ini ada yang salah: periksa setiap huruf dan angka.</translation>
+        <translation>Ada yang salah di kode ini: periksa setiap huruf dan angka.</translation>
     </message>
     <message>
         <source>This code was made by a newer Korvinel: update this one, or ask your teacher for the link.</source>
         <extracomment>Open box: the task code was made by a later version of Korvinel</extracomment>
-        <translation>Kode ini dibuat oleh Korvinel yang lebih baru: buka di sana, atau perbarui Korvinel ini.</translation>
+        <translation>Kode ini dibuat oleh Korvinel yang lebih baru: perbarui Korvinel ini, atau minta tautannya kepada gurumu.</translation>
     </message>
     <message>
         <source>This code cannot be played. %1</source>

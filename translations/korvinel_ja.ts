@@ -593,7 +593,7 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>A rod shows 0 to 15.</source>
         <extracomment>Task editor: beside the rods the frame sets, when a rod&apos;s number is more than 15</extracomment>
-        <translation>ぼうの数は 0 から 15 までです。</translation>
+        <translation>1 本のぼうがあらわす数は 0 から 15 までです。</translation>
     </message>
     <message>
         <source>Rod %1 is set twice.</source>
@@ -603,7 +603,7 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>Set two rods or more to add up.</source>
         <extracomment>Task editor: beside the rods the frame sets, for a task that adds up the rods, when fewer than two are set</extracomment>
-        <translation>たすぼうを 2 本以上おいてください。</translation>
+        <translation>たし算には、2 本以上のぼうに数をおいてください。</translation>
     </message>
     <message>
         <source>A title has at most %1 characters.</source>
@@ -628,7 +628,7 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>Korvinel knows no such kind of task.</source>
         <extracomment>Open box: a task of the code names a kind of task this Korvinel does not know</extracomment>
-        <translation>Korvinel はこの種類の問題を知りません。</translation>
+        <translation>Korvinel はこのしゅるいの問題を知りません。</translation>
     </message>
     <message>
         <source>Paste or type the task code, or the link that holds it.</source>
@@ -638,7 +638,7 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>This code is cut short: copy all of it.</source>
         <extracomment>Open box: the task code has fewer letters and digits than it should</extracomment>
-        <translation>このコードは途中で切れています：全部コピーしましょう。</translation>
+        <translation>このコードはとちゅうで切れています：ぜんぶコピーしましょう。</translation>
     </message>
     <message>
         <source>This code has a mistake: check each letter and digit.</source>
@@ -648,7 +648,7 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>This code was made by a newer Korvinel: update this one, or ask your teacher for the link.</source>
         <extracomment>Open box: the task code was made by a later version of Korvinel</extracomment>
-        <translation>このコードは新しい Korvinel で作られました：そちらで開くか、この Korvinel を新しくしましょう。</translation>
+        <translation>このコードは、もっと新しい Korvinel で作られました：この Korvinel を新しくするか、先生にリンクをもらいましょう。</translation>
     </message>
     <message>
         <source>This code cannot be played. %1</source>

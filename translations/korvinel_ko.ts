@@ -587,7 +587,7 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>Write each rod as rod=number, for example 2=7 5=12.</source>
         <extracomment>Task editor: beside the rods the frame sets, when they are not written as rod=number</extracomment>
-        <translation>막대마다 「막대=수」 꼴로 쓰세요. 예: 2=7 5=12.</translation>
+        <translation>막대마다 ‘막대=수’ 형식으로 쓰세요. 예: 2=7 5=12.</translation>
     </message>
     <message>
         <source>A rod shows 0 to 15.</source>
@@ -602,7 +602,7 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>Set two rods or more to add up.</source>
         <extracomment>Task editor: beside the rods the frame sets, for a task that adds up the rods, when fewer than two are set</extracomment>
-        <translation>더할 막대를 두 개 이상 놓으세요.</translation>
+        <translation>두 개 이상의 막대에 더할 수를 놓으세요.</translation>
     </message>
     <message>
         <source>A title has at most %1 characters.</source>
@@ -647,17 +647,17 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>This code was made by a newer Korvinel: update this one, or ask your teacher for the link.</source>
         <extracomment>Open box: the task code was made by a later version of Korvinel</extracomment>
-        <translation>이 코드는 더 새로운 Korvinel에서 만들었습니다: 거기에서 열거나, 이 Korvinel을 업데이트하세요.</translation>
+        <translation>이 코드는 더 새로운 Korvinel에서 만들었습니다: 이 Korvinel을 업데이트하거나, 선생님께 링크를 달라고 하세요.</translation>
     </message>
     <message>
         <source>This code cannot be played. %1</source>
         <extracomment>Open box: the code&apos;s title or number of tasks cannot be used; %1 says why</extracomment>
-        <translation>이 코드의 문제는 풀 수 없습니다. %1</translation>
+        <translation>이 코드의 문제를 열 수 없습니다. %1</translation>
     </message>
     <message>
         <source>Task %1 of this code cannot be played. %2</source>
         <extracomment>Open box: %1 the task of the code that is out of range; %2 says why</extracomment>
-        <translation>이 코드의 %1번 문제는 풀 수 없습니다. %2</translation>
+        <translation>이 코드의 %1번 문제를 열 수 없습니다. %2</translation>
     </message>
     <message>
         <source>%1:</source>

@@ -597,7 +597,7 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>A title is one line of text.</source>
         <extracomment>Task editor: beside the title, when it holds a line break or a sign that is not text</extracomment>
-        <translation>Um título é uma linha só de texto.</translation>
+        <translation>Um título é só uma linha de texto.</translation>
     </message>
     <message>
         <source>Add a task first.</source>
@@ -632,7 +632,7 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>This code was made by a newer Korvinel: update this one, or ask your teacher for the link.</source>
         <extracomment>Open box: the task code was made by a later version of Korvinel</extracomment>
-        <translation>Este código foi feito por um Korvinel mais novo: abra o código nele ou atualize este.</translation>
+        <translation>Este código foi feito por um Korvinel mais novo: atualize este ou peça o link ao seu professor.</translation>
     </message>
     <message>
         <source>This code cannot be played. %1</source>

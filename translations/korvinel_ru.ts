@@ -492,12 +492,12 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>Move &amp;Up</source>
         <extracomment>Task editor: button: moves the chosen task one place up the list</extracomment>
-        <translation>&amp;Выше</translation>
+        <translation>Вв&amp;ерх</translation>
     </message>
     <message>
         <source>Move Do&amp;wn</source>
         <extracomment>Task editor: button: moves the chosen task one place down the list</extracomment>
-        <translation>Ни&amp;же</translation>
+        <translation>&amp;Вниз</translation>
     </message>
     <message>
         <source>&amp;Try</source>
@@ -617,7 +617,7 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>A title has at most %1 characters.</source>
         <extracomment>Task editor: beside the title: %1 the most characters it may have</extracomment>
-        <translation>В названии не больше %1 знаков.</translation>
+        <translation>Максимум знаков в названии: %1.</translation>
     </message>
     <message>
         <source>A title is one line of text.</source>
@@ -632,7 +632,7 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>A list has at most %1 tasks.</source>
         <extracomment>Task editor: the list is full: %1 the most tasks a list may have</extracomment>
-        <translation>В списке не больше %1 заданий.</translation>
+        <translation>Максимум заданий в списке: %1.</translation>
     </message>
     <message>
         <source>Korvinel knows no such kind of task.</source>
@@ -657,7 +657,7 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>This code was made by a newer Korvinel: update this one, or ask your teacher for the link.</source>
         <extracomment>Open box: the task code was made by a later version of Korvinel</extracomment>
-        <translation>Этот код создан в более новой версии Korvinel: откройте его там или обновите эту.</translation>
+        <translation>Этот код создан в более новой версии Korvinel: обновите эту или попросите ссылку у учителя.</translation>
     </message>
     <message>
         <source>This code cannot be played. %1</source>

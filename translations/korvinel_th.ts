@@ -646,7 +646,7 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>This code was made by a newer Korvinel: update this one, or ask your teacher for the link.</source>
         <extracomment>Open box: the task code was made by a later version of Korvinel</extracomment>
-        <translation>รหัสนี้สร้างจาก Korvinel รุ่นใหม่กว่า: เปิดในรุ่นนั้น หรืออัปเดตรุ่นนี้</translation>
+        <translation>รหัสนี้สร้างจาก Korvinel รุ่นใหม่กว่า: อัปเดตรุ่นนี้ หรือขอลิงก์จากคุณครู</translation>
     </message>
     <message>
         <source>This code cannot be played. %1</source>

@@ -647,7 +647,7 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>This code was made by a newer Korvinel: update this one, or ask your teacher for the link.</source>
         <extracomment>Open box: the task code was made by a later version of Korvinel</extracomment>
-        <translation>Bu kod, Korvinel&apos;in daha yeni bir sürümüyle yapılmış: Onu orada aç ya da bunu güncelle.</translation>
+        <translation>Bu kod, Korvinel&apos;in daha yeni bir sürümüyle yapılmış: Bu Korvinel&apos;i güncelle ya da bağlantıyı öğretmeninden iste.</translation>
     </message>
     <message>
         <source>This code cannot be played. %1</source>
@@ -672,7 +672,7 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>Task %1: numbers viewed.</source>
         <extracomment>The result line: %1 a task answered after viewing the hidden numbers under the rods</extracomment>
-        <translation>Soru %1: rakamlara bakıldı.</translation>
+        <translation>Soru %1: çubukların altındaki rakamlara bakıldı.</translation>
     </message>
     <message numerus="yes">
         <source>Task %1: %n tries.</source>

@@ -595,7 +595,7 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>A rod shows 0 to 15.</source>
         <extracomment>Task editor: beside the rods the frame sets, when a rod&apos;s number is more than 15</extracomment>
-        <translation>سلاخ پر 0 سے 15 تک ہوتا ہے۔</translation>
+        <translation>ایک سلاخ 0 سے 15 تک کا عدد دکھاتی ہے۔</translation>
     </message>
     <message>
         <source>Rod %1 is set twice.</source>
@@ -650,7 +650,7 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>This code was made by a newer Korvinel: update this one, or ask your teacher for the link.</source>
         <extracomment>Open box: the task code was made by a later version of Korvinel</extracomment>
-        <translation>یہ کوڈ Korvinel کے نئے ورژن میں بنا ہے: اسے وہیں کھولیں، یا اس ورژن کو اپ ڈیٹ کریں۔</translation>
+        <translation>یہ کوڈ Korvinel کے نئے ورژن میں بنا ہے: اس ورژن کو اپ ڈیٹ کریں، یا اپنے استاد سے لنک مانگیں۔</translation>
     </message>
     <message>
         <source>This code cannot be played. %1</source>
@@ -675,7 +675,7 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>Task %1: numbers viewed.</source>
         <extracomment>The result line: %1 a task answered after viewing the hidden numbers under the rods</extracomment>
-        <translation>سوال %1: ہندسے دیکھے گئے۔</translation>
+        <translation>سوال %1: سلاخوں کے نیچے کے ہندسے دیکھے گئے۔</translation>
     </message>
     <message numerus="yes">
         <source>Task %1: %n tries.</source>

@@ -452,7 +452,7 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>Other rods the &amp;frame sets:</source>
         <extracomment>Task editor: the label of the box for the rods that the frame sets before the learner answers</extracomment>
-        <translation>Các cột khác &amp;bàn tính đặt sẵn:</translation>
+        <translation>Các cột khác đã đặt sẵn trên &amp;bàn tính:</translation>
     </message>
     <message>
         <source>For example 2=7 5=12</source>
@@ -467,7 +467,7 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>Show the numbers under the rods (&amp;labels)</source>
         <extracomment>Task editor: check box: the numbers under the rods show during the task</extracomment>
-        <translation>Hiện chữ số dưới các cột (&amp;nhãn)</translation>
+        <translation>Hiện số dưới các cột (&amp;nhãn)</translation>
     </message>
     <message>
         <source>&amp;Add Task</source>
@@ -627,7 +627,7 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>Korvinel knows no such kind of task.</source>
         <extracomment>Open box: a task of the code names a kind of task this Korvinel does not know</extracomment>
-        <translation>Korvinel không biết loại câu này.</translation>
+        <translation>Korvinel không biết dạng bài này.</translation>
     </message>
     <message>
         <source>Paste or type the task code, or the link that holds it.</source>
@@ -637,7 +637,7 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>This code is cut short: copy all of it.</source>
         <extracomment>Open box: the task code has fewer letters and digits than it should</extracomment>
-        <translation>Mã này bị thiếu: hãy sao chép cả mã.</translation>
+        <translation>Mã này bị cắt mất một phần: hãy sao chép cả mã.</translation>
     </message>
     <message>
         <source>This code has a mistake: check each letter and digit.</source>
@@ -647,17 +647,17 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>This code was made by a newer Korvinel: update this one, or ask your teacher for the link.</source>
         <extracomment>Open box: the task code was made by a later version of Korvinel</extracomment>
-        <translation>Mã này được tạo bởi Korvinel mới hơn: hãy mở ở đó, hoặc cập nhật Korvinel này.</translation>
+        <translation>Mã này được tạo bởi Korvinel mới hơn: hãy cập nhật Korvinel này, hoặc xin thầy cô đường liên kết.</translation>
     </message>
     <message>
         <source>This code cannot be played. %1</source>
         <extracomment>Open box: the code&apos;s title or number of tasks cannot be used; %1 says why</extracomment>
-        <translation>Không làm được bài tập trong mã này. %1</translation>
+        <translation>Bài tập trong mã này không mở được. %1</translation>
     </message>
     <message>
         <source>Task %1 of this code cannot be played. %2</source>
         <extracomment>Open box: %1 the task of the code that is out of range; %2 says why</extracomment>
-        <translation>Không làm được câu %1 trong mã này. %2</translation>
+        <translation>Câu %1 trong mã này không mở được. %2</translation>
     </message>
     <message>
         <source>%1:</source>
@@ -672,13 +672,13 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>Task %1: numbers viewed.</source>
         <extracomment>The result line: %1 a task answered after viewing the hidden numbers under the rods</extracomment>
-        <translation>Câu %1: đã xem chữ số dưới cột.</translation>
+        <translation>Câu %1: đã xem số dưới cột.</translation>
     </message>
     <message numerus="yes">
         <source>Task %1: %n tries.</source>
         <extracomment>The result line: %1 a task, %n the tries it took to get right</extracomment>
         <translation>
-            <numerusform>Câu %1: đúng sau %n lần thử.</numerusform>
+            <numerusform>Câu %1: thử %n lần mới đúng.</numerusform>
         </translation>
     </message>
 </context>

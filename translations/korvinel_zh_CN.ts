@@ -447,7 +447,7 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>Other rods the &amp;frame sets:</source>
         <extracomment>Task editor: the label of the box for the rods that the frame sets before the learner answers</extracomment>
-        <translation>算盘先拨好的其他档(&amp;F)：</translation>
+        <translation>算盘上先拨好的其他档(&amp;F)：</translation>
     </message>
     <message>
         <source>For example 2=7 5=12</source>
@@ -642,7 +642,7 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>This code was made by a newer Korvinel: update this one, or ask your teacher for the link.</source>
         <extracomment>Open box: the task code was made by a later version of Korvinel</extracomment>
-        <translation>这个题目码是更新版本的 Korvinel 做的：请在那里打开，或者更新这个 Korvinel。</translation>
+        <translation>这个题目码是较新版本的 Korvinel 做的：请更新这个 Korvinel，或者向老师要链接。</translation>
     </message>
     <message>
         <source>This code cannot be played. %1</source>

@@ -447,7 +447,7 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>Other rods the &amp;frame sets:</source>
         <extracomment>Task editor: the label of the box for the rods that the frame sets before the learner answers</extracomment>
-        <translation>算盤先撥好的其他檔(&amp;F)：</translation>
+        <translation>算盤上先撥好的其他檔(&amp;F)：</translation>
     </message>
     <message>
         <source>For example 2=7 5=12</source>
@@ -567,7 +567,7 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>The rods are numbered 1 to 15.</source>
         <extracomment>Task editor: beside a rod that is not 1..15</extracomment>
-        <translation>檔的序號是 1 到 15。</translation>
+        <translation>檔的編號是 1 到 15。</translation>
     </message>
     <message>
         <source>Choose a number from %1 to %2.</source>
@@ -642,7 +642,7 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>This code was made by a newer Korvinel: update this one, or ask your teacher for the link.</source>
         <extracomment>Open box: the task code was made by a later version of Korvinel</extracomment>
-        <translation>這個題目碼是較新版本的 Korvinel 做的：請在那裡開啟，或是更新這個 Korvinel。</translation>
+        <translation>這個題目碼是較新版本的 Korvinel 做的：請更新這個 Korvinel，或是向老師要連結。</translation>
     </message>
     <message>
         <source>This code cannot be played. %1</source>
