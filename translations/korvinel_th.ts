@@ -364,6 +364,322 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
         <translatorcomment>%1 คือสิ่งที่นักเรียนพิมพ์ไว้หน้าตัวเลข: 0x หรือ &amp;H ไม่ใช้ «คำนำหน้า» ซึ่งเด็กรู้จักเป็นคำนำหน้าชื่อ</translatorcomment>
         <translation>ยังไม่ถูก: เขียนตัวเลขต่อจาก %1</translation>
     </message>
+    <message numerus="yes">
+        <source>%n of %1 right at the first try.</source>
+        <extracomment>Practice, the end of a teacher&apos;s list: %n tasks were right at the first try, of %1 tasks in all (%1 is the next text, with its own plural forms)</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n</source>
+        <extracomment>Practice, the end of a teacher&apos;s list: the number of tasks in all, filling %1 of &quot;%n of %1 right at the first try.&quot;; add a word or an ending where the language needs one after &quot;of&quot;</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Set a rod</source>
+        <extracomment>Task editor: a kind of task: the learner sets a rod to a number</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read a rod</source>
+        <extracomment>Task editor: a kind of task: the learner types the number a rod shows</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set a hexadecimal digit</source>
+        <extracomment>Task editor: a kind of task: the learner sets a rod to a hexadecimal digit A..F</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name a hexadecimal digit</source>
+        <extracomment>Task editor: a kind of task: the learner types the hexadecimal digit of a rod&apos;s number 10..15</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add up the rods</source>
+        <extracomment>Task editor: a kind of task: the learner types the sum of the rods</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Decimal to hexadecimal</source>
+        <extracomment>Task editor: a kind of task: the learner writes a decimal number in hexadecimal</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Make Tasks...</source>
+        <extracomment>Practice menu item: opens the editor where a teacher makes a list of tasks</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Open Tasks...</source>
+        <extracomment>Practice menu item: opens a box that takes a teacher&apos;s task code or link and starts its tasks</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Make Tasks</source>
+        <extracomment>Task editor: the dialog&apos;s title</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>T&amp;itle:</source>
+        <extracomment>Task editor: the label of the box for the list&apos;s title, which the learner sees above each task</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tas&amp;ks:</source>
+        <extracomment>Task editor: the label of the list of tasks made so far</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kin&amp;d:</source>
+        <extracomment>Task editor: the label of the choice of the kind of task to add</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Rod:</source>
+        <extracomment>Task editor: the label of the box for the rod the task names, 1..15 counted from the right</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Number:</source>
+        <extracomment>Task editor: the label of the box for the number the task gives</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Other rods the &amp;frame sets:</source>
+        <extracomment>Task editor: the label of the box for the rods that the frame sets before the learner answers</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>For example 2=7 5=12</source>
+        <extracomment>Task editor: the hint beside the box for the rods the frame sets: each rod, &quot;=&quot;, its number</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Answer in &amp;hexadecimal</source>
+        <extracomment>Task editor: check box: the learner answers in hexadecimal</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show the numbers under the rods (&amp;labels)</source>
+        <extracomment>Task editor: check box: the numbers under the rods show during the task</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Add Task</source>
+        <extracomment>Task editor: button: adds the task described by the fields to the list</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Re&amp;move</source>
+        <extracomment>Task editor: button: removes the chosen task from the list</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move &amp;Up</source>
+        <extracomment>Task editor: button: moves the chosen task one place up the list</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move Do&amp;wn</source>
+        <extracomment>Task editor: button: moves the chosen task one place down the list</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Try</source>
+        <extracomment>Task editor: button: plays the list at once, as a learner would</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Share...</source>
+        <extracomment>Task editor: button: opens the box that gives the list as a code, a link or a page</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <extracomment>Task editor, share box and open box: button: closes the dialog</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Share Tasks</source>
+        <extracomment>Share box: the dialog&apos;s title</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Task c&amp;ode:</source>
+        <extracomment>Share box: the label of the task code, a line of letters and digits that holds the list</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Copy Code</source>
+        <extracomment>Share box: button: copies the task code</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lin&amp;k:</source>
+        <extracomment>Share box: the label of the link that opens the page with the list</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy &amp;Link</source>
+        <extracomment>Share box: button: copies the link</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>QR code of the link</source>
+        <extracomment>Share box: the name of the picture of the QR code that holds the link</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save &amp;Page with These Tasks</source>
+        <extracomment>Share box: button: saves a copy of the page that opens straight into the list</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copied.</source>
+        <extracomment>Share box and the round&apos;s end: said once a text is copied</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Tasks</source>
+        <extracomment>Open box: the dialog&apos;s title</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Task code or &amp;link:</source>
+        <extracomment>Open box: the label of the box where the learner pastes the task code or the link</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <extracomment>Open box: button: starts the tasks of the code</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <extracomment>Open box: button: closes the box, nothing changes</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy &amp;Result</source>
+        <extracomment>Button at the end of a teacher&apos;s list: copies the result line to send to the teacher</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The rods are numbered 1 to 15.</source>
+        <extracomment>Task editor: beside a rod that is not 1..15</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose a number from %1 to %2.</source>
+        <extracomment>Task editor: beside a number out of range: %1 the least, %2 the greatest it may be</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose a number from 10 to 15 (A to F).</source>
+        <extracomment>Task editor: beside a number out of range for the hexadecimal digits A..F</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Write each rod as rod=number, for example 2=7 5=12.</source>
+        <extracomment>Task editor: beside the rods the frame sets, when they are not written as rod=number</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A rod shows 0 to 15.</source>
+        <extracomment>Task editor: beside the rods the frame sets, when a rod&apos;s number is more than 15</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rod %1 is set twice.</source>
+        <extracomment>Task editor: beside the rods the frame sets: %1 a rod written twice, or also the rod the task names</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set two rods or more to add up.</source>
+        <extracomment>Task editor: beside the rods the frame sets, for a task that adds up the rods, when fewer than two are set</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A title has at most %1 characters.</source>
+        <extracomment>Task editor: beside the title: %1 the most characters it may have</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A title is one line of text.</source>
+        <extracomment>Task editor: beside the title, when it holds a line break or a sign that is not text</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add a task first.</source>
+        <extracomment>Task editor: Try or Share with no task in the list</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A list has at most %1 tasks.</source>
+        <extracomment>Task editor: the list is full: %1 the most tasks a list may have</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Korvinel knows no such kind of task.</source>
+        <extracomment>Open box: a task of the code names a kind of task this Korvinel does not know</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paste or type the task code, or the link that holds it.</source>
+        <extracomment>Open box: nothing was pasted, or the link holds no task code</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This code is cut short: copy all of it.</source>
+        <extracomment>Open box: the task code has fewer letters and digits than it should</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This code has a mistake: check each letter and digit.</source>
+        <extracomment>Open box: the task code has a wrong letter or digit, or is no task code</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This code was made by a newer Korvinel: open it there, or update this one.</source>
+        <extracomment>Open box: the task code was made by a later version of Korvinel</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This code cannot be played. %1</source>
+        <extracomment>Open box: the code&apos;s title or number of tasks cannot be used; %1 says why</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Task %1 of this code cannot be played. %2</source>
+        <extracomment>Open box: %1 the task of the code that is out of range; %2 says why</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1:</source>
+        <extracomment>The result line of a teacher&apos;s list: %1 the list&apos;s title, before the tally</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Task %1: shown.</source>
+        <extracomment>The result line: %1 a task whose answer Show me gave</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Task %1: numbers viewed.</source>
+        <extracomment>The result line: %1 a task answered after viewing the hidden numbers under the rods</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Task %1: %n tries.</source>
+        <extracomment>The result line: %1 a task, %n the tries it took to get right</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

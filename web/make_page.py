@@ -3,12 +3,12 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Makes the one self-contained page, korvinel.html: the template page.html with its style
 (page.css), the compiled core (emscripten's script, and its WebAssembly, which the page
-compiles itself), the page's own script (page.js), the window's layout (made by the core's
-tables), the icon (from the program's XPM, as a PNG) and every language's texts (from
-translations/*.ts) inside it, and a Content-Security-Policy that allows exactly these inline
-parts and nothing else. The WebAssembly and the data (the layout and the texts, as JSON) are
-carried compressed, each in a data block (deflate, then base64), which unpack.js unpacks:
-the page is a third smaller, and read that much sooner.
+compiles itself), the page's own script (page.js, with its parts from page/), the window's
+layout (made by the core's tables), the icon (from the program's XPM, as a PNG) and every
+language's texts (from translations/*.ts) inside it, and a Content-Security-Policy that
+allows exactly these inline parts and nothing else. The WebAssembly and the data (the
+layout and the texts, as JSON) are carried compressed, each in a data block (deflate, then
+base64), which unpack.js unpacks: the page is a third smaller, and read that much sooner.
 
 The page also carries Debian's QR code library (node-qrcode-generator, MIT licence, its
 header kept), which draws the link of a teacher's task list, and the template of its own
@@ -31,7 +31,7 @@ import zlib
 from pathlib import Path
 
 # Qt Linguist's plural rules, by the number of forms a language's .ts file has and the
-# page's name for the rule (page.js: PLURAL_RULES).
+# page's name for the rule (page/texts.js: PLURAL_RULES).
 PLURAL_RULES = {
     "one": 1, "english": 2, "french": 2, "russian": 3, "arabic": 6,
 }
@@ -93,6 +93,42 @@ def png_of_xpm(xpm_file):
 
     return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0))
             + chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
+
+
+# The parts of the page's script, one file for each concern, in the order they are put into
+# page.js's one function, whose scope they share. The order matters where parts add handlers
+# of one event to the document, which run in the order added: the menus' handler of a press
+# outside an open menu, which stops the press, after the sound's and the bead buttons' note
+# of it; the farewell's handlers of clicks and of the focus after the menus'. A new concern
+# gets a file of its own, listed here.
+PAGE_PARTS = [
+    "texts.js", "sound.js", "core.js", "window.js", "presses.js", "menus.js", "practice.js",
+    "farewell.js", "keys.js", "fit.js", "start.js",
+]
+PARTS_MARKER = "  // {{PARTS}}\n"
+PART_HEADER = re.compile(r"// SPDX-FileCopyrightText: .*\n// SPDX-License-Identifier: .*\n\n(?://.*\n)+\n")
+
+
+def page_script(source):
+    """page.js with its parts in place of its marker, each without its header (the licence and
+    the opening comment, which say nothing the page needs), a blank line between them."""
+    listed = set(PAGE_PARTS)
+    found = {path.name for path in (source / "page").glob("*.js")}
+    for name in sorted(found - listed):
+        sys.exit(f"make_page.py: page/{name} is not in PAGE_PARTS: list it where it belongs")
+    for name in sorted(listed - found):
+        sys.exit(f"make_page.py: PAGE_PARTS names page/{name}, which is not there")
+    bodies = []
+    for name in PAGE_PARTS:
+        text = (source / "page" / name).read_text()
+        header = PART_HEADER.match(text)
+        if not header:
+            sys.exit(f"make_page.py: page/{name} must open with its licence and a comment, each followed by a blank line")
+        bodies.append(text[header.end():].lstrip("\n"))
+    script = (source / "page.js").read_text()
+    if script.count(PARTS_MARKER) != 1:
+        sys.exit(f"make_page.py: page.js must hold {PARTS_MARKER.strip()} once, on a line of its own")
+    return script.replace(PARTS_MARKER, "\n".join(bodies))
 
 
 def sha256(text):
@@ -182,7 +218,7 @@ def main():
     layout = json.loads(made.stdout)
     core = inline_safe(Path(args.core).read_text(), "the core")
     qrcode = inline_safe(qrcode_library(args.qrcode), args.qrcode)
-    script = inline_safe((source / "page.js").read_text(), "page.js")
+    script = inline_safe(page_script(source), "page.js")
     unpack = inline_safe((source / "unpack.js").read_text(), "unpack.js")
     style = inline_safe((source / "page.css").read_text(), "page.css")
     icon = "data:image/png;base64," + base64.b64encode(png_of_xpm(args.icon)).decode()

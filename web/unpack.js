@@ -4,8 +4,8 @@
 // Unpacks what the page carries compressed (deflate, then base64, in the two data blocks just
 // above): the core's WebAssembly, whose compiling it starts off the page's thread, and the
 // page's data (the window's layout and every language's texts, as JSON). It runs first, while
-// the browser reads the rest of the page; page.js takes each as soon as it is there, at once
-// when it already is. Holds no rule of the frame.
+// the browser reads the rest of the page; the page's script (page/start.js, page/core.js)
+// takes each as soon as it is there, at once when it already is. Holds no rule of the frame.
 'use strict';
 
 (() => {

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Korvinel developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The counting frame's logic behind a browser page. The page (page.js) builds its controls
+// The counting frame's logic behind a browser page. The page (page.js and page/) builds its controls
 // from the layout (layout_json.h, written into the page by the build), forwards every click
 // to the handlers below and shows what the logic sets through PageView, the page's
 // BoardView. No rule of the frame lives in the page, nor any rule of a practice task: the
@@ -28,7 +28,7 @@
 #include "readouts.h"
 #include "teacher_tasks.h"
 
-// The page's side of BoardView (page.js, `Module.page`).
+// The page's side of BoardView (page/core.js, `Module.page`).
 EM_JS(void, pageSetBeadTop, (int upper, int index, int topPixels), { Module.page.setBeadTop(upper, index, topPixels); });
 EM_JS(void, pageSetLabelCaption, (int rod, const char* caption), { Module.page.setLabelCaption(rod, UTF8ToString(caption)); });
 EM_JS(int, pageTextBinSize, (), { return lengthBytesUTF8(Module.page.textBinText()) + 1; });

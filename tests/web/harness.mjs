@@ -51,7 +51,7 @@ export async function open(browser, { hash = '', locale = 'en-US', viewport = { 
   await page.addInitScript(WATCH);
   for (const script of init) await page.addInitScript(script);
   await page.goto(url + hash);
-  // Ready, and the first focus given (once the page has loaded: page.js, focusOnceLoaded).
+  // Ready, and the first focus given (once the page has loaded: page/start.js, focusOnceLoaded).
   await page.waitForFunction(() => document.body.dataset.ready === 'true' && document.activeElement !== document.body,
     null, { timeout: 30000 });
   const cdp = await context.newCDPSession(page);

@@ -1,0 +1,264 @@
+// SPDX-FileCopyrightText: 2026 The Korvinel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Practice: the round is the core's; the strip below the frame shows it. Holds round (null
+// while none runs) and strip (its controls, by the layout's names); builds the strip, shows
+// the round as the core tells it, marks the named rod, and starts, checks, shows and ends a
+// round. Relies on core and whenReady (core.js), the texts (texts.js), byId, place, svg,
+// layout, controls, decks and markedRod (window.js), say, undescribed and describeDeck
+// (presses.js), showStopEnabled and focusBeforeMenu (menus.js) and fit (fit.js).
+
+  let round = null;   // the round as the core tells it (korvinel_practice_round); null: none runs
+  let roundsStarted = 0;
+  let strip = {};     // the strip's controls, by the layout's names
+  let stripWritten = false;
+  const stripOpen = () => !byId('strip').hidden;
+  const fromCore = (pointer) => JSON.parse(core.UTF8ToString(pointer));
+  // A phrase the core chose: translated, with its count, then filled in one pass.
+  const phraseText = (p) => arg(tr('Practice', p.source, undefined, p.count >= 0 ? p.count : undefined), ...p.args);
+  const joined = (...sentences) => sentences.filter(Boolean).join(' ');
+
+  // A round's seed: fixed in the address (#seed=N: the first round's, each round after it
+  // the next number), else random.
+  function seedFor() {
+    const fixed = /(?:^#|[#&])seed=(\d{1,15})(?:&|$)/.exec(location.hash);
+    if (fixed) return Number(fixed[1]) + roundsStarted;
+    const [high, low] = crypto.getRandomValues(new Uint32Array(2));
+    return (high >>> 11) * 2 ** 32 + low;
+  }
+
+  function buildStrip() {
+    const p = layout.practice;
+    const section = byId('strip');
+    section.replaceChildren();
+    section.setAttribute('aria-label', tr('Practice', p.strip.name));
+    section.dir = translation.dir;
+    const [width, height] = p.strip.size;
+    section.style.width = `${width}px`;
+    section.style.height = `${height}px`;
+    section.style.backgroundColor = p.strip.fill;
+    section.style.color = p.strip.text;
+    applyFont(section, layout.fonts.dialog);
+    // Placed as the layout has them, mirrored from right to left.
+    const at = (name, element) => {
+      const [left, top, w, h] = p.strip.controls[name].rect;
+      place(element, [translation.dir === 'rtl' ? width - left - w : left, top, w, h]);
+      element.dataset.name = name;
+      strip[name] = element;
+      return element;
+    };
+    const text = (name) => {
+      const line = at(name, document.createElement('p'));
+      line.className = 'strip-text';
+      return line;
+    };
+    const button = (name, action) => {
+      const b = at(name, document.createElement('button'));
+      b.type = 'button';
+      b.className = 'strip-button';
+      const inner = document.createElement('span');
+      caption(b, inner, tr('Practice', p.strip.controls[name].caption));
+      b.append(inner);
+      b.addEventListener('click', () => whenReady(action));
+      return b;
+    };
+    strip = {};
+    const label = at('AnswerLabel', document.createElement('label'));
+    label.className = 'strip-label';
+    label.htmlFor = 'answer';
+    const labelWords = document.createElement('span');
+    caption(label, labelWords, tr('Practice', p.strip.controls.AnswerLabel.caption));
+    label.removeAttribute('aria-label');  // named by its words; the box is named by it
+    label.removeAttribute('aria-keyshortcuts');
+    label.append(labelWords);
+    const box = at('AnswerBox', document.createElement('input'));
+    box.type = 'text';
+    box.id = 'answer';
+    box.className = 'answer-box';
+    box.maxLength = p.strip.answerMaxLength;
+    box.dir = 'ltr';
+    box.spellcheck = false;
+    box.autocomplete = 'off';
+    box.setAttribute('autocapitalize', 'off');
+    // Named by its label; by the label's words alone where the caption brackets a Latin key.
+    const labelText = tr('Practice', p.strip.controls.AnswerLabel.caption);
+    if (spokenCaption(labelText) !== labelText.replace(/&(&?)/g, '$1')) box.setAttribute('aria-label', spokenCaption(labelText));
+    if (label.accessKeyLetter) box.setAttribute('aria-keyshortcuts', `Alt+${label.accessKeyLetter.toUpperCase()}`);
+    applyFont(box, layout.fonts.textBin, false);
+    box.addEventListener('keydown', (event) => {
+      if (event.key === 'Enter' && !event.altKey && !event.ctrlKey && !event.metaKey) {
+        event.preventDefault();
+        whenReady(check);
+      }
+    });
+    const controlsInOrder = {
+      AnswerBox: box, Check: button('Check', check), ShowMe: button('ShowMe', showMe),
+      Again: button('Again', () => startRound(round.level)), NextLevel: button('NextLevel', () => startRound(round.level + 1)),
+    };
+    section.append(text('Task'), text('Progress'), label);
+    // The controls that take the focus, in the strip's keyboard order, after the frame's.
+    for (const name of p.strip.tabOrder) section.append(controlsInOrder[name]);
+    section.append(text('Feedback'));
+    strip.Progress.classList.add('progress');
+    section.hidden = true;
+  }
+
+  // The strip as the round stands: the task or the tally, and which controls it offers.
+  function showRound() {
+    round = fromCore(core._korvinel_practice_round());
+    const finished = round.finished;
+    strip.Task.textContent = phraseText(finished ? round.tally : round.task);
+    strip.Progress.textContent = finished ? '' : phraseText(round.progress);
+    strip.Progress.hidden = finished;
+    showInStrip(strip.AnswerLabel, !finished && round.typed);
+    showInStrip(strip.AnswerBox, !finished && round.typed);
+    showInStrip(strip.Check, !finished);
+    showInStrip(strip.ShowMe, !finished && round.mayShowAnswer);
+    showInStrip(strip.Again, finished);
+    showInStrip(strip.NextLevel, finished && round.level < round.lastLevel);
+    markRod(finished ? -1 : round.rod);
+    showStopEnabled();
+  }
+
+  // A strip control shown or hidden as the round moves on. The one that has the focus leaves
+  // two frames later, unseen and taking no press meanwhile, once the control that takes the
+  // focus from it (see focusTask) has it and the browser has told a screen reader so. Told
+  // in one update that the focused control has gone and that the control after it has the
+  // focus, Orca takes that focus for its own guess at where the learner is, and says nothing
+  // of it (Orca 43 with Chromium: at a round's end, the answer box or Check gives way to
+  // Practise again, which went unsaid); told of the focus first, it says it, as it says the
+  // desktop's.
+  function showInStrip(control, shown) {
+    const leaving = !shown && !control.hidden && control === document.activeElement;
+    control.classList.toggle('leaving', leaving);
+    if (!leaving) {
+      control.hidden = !shown;
+      return;
+    }
+    requestAnimationFrame(() => requestAnimationFrame(() => {
+      if (!control.classList.contains('leaving')) return;
+      control.classList.remove('leaving');
+      control.hidden = true;
+    }));
+  }
+
+  // The named rod marked on the frame, its bead buttons saying so; -1: none.
+  function markRod(rod) {
+    byId('rod-mark')?.remove();
+    const before = markedRod;
+    markedRod = rod;
+    layout.beadButtons.forEach((b, i) => {
+      const button = controls[`Command${b.command}`];
+      // A button that keeps the focus after a press is described once the focus moves on.
+      if (button && (b.rod === before) !== (b.rod === rod) && !undescribed.has(button)) describeDeck(b, decks[i]);
+    });
+    if (rod < 0 || !controls.TextBin) return;
+    const [x, y, w, h] = layout.practice.rodMarks[rod];
+    const mark = svg('rect', { id: 'rod-mark', x, y, width: w, height: h });
+    mark.style.fill = layout.practice.rodMarkColour;
+    byId('client').querySelector('.surface').append(mark);
+  }
+
+  // Every deck described as it is now, after the core set the frame without a press.
+  function describeDecks() {
+    layout.beadButtons.forEach((b, i) => {
+      undescribed.delete(controls[`Command${b.command}`]);
+      describeDeck(b, decks[i]);
+    });
+  }
+
+  // A task's start as the frame shows it: the box hidden while the task hides it.
+  function taskStarted({ keepAnswer = false } = {}) {
+    showRound();
+    describeDecks();
+    if (round.finished) return;
+    controls.TextBin.hidden = round.hidesTotal;
+    if (!keepAnswer) strip.AnswerBox.value = '';
+  }
+  // Where the learner works next: the answer box, or the named rod's upper bead button.
+  function focusTask() {
+    if (round.finished) strip.Again.focus();
+    else if (round.typed) strip.AnswerBox.focus();
+    else controls[`Command${round.rod + 1}`].focus();
+  }
+
+  function openStrip(open) {
+    if (open && !stripWritten) {
+      buildStrip();
+      stripWritten = true;
+    }
+    byId('strip').hidden = !open;
+    fit();
+  }
+
+  function startRound(level) {
+    whenReady(() => {
+      core._korvinel_practice_start(level, seedFor());
+      roundsStarted += 1;
+      openStrip(true);
+      strip.Feedback.textContent = '';
+      taskStarted();
+      say(joined(phraseText(round.progress), phraseText(round.task)));
+      focusTask();
+    });
+  }
+
+  function check() {
+    if (!round || round.finished) return;
+    const result = fromCore(core._korvinel_practice_check());
+    if (!result) return;
+    const verdict = phraseText(result.verdict);
+    strip.Feedback.textContent = verdict;
+    if (result.right) {
+      taskStarted();
+      say(round.finished ? joined(verdict, phraseText(round.tally))
+        : joined(verdict, phraseText(round.progress), phraseText(round.task)));
+      focusTask();
+    } else {
+      showRound();
+      say(verdict);
+      if (round.typed) {
+        strip.AnswerBox.focus();
+        strip.AnswerBox.select();
+      }
+    }
+  }
+
+  function showMe() {
+    if (!round || !round.mayShowAnswer) return;
+    const result = fromCore(core._korvinel_practice_show_answer());
+    if (!result) return;
+    if (round.typed) strip.AnswerBox.value = result.answerText;
+    const solution = phraseText(result.solution);
+    strip.Feedback.textContent = solution;
+    showRound();
+    describeDecks();
+    say(solution);
+    // Show me has gone: Check moves on.
+    if (!round.mayShowAnswer) strip.Check.focus();
+  }
+
+  // The round ends: the strip and the mark go, the labels and the box show again.
+  function endRound() {
+    if (core) core._korvinel_practice_stop();
+    round = null;
+    byId('strip').hidden = true;
+    showStopEnabled();
+    if (controls.TextBin) {
+      markRod(-1);
+      core._korvinel_view_click();
+      controls.TextBin.hidden = false;
+    }
+    fit();
+  }
+  function stopPractising() {
+    if (!round) return;
+    const focus = document.activeElement;
+    const lost = !focus || focus === document.body || byId('strip').contains(focus) || byId('menubar').contains(focus);
+    endRound();
+    if (!lost) return;
+    const before = focusBeforeMenu;
+    if (before && document.contains(before) && !byId('strip').contains(before) && !byId('menubar').contains(before)
+      && before.checkVisibility()) before.focus();
+    else controls.ComView.focus();
+  }
