@@ -102,7 +102,7 @@ def png_of_xpm(xpm_file):
 # of it; the farewell's handlers of clicks and of the focus after the menus'. A new concern
 # gets a file of its own, listed here.
 PAGE_PARTS = [
-    "texts.js", "sound.js", "core.js", "window.js", "presses.js", "menus.js", "practice.js",
+    "texts.js", "sound.js", "core.js", "window.js", "presses.js", "menus.js", "practice.js", "tasks.js",
     "farewell.js", "keys.js", "fit.js", "start.js",
 ]
 PARTS_MARKER = "  // {{PARTS}}\n"

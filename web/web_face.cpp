@@ -450,15 +450,22 @@ EMSCRIPTEN_KEEPALIVE const char* korvinel_editor_remove(int index)
     return korvinel_editor_tasks();
 }
 
-// Moves the task at `index` one place up (`by` -1) or down (1), where there is one.
+// Moves the task at `index` one place up (`by` -1) or down (1), where there is one. As JSON:
+// the list, and the moved task's place in it ("Task 2 of 5"), null when nothing moved.
 EMSCRIPTEN_KEEPALIVE const char* korvinel_editor_move(int index, int by)
 {
     const int to = index + (by < 0 ? -1 : 1);
     const int size = static_cast<int>(g_editorTasks.size());
+    std::string json = "{\"place\":";
     if (index >= 0 && index < size && to >= 0 && to < size) {
         std::swap(g_editorTasks[static_cast<std::size_t>(index)], g_editorTasks[static_cast<std::size_t>(to)]);
+        appendPhrase(json, progressPhrase(to, size));
+    } else {
+        json += "null";
     }
-    return korvinel_editor_tasks();
+    json += ",\"tasks\":";
+    appendEditorTasks(json);
+    return reply(json + '}');
 }
 
 // The title as typed (given 0) checked: [] or its reason, as problems.
