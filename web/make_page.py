@@ -11,7 +11,7 @@ layout and the texts, as JSON) are carried compressed, each in a data block (def
 base64), which unpack.js unpacks: the page is a third smaller, and read that much sooner.
 
 The page also carries Debian's QR code library (node-qrcode-generator, MIT licence, its
-header kept), which draws the link of a teacher's task list, and the template of its own
+header kept; its other comments left out), which draws the link of a teacher's task list, and the template of its own
 file: everything outside its scripts and its style, whose texts the page reads back from
 itself, so that it can save a copy of its own file, byte for byte, with a task list in it.
 
@@ -152,16 +152,36 @@ QRCODE_JS = "/usr/share/nodejs/qrcode-generator/qrcode.js"
 
 
 def qrcode_library(path):
-    """The QR code library's script, as Debian ships it, with its licence header."""
+    """The QR code library's script as Debian ships it: its licence header (the comment lines
+    it opens with) whole, then its code, line for line, without its other comments, its
+    indentation and its blank lines (a third of the file, which the page need not carry).
+    The library writes no string over several lines, so no line's text changes but for the
+    blanks that begin it."""
     try:
         text = Path(path).read_text()
     except OSError as error:
         sys.exit(f"make_page.py: the QR code library {path} cannot be read ({error.strerror}): install Debian's "
                  "package node-qrcode-generator (./build.sh web does), or name its qrcode.js with --qrcode")
-    if "Licensed under the MIT license" not in text[:1000] or "var qrcode = function" not in text:
+    lines = text.split("\n")
+    header = 0
+    while header < len(lines) and lines[header].startswith("//"):
+        header += 1
+    if "Licensed under the MIT license" not in "\n".join(lines[:header]) or "var qrcode = function" not in text:
         sys.exit(f"make_page.py: {path} is not the QR code library the page expects (node-qrcode-generator's qrcode.js, "
                  "its MIT licence header first)")
-    return text
+    if "`" in text or re.search(r"\\$", text, re.MULTILINE):
+        sys.exit(f"make_page.py: {path} writes a string over several lines, which the page cannot carry without its comments")
+    code = []
+    in_comment = False
+    for line in lines[header:]:
+        stripped = line.strip()
+        if in_comment:
+            in_comment = "*/" not in stripped
+        elif stripped.startswith("/*"):
+            in_comment = "*/" not in stripped
+        elif stripped and not stripped.startswith("//"):
+            code.append(stripped)
+    return "\n".join(lines[:header] + code) + "\n"
 
 
 # The page's raw-text elements (HTML's <script> and <style>), whose texts the page reads

@@ -528,6 +528,9 @@ EMSCRIPTEN_KEEPALIVE const char* korvinel_task_link() { return reply(taskLink(gi
 // file is not Korvinel's page or the code is none.
 EMSCRIPTEN_KEEPALIVE const char* korvinel_page_with_tasks()
 {
+    // The page is the largest text the core is handed: the last reply (perhaps the page saved
+    // before) is let go first, so that the memory holds the page twice and no more.
+    std::string().swap(g_reply);
     std::optional<std::string> page = pageWithTasks(given(0), given(1));
     return reply(page ? std::move(*page) : std::string());
 }

@@ -394,6 +394,12 @@ test('Save Page with These Tasks: the built page byte for byte but for its tasks
     assert.ok(saved.equals(expected), 'the saved page is the built page with the code in its meta');
     // Its tasks taken out again, it is the built page exactly.
     assert.ok(Buffer.concat([saved.subarray(0, at), Buffer.from(EMPTY_META), saved.subarray(at + meta.length)]).equals(BUILT));
+    // Saved again, the same file.
+    const again = s.page.waitForEvent('download', { timeout: 15000 });
+    await press(s, 'button', 'Save Page with These Tasks');
+    const againPath = join(folder, 'again.html');
+    await (await again).saveAs(againPath);
+    assert.ok(readFileSync(againPath).equals(saved), 'a second save gives the same file');
 
     // Opened from a file, the saved page starts the list, and plays it to its end.
     const t = await open(browser, { url: pathToFileURL(savedPath).href });
