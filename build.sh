@@ -59,8 +59,10 @@ PACKAGES=(
     pkg:build-essential
     pkg:git
     web:emscripten
+    web:node-qrcode-generator
     test:googletest
     test:chromium
+    test:zbar-tools
     test:npm
     test:qt6-wayland
     test:sound-theme-freedesktop

@@ -14,6 +14,7 @@
 #include "practice.h"
 #include "practice_strip.h"
 #include "practice_words.h"
+#include "teacher_tasks.h"
 
 namespace {
 
@@ -191,6 +192,115 @@ void practiceJson(Json& j)
     j.close('}');
 }
 
+constexpr std::string_view teacherControlName(TeacherControl control)
+{
+    switch (control) {
+    case TeacherControl::MakeTasksItem:
+        return "MakeTasksItem";
+    case TeacherControl::OpenTasksItem:
+        return "OpenTasksItem";
+    case TeacherControl::EditorTitle:
+        return "EditorTitle";
+    case TeacherControl::TitleLabel:
+        return "TitleLabel";
+    case TeacherControl::TaskListLabel:
+        return "TaskListLabel";
+    case TeacherControl::KindLabel:
+        return "KindLabel";
+    case TeacherControl::RodLabel:
+        return "RodLabel";
+    case TeacherControl::NumberLabel:
+        return "NumberLabel";
+    case TeacherControl::RodsLabel:
+        return "RodsLabel";
+    case TeacherControl::RodsHint:
+        return "RodsHint";
+    case TeacherControl::HexadecimalBox:
+        return "HexadecimalBox";
+    case TeacherControl::LabelsBox:
+        return "LabelsBox";
+    case TeacherControl::AddTask:
+        return "AddTask";
+    case TeacherControl::Remove:
+        return "Remove";
+    case TeacherControl::MoveUp:
+        return "MoveUp";
+    case TeacherControl::MoveDown:
+        return "MoveDown";
+    case TeacherControl::Try:
+        return "Try";
+    case TeacherControl::Share:
+        return "Share";
+    case TeacherControl::Close:
+        return "Close";
+    case TeacherControl::ShareTitle:
+        return "ShareTitle";
+    case TeacherControl::CodeLabel:
+        return "CodeLabel";
+    case TeacherControl::CopyCode:
+        return "CopyCode";
+    case TeacherControl::LinkLabel:
+        return "LinkLabel";
+    case TeacherControl::CopyLink:
+        return "CopyLink";
+    case TeacherControl::QrCode:
+        return "QrCode";
+    case TeacherControl::SavePage:
+        return "SavePage";
+    case TeacherControl::Copied:
+        return "Copied";
+    case TeacherControl::OpenTitle:
+        return "OpenTitle";
+    case TeacherControl::OpenLabel:
+        return "OpenLabel";
+    case TeacherControl::Start:
+        return "Start";
+    case TeacherControl::Cancel:
+        return "Cancel";
+    case TeacherControl::CopyResult:
+        return "CopyResult";
+    }
+    return "";
+}
+
+// The strip of a teacher's list is taller than a level's: a row at its top for the list's
+// title, every control of a level's strip that much lower, and two lines below the feedback
+// for the result line at the round's end; Copy Result takes the place of Next level, which a
+// teacher's list has not. In twips, as the strip's layout.
+constexpr int kListTitleRow = 450;
+constexpr int kResultLines = 780;
+constexpr TwipRect kListTitleRect{120, 90, 9240, 360};
+constexpr TwipRect lowered(TwipRect rect)
+{
+    rect.top += kListTitleRow;
+    return rect;
+}
+constexpr TwipRect kResultRect{120, lowered(stripRect(StripControl::Feedback)).top + stripRect(StripControl::Feedback).height,
+                               9240, kResultLines};
+
+// A teacher's own tasks: the captions of the task editor, the share box, the open box and
+// the round's end (by control), the kinds of task the editor offers, in its order, each
+// with the fields it uses and whether its rod labels show until the teacher says otherwise,
+// and the strip of a teacher's list.
+void teacherTasksJson(Json& j)
+{
+    j.key("teacherTasks").open('{');
+    j.key("strip").open('{').key("height").value(px(kStripHeight + kListTitleRow + kResultLines));
+    j.key("lowered").value(px(kListTitleRow)).key("title").rect(kListTitleRect).key("result").rect(kResultRect);
+    j.key("copyResult").rect(lowered(stripRect(StripControl::NextLevel))).close('}');
+    j.key("captions").open('{');
+    for (const TeacherCaption& entry : kTeacherCaptions) {
+        j.key(teacherControlName(entry.control)).value(entry.caption);
+    }
+    j.close('}').key("kinds").open('[');
+    for (const KindFields& kind : kKindFields) {
+        j.open('{').key("name").value(kind.name).key("rod").value(kind.rod).key("number").value(kind.numberHigh > 0);
+        j.key("rods").value(kind.rodsHigh > 0).key("base").value(kind.base).key("labelsShown").value(kind.labelsShown);
+        j.close('}');
+    }
+    j.close(']').close('}');
+}
+
 } // namespace
 
 std::string layoutJson()
@@ -285,6 +395,7 @@ std::string layoutJson()
     j.key("farewell").value(kFarewell).key("ok").value(kFarewellOk).key("ended").value(kEnded);
     j.key("startAgain").value(kStartAgain);
     practiceJson(j);
+    teacherTasksJson(j);
     j.close('}');
     return j.text();
 }

@@ -10,8 +10,13 @@ allows exactly these inline parts and nothing else. The WebAssembly and the data
 layout and the texts, as JSON) are carried compressed, each in a data block (deflate, then
 base64), which unpack.js unpacks: the page is a third smaller, and read that much sooner.
 
+The page also carries Debian's QR code library (node-qrcode-generator, MIT licence, its
+header kept; its other comments left out), which draws the link of a teacher's task list, and the template of its own
+file: everything outside its scripts and its style, whose texts the page reads back from
+itself, so that it can save a copy of its own file, byte for byte, with a task list in it.
+
 usage: make_page.py --core CORE.js --core-wasm CORE.wasm --layout-tool NODE LAYOUT.js --source WEB_DIR --icon ICON.xpm
-                    --out PAGE.html TS_FILE...
+                    [--qrcode QRCODE.js] --out PAGE.html TS_FILE...
 """
 import argparse
 import base64
@@ -97,7 +102,7 @@ def png_of_xpm(xpm_file):
 # of it; the farewell's handlers of clicks and of the focus after the menus'. A new concern
 # gets a file of its own, listed here.
 PAGE_PARTS = [
-    "texts.js", "sound.js", "core.js", "window.js", "presses.js", "menus.js", "practice.js",
+    "texts.js", "sound.js", "core.js", "window.js", "presses.js", "menus.js", "practice.js", "tasks.js",
     "farewell.js", "keys.js", "fit.js", "start.js",
 ]
 PARTS_MARKER = "  // {{PARTS}}\n"
@@ -142,6 +147,74 @@ def inline_safe(text, what):
     return text
 
 
+# Where Debian's node-qrcode-generator puts its script.
+QRCODE_JS = "/usr/share/nodejs/qrcode-generator/qrcode.js"
+
+
+def qrcode_library(path):
+    """The QR code library's script as Debian ships it: its licence header (the comment lines
+    it opens with) whole, then its code, line for line, without its other comments, its
+    indentation and its blank lines (a third of the file, which the page need not carry).
+    The library writes no string over several lines, so no line's text changes but for the
+    blanks that begin it."""
+    try:
+        text = Path(path).read_text()
+    except OSError as error:
+        sys.exit(f"make_page.py: the QR code library {path} cannot be read ({error.strerror}): install Debian's "
+                 "package node-qrcode-generator (./build.sh web does), or name its qrcode.js with --qrcode")
+    lines = text.split("\n")
+    header = 0
+    while header < len(lines) and lines[header].startswith("//"):
+        header += 1
+    if "Licensed under the MIT license" not in "\n".join(lines[:header]) or "var qrcode = function" not in text:
+        sys.exit(f"make_page.py: {path} is not the QR code library the page expects (node-qrcode-generator's qrcode.js, "
+                 "its MIT licence header first)")
+    if "`" in text or re.search(r"\\$", text, re.MULTILINE):
+        sys.exit(f"make_page.py: {path} writes a string over several lines, which the page cannot carry without its comments")
+    code = []
+    in_comment = False
+    for line in lines[header:]:
+        stripped = line.strip()
+        if in_comment:
+            in_comment = "*/" not in stripped
+        elif stripped.startswith("/*"):
+            in_comment = "*/" not in stripped
+        elif stripped and not stripped.startswith("//"):
+            code.append(stripped)
+    return "\n".join(lines[:header] + code) + "\n"
+
+
+# The page's raw-text elements (HTML's <script> and <style>), whose texts the page reads
+# back from itself exactly (textContent); each has an id.
+RAW_TEXT = re.compile(r"(<(script|style)\b[^>]*>)(.*?)(</\2>)", re.DOTALL | re.IGNORECASE)
+TASKS_META = '<meta name="korvinel-tasks" content="'
+
+
+def page_template(page):
+    """Everything of `page` outside the texts of its scripts and its style: {"pieces": the
+    markup between them, "ids": the id of each, in order}. The page puts it back together as
+    pieces[0] + text of ids[0] + pieces[1] + ... + pieces[-1]."""
+    pieces, ids, at = [], [], 0
+    for element in RAW_TEXT.finditer(page):
+        found = re.search(r'\bid="([^"]+)"', element.group(1))
+        if not found:
+            sys.exit(f"make_page.py: page.html's {element.group(1)} needs an id, for the page to read its text back")
+        pieces.append(page[at:element.start(3)])
+        ids.append(found.group(1))
+        at = element.end(3)
+    pieces.append(page[at:])
+    if len(set(ids)) != len(ids):
+        sys.exit(f"make_page.py: page.html's scripts and style need ids of their own: {ids}")
+    return {"pieces": pieces, "ids": ids}
+
+
+def assembled(template, texts):
+    out = [template["pieces"][0]]
+    for element_id, piece in zip(template["ids"], template["pieces"][1:]):
+        out += [texts[element_id], piece]
+    return "".join(out)
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--core", required=True)
@@ -149,6 +222,7 @@ def main():
     parser.add_argument("--layout-tool", nargs=2, required=True, metavar=("NODE", "LAYOUT_JS"))
     parser.add_argument("--source", required=True)
     parser.add_argument("--icon", required=True)
+    parser.add_argument("--qrcode", default=QRCODE_JS)
     parser.add_argument("--out", required=True)
     parser.add_argument("ts_files", nargs="*")
     args = parser.parse_args()
@@ -161,9 +235,9 @@ def main():
     for language in languages.values():
         language["texts"] = [language["texts"].get(key) for key in keys]
     made = subprocess.run(args.layout_tool, check=True, capture_output=True, timeout=120)
-    data = json.dumps({"layout": json.loads(made.stdout), "texts": {"keys": keys, "languages": languages}},
-                      ensure_ascii=False, separators=(",", ":"), sort_keys=True)
+    layout = json.loads(made.stdout)
     core = inline_safe(Path(args.core).read_text(), "the core")
+    qrcode = inline_safe(qrcode_library(args.qrcode), args.qrcode)
     script = inline_safe(page_script(source), "page.js")
     unpack = inline_safe((source / "unpack.js").read_text(), "unpack.js")
     style = inline_safe((source / "page.css").read_text(), "page.css")
@@ -174,7 +248,7 @@ def main():
     # does sound (the silent clip that opens the audio output once the page is ready).
     csp = "; ".join([
         "default-src 'none'",
-        f"script-src {sha256(unpack)} {sha256(core)} {sha256(script)} 'wasm-unsafe-eval'",
+        f"script-src {sha256(unpack)} {sha256(qrcode)} {sha256(core)} {sha256(script)} 'wasm-unsafe-eval'",
         f"style-src {sha256(style)}",
         "img-src data:",
         "media-src data:",
@@ -182,13 +256,29 @@ def main():
         "form-action 'none'",
     ])
     page = (source / "page.html").read_text()
-    for name, value in (("CSP", csp), ("ICON", icon), ("STYLE", style), ("DATA", packed(data.encode())),
-                        ("CORE_WASM", packed(Path(args.core_wasm).read_bytes())), ("UNPACK", unpack),
-                        ("CORE", core), ("SCRIPT", script)):
+    wasm = packed(Path(args.core_wasm).read_bytes())
+    for name, value in (("CSP", csp), ("ICON", icon), ("STYLE", style), ("CORE_WASM", wasm), ("UNPACK", unpack),
+                        ("QRCODE", qrcode), ("CORE", core), ("SCRIPT", script), ("DATA", None)):
         marker = "{{" + name + "}}"
         if page.count(marker) != 1:
             sys.exit(f"make_page.py: page.html must hold {marker} once")
-        page = page.replace(marker, value)
+        if value is not None:
+            page = page.replace(marker, value)
+    if page.count(TASKS_META) != 1:
+        sys.exit(f"make_page.py: page.html must hold {TASKS_META}\"> once")
+    # The template of the page's file goes into the page's data, which is the text of a script
+    # element and so none of the template.
+    template = page_template(page)
+    data = json.dumps({"layout": layout, "texts": {"keys": keys, "languages": languages}, "page": template},
+                      ensure_ascii=False, separators=(",", ":"), sort_keys=True)
+    page = page.replace("{{DATA}}", packed(data.encode()))
+    # A browser reads a script's text back as written (textContent), but for a carriage return
+    # or a NUL, which its parser changes.
+    if "\r" in page or "\0" in page:
+        sys.exit("make_page.py: the page holds a carriage return or a NUL, which a browser does not read back as written")
+    texts = {re.search(r'\bid="([^"]+)"', match.group(1)).group(1): match.group(3) for match in RAW_TEXT.finditer(page)}
+    if assembled(template, texts) != page:
+        sys.exit("make_page.py: the page's template does not give the page back")
     Path(args.out).write_text(page)
 
 

@@ -13,7 +13,10 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "board.h"
@@ -23,6 +26,7 @@
 #include "practice.h"
 #include "practice_words.h"
 #include "readouts.h"
+#include "teacher_tasks.h"
 
 // The page's side of BoardView (page/core.js, `Module.page`).
 EM_JS(void, pageSetBeadTop, (int upper, int index, int topPixels), { Module.page.setBeadTop(upper, index, topPixels); });
@@ -34,6 +38,10 @@ EM_JS(void, pageSetShown, (const char* control, int shown), { Module.page.setSho
 EM_JS(void, pageBeep, (), { Module.page.beep(); });
 EM_JS(int, pageAnswerSize, (), { return lengthBytesUTF8(Module.page.answerText()) + 1; });
 EM_JS(void, pageAnswerCopy, (char* out, int size), { stringToUTF8(Module.page.answerText(), out, size); });
+// The texts the page hands over with a call (Module.page.given(): what the teacher typed, a
+// pasted code, the page's own file), by their place.
+EM_JS(int, pageGivenSize, (int index), { return lengthBytesUTF8(Module.page.given(index)) + 1; });
+EM_JS(void, pageGivenCopy, (int index, char* out, int size), { stringToUTF8(Module.page.given(index), out, size); });
 
 namespace {
 
@@ -79,6 +87,7 @@ private:
 BoardState g_state;
 PageView g_view;
 std::unique_ptr<PracticeRound> g_round;
+std::vector<Task> g_editorTasks;  // the task editor's list, as the teacher has made it so far
 std::string g_reply;  // the last text handed to the page; valid until the next call
 
 std::string answerText()
@@ -89,19 +98,36 @@ std::string answerText()
     return text;
 }
 
+// The `index`-th text the page handed over with this call.
+std::string given(int index)
+{
+    std::string text(static_cast<std::size_t>(pageGivenSize(index)), '\0');
+    pageGivenCopy(index, text.data(), static_cast<int>(text.size()));
+    text.resize(text.find('\0'));
+    return text;
+}
+
 void appendString(std::string& json, std::string_view text)
 {
+    static constexpr char kHex[] = "0123456789abcdef";
     json += '"';
     for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
         if (c == '"' || c == '\\') {
             json += '\\';
+            json += c;
+        } else if (byte < 0x20) {
+            json += "\\u00";
+            json += kHex[byte >> 4];
+            json += kHex[byte & 0xFu];
+        } else {
+            json += c;
         }
-        json += c;
     }
     json += '"';
 }
 
-// A phrase as the page translates it: {"source":..,"args":[..],"count":n}.
+// A phrase as the page translates it: {"source":..,"args":[..],"count":n,"inner":[phrases]}.
 void appendPhrase(std::string& json, const Phrase& phrase)
 {
     json += "{\"source\":";
@@ -113,7 +139,95 @@ void appendPhrase(std::string& json, const Phrase& phrase)
         }
         appendString(json, phrase.args[i]);
     }
-    json += "],\"count\":" + std::to_string(phrase.count) + "}";
+    json += "],\"count\":" + std::to_string(phrase.count) + ",\"inner\":[";
+    for (std::size_t i = 0; i < phrase.inner.size(); ++i) {
+        if (i > 0) {
+            json += ',';
+        }
+        appendPhrase(json, phrase.inner[i]);
+    }
+    json += "]}";
+}
+
+void appendPhrases(std::string& json, const std::vector<Phrase>& phrases)
+{
+    json += '[';
+    for (std::size_t i = 0; i < phrases.size(); ++i) {
+        if (i > 0) {
+            json += ',';
+        }
+        appendPhrase(json, phrases[i]);
+    }
+    json += ']';
+}
+
+constexpr std::string_view fieldName(TaskField field)
+{
+    switch (field) {
+    case TaskField::Kind:
+        return "Kind";
+    case TaskField::Rod:
+        return "Rod";
+    case TaskField::Number:
+        return "Number";
+    case TaskField::Rods:
+        return "Rods";
+    case TaskField::Title:
+        return "Title";
+    case TaskField::List:
+        return "List";
+    }
+    return "";
+}
+
+// Each field's reason, as [{"field":"Rod","why":phrase}, ...].
+void appendProblems(std::string& json, const std::vector<FieldProblem>& problems)
+{
+    json += '[';
+    for (std::size_t i = 0; i < problems.size(); ++i) {
+        if (i > 0) {
+            json += ',';
+        }
+        json += "{\"field\":";
+        appendString(json, fieldName(problems[i].field));
+        json += ",\"why\":";
+        appendPhrase(json, problems[i].why);
+        json += '}';
+    }
+    json += ']';
+}
+
+// The editor's list as it shows it: each task's sentence, as the learner reads it.
+void appendEditorTasks(std::string& json)
+{
+    json += '[';
+    for (std::size_t i = 0; i < g_editorTasks.size(); ++i) {
+        if (i > 0) {
+            json += ',';
+        }
+        appendPhrase(json, taskPhrase(g_editorTasks[i]));
+    }
+    json += ']';
+}
+
+// The list the editor holds with `typed` as its title, or the reasons why it cannot be
+// shared or played (the title's, the list's).
+struct EditorList {
+    TaskList list;
+    std::vector<FieldProblem> problems;
+};
+EditorList editorList(std::string_view typed)
+{
+    EditorList made;
+    const TitleReading title = checkTitle(typed);
+    if (title.problem) {
+        made.problems.push_back(*title.problem);
+    }
+    if (const auto size = checkListSize(g_editorTasks.size())) {
+        made.problems.push_back(*size);
+    }
+    made.list = TaskList{title.title, g_editorTasks};
+    return made;
 }
 
 const char* reply(std::string json)
@@ -130,6 +244,13 @@ void restartTask()
         return;
     }
     setTaskStart(g_state, g_view, g_round->task(), g_view.hexadecimal());
+}
+
+// A round of a teacher's list in place of whatever ran, its first task set on the frame.
+void startList(TaskList list)
+{
+    g_round = std::make_unique<PracticeRound>(std::move(list));
+    restartTask();
 }
 
 } // namespace
@@ -179,8 +300,10 @@ EMSCRIPTEN_KEEPALIVE void korvinel_practice_stop() { g_round.reset(); }
 // The task at hand's start again, on a fresh frame (Reset, File > New).
 EMSCRIPTEN_KEEPALIVE void korvinel_practice_restart_task() { restartTask(); }
 
-// The round as the strip shows it, as JSON: null when none runs; else its level, whether
-// it is finished, and then the tally, or the task at hand: its phrase, the rod it names
+// The round as the strip shows it, as JSON: null when none runs; else its level (0 for a
+// teacher's list), whether it is a teacher's list and its title, whether it is finished, and
+// then the tally (and a teacher's list's result line, as phrases), or the task at hand: its
+// phrase, the rod it names
 // (-1: none), whether it is typed, whether the box hides with the labels, whether Show me
 // is offered, and the progress.
 EMSCRIPTEN_KEEPALIVE const char* korvinel_practice_round()
@@ -189,15 +312,21 @@ EMSCRIPTEN_KEEPALIVE const char* korvinel_practice_round()
         return reply("null");
     }
     std::string json = "{\"level\":" + std::to_string(g_round->level()) + ",\"lastLevel\":" + std::to_string(kLastLevel);
+    json += std::string(",\"teacherList\":") + (g_round->isTeacherList() ? "true" : "false") + ",\"title\":";
+    appendString(json, g_round->title());
     if (g_round->finished()) {
         json += ",\"finished\":true,\"tally\":";
         appendPhrase(json, tallyPhrase(*g_round));
+        if (g_round->isTeacherList()) {
+            json += ",\"result\":";
+            appendPhrases(json, resultPhrases(*g_round));
+        }
     } else {
         const Task& task = g_round->task();
         json += ",\"finished\":false,\"task\":";
         appendPhrase(json, taskPhrase(task));
         json += ",\"progress\":";
-        appendPhrase(json, progressPhrase(g_round->index()));
+        appendPhrase(json, progressPhrase(g_round->index(), g_round->taskCount()));
         json += ",\"rod\":" + std::to_string(task.rod);
         json += std::string(",\"typed\":") + (task.way == AnswerWay::Typed ? "true" : "false");
         json += std::string(",\"hidesTotal\":") + (hidesTotal(task) ? "true" : "false");
@@ -258,6 +387,152 @@ EMSCRIPTEN_KEEPALIVE void korvinel_practice_hexadecimal_viewed()
     if (g_round) {
         g_round->hexadecimalViewed();
     }
+}
+
+// ---- A teacher's own tasks: the editor, the share box, the open box ----
+
+// The same teacher's list again, from its first task (Practise again). Nothing when the
+// round is a level's or none runs.
+EMSCRIPTEN_KEEPALIVE void korvinel_list_again()
+{
+    if (g_round && g_round->isTeacherList()) {
+        startList(TaskList{g_round->title(), g_round->tasks()});
+    }
+}
+
+// The editor's list: [task phrase, ...].
+EMSCRIPTEN_KEEPALIVE const char* korvinel_editor_tasks()
+{
+    std::string json;
+    appendEditorTasks(json);
+    return reply(std::move(json));
+}
+
+// Add Task: the fields the teacher typed (given: 0 the rod, 1 the number, 2 the other rods),
+// the kind (its row in kKindFields), whether the answer is hexadecimal and whether the rod
+// labels show. As JSON: whether the task was added, each field's reason why not, the list.
+EMSCRIPTEN_KEEPALIVE const char* korvinel_editor_add(int kind, int hexadecimal, int labelsShown)
+{
+    std::string json = "{\"added\":";
+    if (kind < 0 || kind >= static_cast<int>(kKindFields.size())) {
+        json += "false,\"problems\":[],\"tasks\":";
+        appendEditorTasks(json);
+        return reply(json + '}');
+    }
+    TaskDraft draft;
+    draft.kind = kKindFields[static_cast<std::size_t>(kind)].kind;
+    draft.rod = given(0);
+    draft.number = given(1);
+    draft.rods = given(2);
+    draft.base = hexadecimal != 0 ? AnswerBase::Hexadecimal : AnswerBase::Decimal;
+    draft.labelsShown = labelsShown != 0;
+    DraftReading reading = readDraft(draft);
+    if (reading.task) {
+        if (const auto full = checkListSize(g_editorTasks.size() + 1)) {
+            reading.problems.push_back(*full);
+        } else {
+            g_editorTasks.push_back(*reading.task);
+        }
+    }
+    json += reading.task && reading.problems.empty() ? "true" : "false";
+    json += ",\"problems\":";
+    appendProblems(json, reading.problems);
+    json += ",\"tasks\":";
+    appendEditorTasks(json);
+    return reply(json + '}');
+}
+
+EMSCRIPTEN_KEEPALIVE const char* korvinel_editor_remove(int index)
+{
+    if (index >= 0 && index < static_cast<int>(g_editorTasks.size())) {
+        g_editorTasks.erase(g_editorTasks.begin() + index);
+    }
+    return korvinel_editor_tasks();
+}
+
+// Moves the task at `index` one place up (`by` -1) or down (1), where there is one. As JSON:
+// the list, and the moved task's place in it ("Task 2 of 5"), null when nothing moved.
+EMSCRIPTEN_KEEPALIVE const char* korvinel_editor_move(int index, int by)
+{
+    const int to = index + (by < 0 ? -1 : 1);
+    const int size = static_cast<int>(g_editorTasks.size());
+    std::string json = "{\"place\":";
+    if (index >= 0 && index < size && to >= 0 && to < size) {
+        std::swap(g_editorTasks[static_cast<std::size_t>(index)], g_editorTasks[static_cast<std::size_t>(to)]);
+        appendPhrase(json, progressPhrase(to, size));
+    } else {
+        json += "null";
+    }
+    json += ",\"tasks\":";
+    appendEditorTasks(json);
+    return reply(json + '}');
+}
+
+// The title as typed (given 0) checked: [] or its reason, as problems.
+EMSCRIPTEN_KEEPALIVE const char* korvinel_editor_title()
+{
+    std::string json;
+    const TitleReading title = checkTitle(given(0));
+    appendProblems(json, title.problem ? std::vector<FieldProblem>{*title.problem} : std::vector<FieldProblem>{});
+    return reply(std::move(json));
+}
+
+// Share: the list with the title as typed (given 0) as its code, {"code":..}, or the reasons
+// why not, {"problems":[..]}.
+EMSCRIPTEN_KEEPALIVE const char* korvinel_editor_code()
+{
+    const EditorList made = editorList(given(0));
+    std::string json;
+    if (!made.problems.empty()) {
+        json = "{\"problems\":";
+        appendProblems(json, made.problems);
+    } else {
+        json = "{\"code\":";
+        appendString(json, writeTaskCode(made.list));
+    }
+    return reply(json + '}');
+}
+
+// Try: the list with the title as typed (given 0) starts as a round at once, {"problems":[]},
+// or the reasons why not, and nothing changes.
+EMSCRIPTEN_KEEPALIVE const char* korvinel_editor_try()
+{
+    EditorList made = editorList(given(0));
+    if (made.problems.empty()) {
+        startList(std::move(made.list));
+    }
+    std::string json = "{\"problems\":";
+    appendProblems(json, made.problems);
+    return reply(json + '}');
+}
+
+// A code, or a text that holds one (given 0: a pasted code or link, the address, the page's
+// tasks), read: its list starts as a round, {"started":true}; or the one sentence why not,
+// {"started":false,"problem":phrase}, and nothing changes.
+EMSCRIPTEN_KEEPALIVE const char* korvinel_tasks_open()
+{
+    CodeReading reading = readTaskCode(given(0));
+    if (reading.problem == CodeProblem::None) {
+        startList(std::move(reading.list));
+        return reply("{\"started\":true}");
+    }
+    std::string json = "{\"started\":false,\"problem\":";
+    appendPhrase(json, codeProblemPhrase(reading));
+    return reply(json + '}');
+}
+
+// The link that opens the page at the address given (0) straight into the code given (1).
+EMSCRIPTEN_KEEPALIVE const char* korvinel_task_link() { return reply(taskLink(given(0), given(1))); }
+
+// The page's own file (given 0) with the code given (1) as its tasks, as text; "" when the
+// file is not Korvinel's page or the code is none.
+EMSCRIPTEN_KEEPALIVE const char* korvinel_page_with_tasks()
+{
+    // The page is the largest text the core is handed: the last reply (perhaps the page saved
+    // before) is let go first, so that the memory holds the page twice and no more.
+    std::string().swap(g_reply);
+    std::optional<std::string> page = pageWithTasks(given(0), given(1));
+    return reply(page ? std::move(*page) : std::string());
 }
 
 } // extern "C"

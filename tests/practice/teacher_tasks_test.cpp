@@ -575,6 +575,29 @@ TEST(TeacherRound, NeedsATask)
     EXPECT_THROW(PracticeRound(TaskList{"", {}}), std::invalid_argument);
 }
 
+// The browser page's test (tests/web/tasks.test.mjs) makes this list in the page's editor and
+// requires the page's code to be this one, and plays this code in the page: so a code the
+// page writes reads here, and a code written here plays there.
+TEST(TaskCode, TheBrowserPageWritesAndReadsTheSameCode)
+{
+    const auto typed = [](TaskKind kind, const char* rod, const char* number, const char* rods, bool labels) {
+        TaskDraft draft;
+        draft.kind = kind;
+        draft.rod = rod;
+        draft.number = number;
+        draft.rods = rods;
+        draft.labelsShown = labels;
+        return readDraft(draft).task.value_or(Task{});
+    };
+    const TaskList list{"Week 3", {typed(TaskKind::SetRod, "3", "7", "", false), typed(TaskKind::ReadRod, "5", "12", "2=7", false),
+                                   typed(TaskKind::DecimalToHex, "", "200", "", true)}};
+    constexpr std::string_view kPageCode = "10K0SBPASBB40SH04WJC25XGS000PY4WT8";
+    EXPECT_EQ(writeTaskCode(list), kPageCode);
+    const CodeReading reading = readTaskCode(kPageCode);
+    ASSERT_EQ(reading.problem, CodeProblem::None);
+    EXPECT_EQ(reading.list, list);
+}
+
 TEST(LevelRound, KeepsItsTally)
 {
     PracticeRound round(1, 7);

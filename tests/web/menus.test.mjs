@@ -150,18 +150,18 @@ for (const { language, hash, forward, backward } of LANGUAGES) {
     try {
       await pressAt(s, '#practice', { tap: true });
       const items = (await menuBar(s)).practice.items;
-      assert.equal(items.length, 7, 'six levels and Stop practising');
+      assert.equal(items.length, 9, 'six levels, Make Tasks..., Open Tasks... and Stop practising');
       const at = async () => items.indexOf(await focusedName(s.cdp));
       assert.equal(await at(), 0);
       await s.page.keyboard.press('ArrowDown');
       assert.equal(await at(), 1);
       await s.page.keyboard.press('ArrowUp');
       await s.page.keyboard.press('ArrowUp');
-      assert.equal(await at(), 6, 'up from the first item: the last');
+      assert.equal(await at(), 8, 'up from the first item: the last');
       await s.page.keyboard.press('ArrowDown');
       assert.equal(await at(), 0, 'down from the last item: the first');
       await s.page.keyboard.press('End');
-      assert.equal(await at(), 6);
+      assert.equal(await at(), 8);
       await s.page.keyboard.press('Home');
       assert.equal(await at(), 0);
       // To the next menu and back, mirrored from right to left; round from the last to the first.
@@ -182,7 +182,7 @@ for (const { language, hash, forward, backward } of LANGUAGES) {
       await s.page.keyboard.press('End');
       assert.equal(await focusedId(s), 'practice');
       await s.page.keyboard.press('ArrowUp');
-      assert.equal(await at(), 6, 'up on a title: its menu at the last item');
+      assert.equal(await at(), 8, 'up on a title: its menu at the last item');
       // An item's access key (Level 3's is its digit, in both languages) chooses it.
       await s.page.keyboard.press('3');
       await settled(s);
@@ -207,7 +207,7 @@ for (const { language, hash, forward, backward } of LANGUAGES) {
       }));
       assert.deepEqual([page.translate, page.translateProperty, page.google], ['no', false, ['notranslate']]);
       assert.equal(page.lang, language, 'the learner\'s language, as the page chose it');
-      assert.match(page.policy, /^default-src 'none'; script-src 'sha256-[^']+' 'sha256-[^']+' 'sha256-[^']+' 'wasm-unsafe-eval'; style-src 'sha256-[^']+'; img-src data:; media-src data:; base-uri 'none'; form-action 'none'$/);
+      assert.match(page.policy, /^default-src 'none'; script-src 'sha256-[^']+' 'sha256-[^']+' 'sha256-[^']+' 'sha256-[^']+' 'wasm-unsafe-eval'; style-src 'sha256-[^']+'; img-src data:; media-src data:; base-uri 'none'; form-action 'none'$/);
       assert.deepEqual(await s.page.evaluate(() => window.__violations), []);
       assert.deepEqual(s.log.requests.filter((u) => !u.startsWith('file://') && !u.startsWith('data:')), []);
       assert.equal(s.log.requests.filter((u) => u.startsWith('file://')).length, 1, s.log.requests.join('\n'));

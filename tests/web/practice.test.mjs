@@ -74,7 +74,7 @@ async function startLevel(s, level, tap = false) {
   await press(s, 'menuitem', LEVEL[level], { tap });
 }
 
-test('the Practice menu: after File, its levels, a separator and Stop practising, offered only while a round runs', async () => {
+test('the Practice menu: after File, its levels, a separator, a teacher\'s tasks, and Stop practising, offered only while a round runs', async () => {
   const s = await open(browser);
   try {
     const titles = (await axNodes(s.cdp)).filter((n) => n.role === 'menuitem').map((n) => [n.name, n.keyshortcuts]);
@@ -84,7 +84,8 @@ test('the Practice menu: after File, its levels, a separator and Stop practising
     assert.equal(await focusedName(s.cdp), LEVEL[1]);
     const menu = (await axNodes(s.cdp)).filter((n) => ['menuitem', 'separator', 'menuitemcheckbox'].includes(n.role)
       && n.name !== 'File' && n.name !== 'Practice');
-    assert.deepEqual(menu.map((n) => n.role === 'separator' ? '-' : n.name), [...LEVEL.slice(1), '-', 'Stop practising']);
+    assert.deepEqual(menu.map((n) => n.role === 'separator' ? '-' : n.name), [...LEVEL.slice(1), '-', 'Make Tasks...', 'Open Tasks...', '-',
+      'Stop practising']);
     const stop = await s.page.evaluate(() => document.querySelector('#practice-menu [role="menuitem"]:last-child')
       .getAttribute('aria-disabled'));
     assert.equal(stop, 'true', 'Stop practising is not offered before a round');

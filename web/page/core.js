@@ -3,14 +3,26 @@
 
 // The core's bridge: the core once it is ready (core; null until then), the learner's
 // presses meanwhile (whenReady), the view the core speaks to (Module.page: the bead tops,
-// the rods' labels, the box, what shows, the beep) and the core's instantiating (startCore,
-// called by begin: start.js). Relies on controls and beads (window.js), strip (practice.js),
-// beep and openAudioOutput (sound.js).
+// the rods' labels, the box, what shows, the beep, the texts handed over with a call:
+// withGiven) and the core's instantiating (startCore, called by begin: start.js). Relies on
+// controls and beads (window.js), strip (practice.js), beep and openAudioOutput (sound.js).
 
   let core = null;
   // What the learner did before the core was ready, done in order once it is.
   const pending = [];
   const whenReady = (action) => (core ? action() : pending.push(action));
+
+  // The texts handed to the core with a call (what a teacher typed, a pasted code, the page's
+  // own file), which it asks for by their place (withGiven).
+  let givenTexts = [];
+  function withGiven(texts, call) {
+    givenTexts = texts;
+    try {
+      return call();
+    } finally {
+      givenTexts = [];
+    }
+  }
 
   // The view the core speaks to.
   const view = {
@@ -24,6 +36,7 @@
     answerText() { return strip.AnswerBox ? strip.AnswerBox.value : ''; },
     setShown(name, shown) { controls[name].hidden = !shown; },
     beep,
+    given(index) { return givenTexts[index] ?? ''; },
   };
 
   // The core, instantiated from the module unpack.js compiles (emscripten's factory then gives

@@ -4,7 +4,7 @@
 // Any screen: the window scales to the browser's, keeping its proportions (fit, and
 // refitOnChange, which begin calls: start.js), and a side button's target takes the room a
 // finger needs on a touch screen (sideRoom, for sideButton: window.js). Relies on byId and
-// layout (window.js).
+// layout (window.js) and stripHeight (practice.js).
 
   // On a touch screen (page.css lays the page out for a finger under this query) only the
   // frame scales, into what the menu bar and the strip, at their own sizes, leave of the screen.
@@ -21,7 +21,7 @@
       const around = barHeight * parseFloat(bar.zoom) + (strip.hidden ? 0 : strip.getBoundingClientRect().height);
       scale = Math.min(window.innerWidth / width, (window.innerHeight - around) / height);
     } else {
-      const whole = height + barHeight + (strip.hidden ? 0 : layout.practice.strip.size[1]);
+      const whole = height + barHeight + (strip.hidden ? 0 : stripHeight());
       scale = Math.min(window.innerWidth / width, window.innerHeight / whole);
     }
     document.documentElement.style.setProperty('--scale', String(scale > 0 ? scale : 1));

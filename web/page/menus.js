@@ -5,8 +5,8 @@
 // has it: the titles and menus built (buildMenu), opened and closed (openMenu, closeMenus),
 // their keys, a press outside an open menu, and where the focus goes back to
 // (focusBeforeMenu). Relies on the texts (texts.js), byId, layout and controls (window.js),
-// round, startRound and stopPractising (practice.js), newFrame (start.js) and farewell
-// (farewell.js).
+// round, startRound and stopPractising (practice.js), openEditor and openOpenBox (tasks.js),
+// newFrame (start.js) and farewell (farewell.js).
 
   // Each menu: its title (a menu item of the bar), the menu, and its items in order.
   const menus = [];
@@ -63,6 +63,9 @@
       })],
       ['practice', tr('Practice', practice.menuTitle), [
         ...practice.levels.map((title, i) => [menuItem('menuitem', tr('Practice', title)), () => startRound(i + 1)]),
+        [null],
+        [menuItem('menuitem', tr('Practice', layout.teacherTasks.captions.MakeTasksItem)), () => openEditor()],
+        [menuItem('menuitem', tr('Practice', layout.teacherTasks.captions.OpenTasksItem)), () => openOpenBox()],
         [null],
         [menuItem('menuitem', tr('Practice', practice.stop)), () => stopPractising()],
       ]],

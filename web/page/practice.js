@@ -4,9 +4,11 @@
 // Practice: the round is the core's; the strip below the frame shows it. Holds round (null
 // while none runs) and strip (its controls, by the layout's names); builds the strip, shows
 // the round as the core tells it, marks the named rod, and starts, checks, shows and ends a
-// round. Relies on core and whenReady (core.js), the texts (texts.js), byId, place, svg,
-// layout, controls, decks and markedRod (window.js), say, undescribed and describeDeck
-// (presses.js), showStopEnabled and focusBeforeMenu (menus.js) and fit (fit.js).
+// round, a level's or a teacher's list (listStarted, for tasks.js), whose strip also shows
+// the list's title and, at its end, the result line and Copy Result. Relies on core and
+// whenReady (core.js), the texts (texts.js), byId, place, svg, layout, controls, decks and
+// markedRod (window.js), say, undescribed and describeDeck (presses.js), showStopEnabled and
+// focusBeforeMenu (menus.js), copyText (tasks.js) and fit (fit.js).
 
   let round = null;   // the round as the core tells it (korvinel_practice_round); null: none runs
   let roundsStarted = 0;
@@ -14,8 +16,10 @@
   let stripWritten = false;
   const stripOpen = () => !byId('strip').hidden;
   const fromCore = (pointer) => JSON.parse(core.UTF8ToString(pointer));
-  // A phrase the core chose: translated, with its count, then filled in one pass.
-  const phraseText = (p) => arg(tr('Practice', p.source, undefined, p.count >= 0 ? p.count : undefined), ...p.args);
+  // A phrase the core chose: translated, with its count, then filled in one pass with its
+  // values and, after them, its inner phrases, each translated the same way.
+  const phraseText = (p) => arg(tr('Practice', p.source, undefined, p.count >= 0 ? p.count : undefined), ...p.args,
+    ...(p.inner || []).map(phraseText));
   const joined = (...sentences) => sentences.filter(Boolean).join(' ');
 
   // A round's seed: fixed in the address (#seed=N: the first round's, each round after it
@@ -39,11 +43,10 @@
     section.style.backgroundColor = p.strip.fill;
     section.style.color = p.strip.text;
     applyFont(section, layout.fonts.dialog);
-    // Placed as the layout has them, mirrored from right to left.
+    // Placed as the layout has them (placeStrip), mirrored from right to left.
     const at = (name, element) => {
-      const [left, top, w, h] = p.strip.controls[name].rect;
-      place(element, [translation.dir === 'rtl' ? width - left - w : left, top, w, h]);
       element.dataset.name = name;
+      element.stripRect = (p.strip.controls[name] || {}).rect;
       strip[name] = element;
       return element;
     };
@@ -93,20 +96,69 @@
     });
     const controlsInOrder = {
       AnswerBox: box, Check: button('Check', check), ShowMe: button('ShowMe', showMe),
-      Again: button('Again', () => startRound(round.level)), NextLevel: button('NextLevel', () => startRound(round.level + 1)),
+      Again: button('Again', () => (round.teacherList ? listAgain() : startRound(round.level))),
+      NextLevel: button('NextLevel', () => startRound(round.level + 1)),
     };
-    section.append(text('Task'), text('Progress'), label);
+    // A teacher's list: its title (the teacher's words, shown as text in their own direction),
+    // its result line at its end, and Copy Result in the place of Next level.
+    const title = at('ListTitle', document.createElement('p'));
+    title.className = 'strip-text list-title';
+    title.append(document.createElement('bdi'));
+    const copy = at('CopyResult', document.createElement('button'));
+    copy.type = 'button';
+    copy.className = 'strip-button';
+    const copyWords = document.createElement('span');
+    caption(copy, copyWords, tr('Practice', layout.teacherTasks.captions.CopyResult));
+    copy.append(copyWords);
+    copy.addEventListener('click', () => whenReady(copyResult));
+    section.append(title, text('Task'), text('Progress'), label);
     // The controls that take the focus, in the strip's keyboard order, after the frame's.
-    for (const name of p.strip.tabOrder) section.append(controlsInOrder[name]);
-    section.append(text('Feedback'));
+    for (const name of p.strip.tabOrder) {
+      section.append(controlsInOrder[name]);
+      if (name === 'NextLevel') section.append(copy);
+    }
+    section.append(text('Feedback'), text('Result'));
     strip.Progress.classList.add('progress');
+    strip.Result.classList.add('result');
+    strip.ListTitle.hidden = true;
+    strip.Result.hidden = true;
+    strip.CopyResult.hidden = true;
+    placeStrip(false);
     section.hidden = true;
   }
+
+  // The strip's controls placed for a level's round, or for a teacher's list (`teacherList`):
+  // as the layout has them, mirrored from right to left.
+  function placeStrip(teacherList) {
+    const p = layout.practice;
+    const lists = layout.teacherTasks.strip;
+    const [width] = p.strip.size;
+    const section = byId('strip');
+    section.style.height = `${stripHeight(teacherList)}px`;
+    const own = { ListTitle: lists.title, Result: lists.result, CopyResult: lists.copyResult };
+    for (const [name, element] of Object.entries(strip)) {
+      let [left, top, w, h] = own[name] || element.stripRect;
+      if (teacherList && !own[name]) top += lists.lowered;
+      place(element, [translation.dir === 'rtl' ? width - left - w : left, top, w, h]);
+    }
+  }
+  // The strip's height, in the window's pixels, for the round that runs.
+  const stripHeight = (teacherList = Boolean(round && round.teacherList)) =>
+    (teacherList ? layout.teacherTasks.strip.height : layout.practice.strip.size[1]);
 
   // The strip as the round stands: the task or the tally, and which controls it offers.
   function showRound() {
     round = fromCore(core._korvinel_practice_round());
     const finished = round.finished;
+    const list = round.teacherList;
+    if (list !== !strip.ListTitle.hidden) {
+      placeStrip(list);
+      fit();
+    }
+    strip.ListTitle.hidden = !list;
+    strip.ListTitle.firstChild.textContent = list ? round.title : '';
+    strip.Result.hidden = !(list && finished);
+    strip.Result.textContent = list && finished ? resultLine() : '';
     strip.Task.textContent = phraseText(finished ? round.tally : round.task);
     strip.Progress.textContent = finished ? '' : phraseText(round.progress);
     strip.Progress.hidden = finished;
@@ -115,7 +167,8 @@
     showInStrip(strip.Check, !finished);
     showInStrip(strip.ShowMe, !finished && round.mayShowAnswer);
     showInStrip(strip.Again, finished);
-    showInStrip(strip.NextLevel, finished && round.level < round.lastLevel);
+    showInStrip(strip.NextLevel, finished && !list && round.level < round.lastLevel);
+    showInStrip(strip.CopyResult, finished && list);
     markRod(finished ? -1 : round.rod);
     showStopEnabled();
   }
@@ -195,12 +248,31 @@
     whenReady(() => {
       core._korvinel_practice_start(level, seedFor());
       roundsStarted += 1;
-      openStrip(true);
-      strip.Feedback.textContent = '';
-      taskStarted();
-      say(joined(phraseText(round.progress), phraseText(round.task)));
-      focusTask();
+      roundStarted();
     });
+  }
+  // The round the core has just started shown, its first task said; `focus`: where the
+  // learner works takes the focus (not before the page's first focus: start.js).
+  function roundStarted({ focus = true } = {}) {
+    openStrip(true);
+    strip.Feedback.textContent = '';
+    taskStarted();
+    say(joined(phraseText(round.progress), phraseText(round.task)));
+    if (focus) focusTask();
+  }
+  // A teacher's list, started by the core (Try, Open Tasks, the page's address or its own
+  // tasks), or the same list again from its first task.
+  const listStarted = roundStarted;
+  function listAgain() {
+    core._korvinel_list_again();
+    roundStarted();
+  }
+
+  // The result line of a teacher's list at its end, as shown and copied: the core's phrases
+  // joined by one blank.
+  const resultLine = () => round.result.map(phraseText).join(' ');
+  function copyResult() {
+    if (round && round.finished && round.teacherList) copyText(resultLine(), say);
   }
 
   function check() {
@@ -211,7 +283,7 @@
     strip.Feedback.textContent = verdict;
     if (result.right) {
       taskStarted();
-      say(round.finished ? joined(verdict, phraseText(round.tally))
+      say(round.finished ? joined(verdict, round.teacherList ? resultLine() : phraseText(round.tally))
         : joined(verdict, phraseText(round.progress), phraseText(round.task)));
       focusTask();
     } else {

@@ -2,9 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The start: the page's data taken (begin), the window built in the learner's language
-// (start, again as the address's # part changes), the first focus, and a fresh frame
-// (newFrame: the start, Reset, File > New, Start again). Runs last, once every part before
-// it has set up what it holds, and calls on most of them.
+// (start, again as the address's # part changes, with the teacher's list the address or the
+// page holds), the first focus, and a fresh frame (newFrame: the start, Reset, File > New,
+// Start again). Runs last, once every part before it has set up what it holds, and calls on
+// most of them.
 
   // `focus`: View Answers takes the focus (not at the start: see focusOnceLoaded).
   function newFrame(focus = true) {
@@ -35,8 +36,10 @@
     stripWritten = false;  // in this language: written as a round first opens it
     fit();
     writeFarewell();
+    writeTaskDialogs();
     newFrame(focusGiven);
     if (!focusGiven) focusOnceLoaded();
+    openTasksFromPage();
   }
 
   // The focus at the start. A screen reader meets a page as the browser tells it the page has
@@ -49,7 +52,9 @@
   function focusOnceLoaded() {
     const give = () => requestAnimationFrame(() => requestAnimationFrame(() => {
       focusGiven = true;
-      if (document.activeElement === document.body && controls.ComView) controls.ComView.focus();
+      if (document.activeElement !== document.body) return;
+      if (round && core) focusTask();
+      else if (controls.ComView) controls.ComView.focus();
     }));
     if (document.readyState === 'complete') give();
     else window.addEventListener('load', give, { once: true });
