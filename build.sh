@@ -24,7 +24,8 @@ SANITIZE_DIR=build-sanitize
 #   run:  needed to build and start the program (./build.sh run installs only these),
 #         among them the faces of every language's letters (fonts-*)
 #   pkg:  needed besides to build the Debian package with the tests of its build
-#         (./build.sh package installs run and pkg; debian/control's Build-Depends)
+#         (./build.sh package installs run and pkg; debian/control's Build-Depends, and
+#         its Build-Depends-Indep, which build the page for korvinel-web)
 #   web:  needed to build the browser page (./build.sh web installs only these)
 # A package needed for several of these carries each tag, joined by "+" (run+web:cmake).
 #   test: needed only for the other tests, the sanitizer build, the benchmarks and the
@@ -58,8 +59,9 @@ PACKAGES=(
     pkg:dpkg-dev
     pkg:build-essential
     pkg:git
-    web:emscripten
-    web:node-qrcode-generator
+    pkg+web:emscripten
+    pkg+web:nodejs
+    pkg+web:node-qrcode-generator
     test:googletest
     test:chromium
     test:zbar-tools
@@ -171,8 +173,8 @@ run_tests() {
 
 # make_packages DIR [dpkg-buildpackage options...]: the upstream tarball made from the
 # committed tree (git archive, debian/ left out) under the name Debian gives it, the
-# source package around it and the binary package, all in DIR; the build's log is
-# DIR/build.log.
+# source package around it and the binary packages (korvinel, korvinel-web), all in DIR;
+# the build's log is DIR/build.log.
 make_packages() {
     local out=$1
     shift

@@ -5,9 +5,10 @@
 # Builds the Debian source and binary packages from the committed tree as ./build.sh
 # package does (the upstream tarball by git archive, debian/ around it, dpkg-buildpackage;
 # the tests of the package's build are left to CI's .ci/package-root), checks what the
-# binary package carries, lets blhc check the build log for hardening flags, and lets
-# lintian judge the .changes (source and binary) as a distribution would: no error and
-# no warning may remain, and the informational tags are printed.
+# binary packages carry (the program's, korvinel, and the page's, korvinel-web), lets
+# blhc check the build log for hardening flags, and lets lintian judge the .changes
+# (source and binaries) as a distribution would: no error and no warning may remain, and
+# the informational tags are printed.
 set -euo pipefail
 source_dir=$1
 work=$(mktemp -d)
@@ -29,9 +30,10 @@ DEB_BUILD_OPTIONS="nocheck parallel=$(nproc)" "$source_dir/build.sh" package "$w
     || fail "the package build failed"
 arch=$(dpkg --print-architecture)
 deb="$work/out/korvinel_${debian_version}_$arch.deb"
+web_deb="$work/out/korvinel-web_${debian_version}_all.deb"
 changes="$work/out/korvinel_${debian_version}_$arch.changes"
 orig="$work/out/korvinel_$project_version.orig.tar.gz"
-for file in "$deb" "$changes" "$orig" "$work/out/korvinel_$debian_version.dsc"; do
+for file in "$deb" "$web_deb" "$changes" "$orig" "$work/out/korvinel_$debian_version.dsc"; do
     [ -f "$file" ] || fail "no $(basename "$file"); found: $(ls "$work/out")"
 done
 if tar -tzf "$orig" | grep -q "^korvinel-$project_version/debian/"; then
@@ -64,8 +66,28 @@ for path in usr/bin/korvinel usr/share/applications/org.korvinel.Korvinel.deskto
 done
 [ -x "$work/root/usr/bin/korvinel" ] || fail "usr/bin/korvinel is not executable"
 cmp -s "$work/root/usr/share/doc/korvinel/copyright" "$source_dir/debian/copyright" || fail "the installed copyright file is not debian/copyright"
+[ ! -e "$work/root/usr/share/korvinel-web" ] || fail "the program's package carries the page"
 echo "package: $(basename "$deb") with its dependencies and files"
 echo "Depends: $depends"
+
+# The page's package: architecture-independent, the one page with its copyright,
+# changelog and lintian overrides, nothing else, and the page as the installed package's
+# test reads it.
+[ "$(dpkg-deb -f "$web_deb" Package)" = korvinel-web ] || fail "the page's package name"
+[ "$(dpkg-deb -f "$web_deb" Architecture)" = all ] || fail "korvinel-web's architecture $(dpkg-deb -f "$web_deb" Architecture)"
+[ "$(dpkg-deb -f "$web_deb" Version)" = "$debian_version" ] || fail "korvinel-web's version $(dpkg-deb -f "$web_deb" Version)"
+[ "$(dpkg-deb -f "$web_deb" Section)" = education ] || fail "korvinel-web's section $(dpkg-deb -f "$web_deb" Section)"
+web_listing=$(dpkg-deb -c "$web_deb")
+web_files=$(awk '$1 !~ /^d/ { print $6 }' <<<"$web_listing" | sort | tr '\n' ' ')
+expected="./usr/share/doc/korvinel-web/changelog.Debian.gz ./usr/share/doc/korvinel-web/copyright ./usr/share/korvinel-web/korvinel.html ./usr/share/lintian/overrides/korvinel-web "
+[ "$web_files" = "$expected" ] || fail "korvinel-web carries $web_files, expected $expected"
+grep -q '^-rw-r--r-- root/root .* \./usr/share/korvinel-web/korvinel\.html$' <<<"$web_listing" \
+    || fail "the page is not root's, readable by all: $(grep korvinel.html <<<"$web_listing")"
+dpkg-deb -x "$web_deb" "$work/web-root"
+cmp -s "$work/web-root/usr/share/doc/korvinel-web/copyright" "$source_dir/debian/copyright" || fail "korvinel-web's copyright file is not debian/copyright"
+python3 "$source_dir/debian/tests/installed-page" "$work/web-root/usr/share/korvinel-web/korvinel.html" \
+    || fail "the page in korvinel-web is not the page it should be"
+echo "package: $(basename "$web_deb") with the page alone"
 
 # Every compiler and linker call of the build got dpkg-buildflags' hardening flags.
 blhc "$work/out/build.log" || fail "blhc finds compiler or linker calls without the hardening flags"
