@@ -128,7 +128,25 @@ def page_script(source):
     script = (source / "page.js").read_text()
     if script.count(PARTS_MARKER) != 1:
         sys.exit(f"make_page.py: page.js must hold {PARTS_MARKER.strip()} once, on a line of its own")
-    return script.replace(PARTS_MARKER, "\n".join(bodies))
+    head, marker, tail = script.partition(PARTS_MARKER)
+    return head + without_comment_lines("\n".join(bodies)) + tail
+
+
+def without_comment_lines(code):
+    """The parts' code without the lines that are only a comment ("// ...") or blank, which
+    the page need not carry (a quarter of the script). A line inside a string written over
+    several lines (between backticks) is the string's own and stays as it is."""
+    kept = []
+    in_template = False
+    for line in code.split("\n"):
+        stripped = line.strip()
+        if in_template or (stripped and not stripped.startswith("//")):
+            kept.append(line)
+        if len(re.findall(r"(?<!\\)`", line)) % 2 == 1:
+            in_template = not in_template
+    if in_template:
+        sys.exit("make_page.py: a string between backticks in page/ is not closed")
+    return "\n".join(kept) + "\n"
 
 
 def sha256(text):
