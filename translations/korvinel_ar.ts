@@ -521,8 +521,8 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>&amp;Close</source>
         <extracomment>Task editor, share box and open box: button: closes the dialog</extracomment>
-        <translatorcomment>«أغلق» بمفتاح لاتيني بين قوسين (&amp;C): «إغلاق» تبدأ بهمزة تحت السطر، و«أغلق» بهمزة تحتاج Shift، و«خروج» توحي بالخروج من البرنامج</translatorcomment>
-        <translation>أغلق(&amp;C)</translation>
+        <translatorcomment>«تمّ» كما في أزرار الإنهاء المألوفة، والمفتاح على التاء: «إغلاق» تبدأ بهمزة تحت السطر، و«أغلق» بهمزة تحتاج Shift، و«خروج» توحي بالخروج من البرنامج، والمفتاح اللاتيني بين قوسين يخالف الاسم المنطوق</translatorcomment>
+        <translation>&amp;تمّ</translation>
     </message>
     <message>
         <source>Share Tasks</source>
