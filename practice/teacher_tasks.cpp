@@ -70,7 +70,7 @@ const std::array<TeacherCaption, 35> kTeacherCaptions{{
     //: Share box: the label of the task code, a line of letters and digits that holds the list
     {TeacherControl::CodeLabel, KORVINEL_TRANSLATE_NOOP("Practice", "Task c&ode:")},
     //: Share box: button: copies the task code
-    {TeacherControl::CopyCode, KORVINEL_TRANSLATE_NOOP("Practice", "&Copy Code")},
+    {TeacherControl::CopyCode, KORVINEL_TRANSLATE_NOOP("Practice", "Cop&y Code")},
     //: Share box: the label of the link that opens the page with the list
     {TeacherControl::LinkLabel, KORVINEL_TRANSLATE_NOOP("Practice", "Lin&k:")},
     //: Share box: button: copies the link
@@ -89,8 +89,8 @@ const std::array<TeacherCaption, 35> kTeacherCaptions{{
     {TeacherControl::Start, KORVINEL_TRANSLATE_NOOP("Practice", "&Start")},
     //: Open box: button: closes the box, nothing changes
     {TeacherControl::Cancel, KORVINEL_TRANSLATE_NOOP("Practice", "Cancel")},
-    //: Button at the end of a teacher's list: copies the result line to send to the teacher
-    {TeacherControl::CopyResult, KORVINEL_TRANSLATE_NOOP("Practice", "Copy &Result")},
+    //: Button at the end of a teacher's list: copies the result line to send to the teacher; its access key is none of the window's (not R: Reset has it)
+    {TeacherControl::CopyResult, KORVINEL_TRANSLATE_NOOP("Practice", "C&opy Result")},
     //: Share box: said once the page with the tasks is saved where the teacher chose
     {TeacherControl::PageSaved, KORVINEL_TRANSLATE_NOOP("Practice", "The page is saved.")},
     //: Share box: Korvinel's page, installed with the program, could not be read, or is not Korvinel's page

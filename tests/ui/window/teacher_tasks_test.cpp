@@ -18,6 +18,8 @@
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QListWidget>
+#include <QMenuBar>
+#include <QMultiHash>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -152,6 +154,8 @@ private slots:
     void badCodeChangesNothing();
     void roundOfTheListEndsWithItsResultLine();
     void levelRoundAfterAListHasTheStripOfALevel();
+    void accessKeysAreUniqueInEachDialog();
+    void copyResultTakesNoKeyOfTheWindow();
     void editorPictures();
 
 private:
@@ -556,6 +560,57 @@ void TeacherTasksTest::levelRoundAfterAListHasTheStripOfALevel()
     QCOMPARE(m_window->taskStrip()->control(StripControl::Task)->geometry(), toPixels(stripRect(StripControl::Task)));
     QCOMPARE(taskInList, toPixels(teacherStripRect(StripControl::Task)));
     QCOMPARE(m_window->taskStrip()->height(), px(kStripHeight));
+}
+
+// The access keys of the buttons, check boxes and labels of `widget`, each with its text.
+QMultiHash<QKeySequence, QString> accessKeys(const QWidget& widget)
+{
+    QMultiHash<QKeySequence, QString> keys;
+    for (const QAbstractButton* button : widget.findChildren<QAbstractButton*>()) {
+        if (button->isVisibleTo(&widget) && !QKeySequence::mnemonic(button->text()).isEmpty()) {
+            keys.insert(QKeySequence::mnemonic(button->text()), button->text());
+        }
+    }
+    for (const QLabel* label : widget.findChildren<QLabel*>()) {
+        if (label->buddy() != nullptr && !QKeySequence::mnemonic(label->text()).isEmpty()) {
+            keys.insert(QKeySequence::mnemonic(label->text()), label->text());
+        }
+    }
+    return keys;
+}
+
+void TeacherTasksTest::accessKeysAreUniqueInEachDialog()
+{
+    TaskEditor editor(threeTasks(), m_window.get());
+    ShareBox share(QString::fromStdString(writeTaskCode(threeTasks())), m_window.get());
+    OpenTasksBox open(m_window.get());
+    for (const QWidget* dialog : {static_cast<QWidget*>(&editor), static_cast<QWidget*>(&share),
+                                  static_cast<QWidget*>(&open)}) {
+        const QMultiHash<QKeySequence, QString> keys = accessKeys(*dialog);
+        QVERIFY(keys.size() >= 2);
+        for (const QKeySequence& key : keys.uniqueKeys()) {
+            QVERIFY2(keys.count(key) == 1, qPrintable(dialog->objectName() + QStringLiteral(": ") +
+                                                      QStringList(keys.values(key)).join(QStringLiteral(", "))));
+        }
+    }
+}
+
+void TeacherTasksTest::copyResultTakesNoKeyOfTheWindow()
+{
+    // At a list's end, Copy Result beside the side buttons, the strip's and the menus' keys.
+    m_window->startTeacherList({"", {threeTasks().tasks[0]}});
+    for (const int command : solve(m_window->practice()->round.task(), m_window->boardState()).clicks) {
+        click(*m_window, commandOf(*m_window, command));
+    }
+    click(*m_window, m_window->taskStrip()->control(StripControl::Check));
+    QVERIFY(m_window->taskStrip()->copyResult()->isVisible());
+    QMultiHash<QKeySequence, QString> keys = accessKeys(*m_window);
+    for (const QAction* title : m_window->menuBar()->actions()) {
+        keys.insert(QKeySequence::mnemonic(title->text()), title->text());
+    }
+    const QKeySequence copy = QKeySequence::mnemonic(m_window->taskStrip()->copyResult()->text());
+    QVERIFY(!copy.isEmpty());
+    QVERIFY2(keys.count(copy) == 1, qPrintable(QStringList(keys.values(copy)).join(QStringLiteral(", "))));
 }
 
 void TeacherTasksTest::editorPictures()
