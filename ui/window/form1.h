@@ -26,6 +26,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include <QMainWindow>
 
@@ -71,8 +72,10 @@ public:
     // The task editor and the open box, as the Practice menu opens them (modal).
     void openTaskEditor();
     void openTasksBox();
-    // The list as the task editor was left, its title as typed.
+    // The list as the task editor was left, its title as typed; handed to a new window on
+    // Reset, as the round is.
     const TaskList& madeTasks() const { return m_madeTasks; }
+    void keepMadeTasks(TaskList made) { m_madeTasks = std::move(made); }
     // Ends the round: the strip and the mark go, the labels and the box show, the window is
     // back at the size it had before the strip opened.
     void stopPractice();

@@ -28,6 +28,7 @@
 #include "practice_strip.h"
 #include "push_button.h"
 #include "qt_layout.h"
+#include "shell.h"
 #include "task_strip.h"
 #include "teacher_dialogs.h"
 #include "teacher_tasks.h"
@@ -154,6 +155,7 @@ private slots:
     void badCodeChangesNothing();
     void roundOfTheListEndsWithItsResultLine();
     void levelRoundAfterAListHasTheStripOfALevel();
+    void resetKeepsTheListAndItsRound();
     void accessKeysAreUniqueInEachDialog();
     void copyResultTakesNoKeyOfTheWindow();
     void editorPictures();
@@ -611,6 +613,28 @@ void TeacherTasksTest::copyResultTakesNoKeyOfTheWindow()
     const QKeySequence copy = QKeySequence::mnemonic(m_window->taskStrip()->copyResult()->text());
     QVERIFY(!copy.isEmpty());
     QVERIFY2(keys.count(copy) == 1, qPrintable(QStringList(keys.values(copy)).join(QStringLiteral(", "))));
+}
+
+void TeacherTasksTest::resetKeepsTheListAndItsRound()
+{
+    m_window.reset();
+    Shell shell;
+    shell.start();
+    Form1* window = shell.window();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    const QRect frameOnly = window->geometry();
+    window->keepMadeTasks({"Week 4", {threeTasks().tasks[2]}});
+    window->startTeacherList(threeTasks());
+    click(*window, buttonOf(*window, QStringLiteral("ComReset")));
+    QVERIFY(QTest::qWaitFor([&] { return shell.window() != window; }, 5000));
+    Form1* fresh = shell.window();
+    QVERIFY(QTest::qWaitForWindowExposed(fresh));
+    QCOMPARE(fresh->madeTasks(), (TaskList{"Week 4", {threeTasks().tasks[2]}}));
+    QVERIFY(fresh->practice() != nullptr && fresh->practice()->round.isTeacherList());
+    QCOMPARE(fresh->taskStrip()->listTitle()->text(), QStringLiteral("\u2068Week 3\u2069"));
+    QCOMPARE(fresh->geometry(), QRect(frameOnly.topLeft(), frameOnly.size() + QSize(0, px(kTeacherStripHeight))));
+    fresh->findChild<QAction*>(QStringLiteral("StopPractising"))->trigger();
+    QCOMPARE(fresh->geometry(), frameOnly);
 }
 
 void TeacherTasksTest::editorPictures()
