@@ -26,6 +26,8 @@
 #include <QPushButton>
 #include <QSaveFile>
 #include <QStandardPaths>
+#include <QTimer>
+#include <QFocusEvent>
 #include <QVBoxLayout>
 
 #include "qt_layout.h"
@@ -33,6 +35,31 @@
 #include "task_strip.h"
 
 namespace {
+
+// A field of the teacher's dialogs. Reached by Tab or its access key, a line edit chooses
+// its text as it takes the focus, and tells a screen reader of that choice and of its caret
+// before it tells of the focus: Orca, its focus still on the combo box before the field,
+// takes that news for the combo box's own text and moves there silently, so that the field
+// is never said. The field chooses its text once the focus is told.
+class FieldEdit : public QLineEdit {
+public:
+    using QLineEdit::QLineEdit;
+
+protected:
+    void focusInEvent(QFocusEvent* event) override
+    {
+        const Qt::FocusReason reason = event->reason();
+        QFocusEvent told(event->type(), Qt::OtherFocusReason);
+        QLineEdit::focusInEvent(&told);
+        if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason) {
+            QTimer::singleShot(0, this, [this] {
+                if (hasFocus()) {
+                    selectAll();
+                }
+            });
+        }
+    }
+};
 
 QString caption(TeacherControl control)
 {
@@ -126,7 +153,7 @@ TaskEditor::TaskEditor(const TaskList& made, QWidget* parent) : QDialog(parent),
     int row = 0;
 
     // The list: its title and its tasks, in the keyboard's order as they show.
-    m_title = new QLineEdit(QString::fromStdString(made.title), this);
+    m_title = new FieldEdit(QString::fromStdString(made.title), this);
     m_title->setObjectName(QStringLiteral("ListTitle"));
     grid->addWidget(captionLabel(this, TeacherControl::TitleLabel, m_title), row, 0);
     grid->addWidget(m_title, row, 1);
@@ -172,7 +199,7 @@ TaskEditor::TaskEditor(const TaskList& made, QWidget* parent) : QDialog(parent),
     grid->addWidget(m_kindReason, row++, 2);
 
     const auto addField = [&](TeacherControl control, const char* name, const char* reasonName, QLabel*& reason) {
-        auto* field = new QLineEdit(this);
+        auto* field = new FieldEdit(this);
         field->setObjectName(QString::fromLatin1(name));
         grid->addWidget(captionLabel(this, control, field), row, 0);
         grid->addWidget(field, row, 1);
@@ -461,7 +488,7 @@ OpenTasksBox::OpenTasksBox(QWidget* parent) : QDialog(parent)
     setObjectName(QStringLiteral("OpenTasksBox"));
     setWindowTitle(caption(TeacherControl::OpenTitle));
     auto* layout = new QVBoxLayout(this);
-    m_code = new QLineEdit(this);
+    m_code = new FieldEdit(this);
     m_code->setObjectName(QStringLiteral("TaskCode"));
     m_code->setMinimumWidth(px(6000));
     layout->addWidget(captionLabel(this, TeacherControl::OpenLabel, m_code));

@@ -19,6 +19,7 @@ import sys
 import tempfile
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "support"))
+import atspi_session  # noqa: E402
 from atspi_session import SessionTestCase, run_tests  # noqa: E402
 
 CODE = re.compile(r"^[0-9A-Z]{20,}$")
@@ -63,16 +64,33 @@ class TeacherTasksTest(SessionTestCase):
         s = self.session
         return not [n for n in s.walk() if n.get_name() == text and n.get_role() == s.role("label") and s.showing(n)]
 
+    def active(self, title):
+        """Waits until the program says its window called title is the active one, so that
+        the keys pressed next reach it."""
+        s = self.session
+
+        def is_active():
+            for i in range(s.app.get_child_count()):
+                top = s.app.get_child_at_index(i)
+                if top is not None and top.get_name() == title \
+                        and top.get_state_set().contains(s.Atspi.StateType.ACTIVE):
+                    return True
+            return False
+
+        s.wait(is_active, f"the window '{title}' active")
+
     def dialog(self, title):
         """The new window of a dialog, given the keyboard as a window manager would."""
         s = self.session
         window = s.wait_for_new_window(set(), name=title)
         s.focus_window(window)
+        self.active(title)
         return window
 
-    def back_to(self, window):
+    def back_to(self, window, title=atspi_session.TITLE):
         s = self.session
         s.focus_window(window)
+        self.active(title)
 
     def menu_item(self, key):
         """A Practice menu item by its access key."""
@@ -87,12 +105,18 @@ class TeacherTasksTest(SessionTestCase):
         return s.find(lambda n: n.get_name() == name and n.get_role() == s.role("text") and s.showing(n),
                       f"the field '{name}'")
 
-    def type_into(self, key, text):
-        """Goes to a field by its access key, and types text in place of what it holds."""
+    def type_into(self, key, name, text):
+        """Goes to a field by its access key, and types text in place of what it holds; waits
+        until the field reads it, so that no key is sent before the field has taken it."""
         s = self.session
-        s.key(key, "ctrl+a", "BackSpace")
+        field = self.field(name)
+        s.key(key)
+        # The field's own state: a closed combo box's list may still say it has the focus.
+        s.wait(lambda: field.get_state_set().contains(s.Atspi.StateType.FOCUSED), f"the focus on '{name}'")
+        s.key("ctrl+a", "BackSpace")
         if text:
             s.type_text(text)
+        s.wait(lambda: (s.text_of(field) or "") == text, f"'{name}' to read '{text}'")
 
     def list_rows(self):
         s = self.session
@@ -121,17 +145,19 @@ class TeacherTasksTest(SessionTestCase):
         editor = self.dialog("Make Tasks")
         s.wait(lambda: s.focused_name() == "Title:", "the focus in the title")
         s.type_text("Week 3")
+        title = self.field("Title:")
+        s.wait(lambda: s.text_of(title) == "Week 3", "the title typed")
         # Set a rod (the first kind), on a rod there is not: its reason beside the rod.
-        self.type_into("alt+r", "16")
-        self.type_into("alt+n", "7")
+        self.type_into("alt+r", "Rod:", "16")
+        self.type_into("alt+n", "Number:", "7")
         s.key("alt+a")
         reason = "The rods are numbered 1 to 15."
         self.wait_label(reason)
-        s.wait(lambda: s.focused_name() == "Rod:", "the focus on the refused rod")
         rod = self.field("Rod:")
+        s.wait(lambda: rod.get_state_set().contains(s.Atspi.StateType.FOCUSED), "the focus on the refused rod")
         s.wait(lambda: rod.get_description() == reason, "the reason as the rod's description")
         self.assertEqual(self.list_rows(), [])
-        self.type_into("alt+r", "2")
+        self.type_into("alt+r", "Rod:", "2")
         s.key("alt+a")
         s.wait(lambda: self.list_rows() == TASKS[:1], "the first task in the list")
         s.wait(lambda: self.no_label(reason), "the reason gone")
@@ -139,16 +165,16 @@ class TeacherTasksTest(SessionTestCase):
         s.key("alt+d", "Down")
         s.wait(lambda: self.field("Other rods the frame sets:").get_state_set().contains(
             s.Atspi.StateType.ENABLED), "the other rods' field in use")
-        self.type_into("alt+r", "5")
-        self.type_into("alt+n", "12")
-        self.type_into("alt+f", "1=3 3=9")
+        self.type_into("alt+r", "Rod:", "5")
+        self.type_into("alt+n", "Number:", "12")
+        self.type_into("alt+f", "Other rods the frame sets:", "1=3 3=9")
         s.key("alt+a")
         s.wait(lambda: self.list_rows() == TASKS[:2], "the second task in the list")
         # Decimal to hexadecimal: the last kind; no rod.
         s.key("alt+d", "End")
         s.wait(lambda: not self.field("Rod:").get_state_set().contains(s.Atspi.StateType.ENABLED),
                "the rod's field out of use")
-        self.type_into("alt+n", "200")
+        self.type_into("alt+n", "Number:", "200")
         s.key("alt+a")
         s.wait(lambda: self.list_rows() == TASKS, "the three tasks in the list")
         # Share: the code, read-only, copied.
@@ -162,7 +188,7 @@ class TeacherTasksTest(SessionTestCase):
         self.wait_label("Copied.")
         s.key("Escape")
         s.wait(lambda: not s.windows("Share Tasks"), "the share box to close")
-        self.back_to(editor)
+        self.back_to(editor, "Make Tasks")
         s.key("alt+c")
         s.wait(lambda: not s.windows("Make Tasks"), "the editor to close")
         self.back_to(s.window)
@@ -279,14 +305,14 @@ class TeacherTasksTest(SessionTestCase):
         s.type_text(target)
         s.key("Return")
         s.wait(lambda: not s.windows("Save Page with These Tasks"), "the file dialog to close")
-        self.back_to(share)
+        self.back_to(share, "Share Tasks")
         self.wait_label("The page is saved.")
         with open(target) as f:
             page = f.read()
         self.assertEqual(page, PAGE.replace('content=""', f'content="{code}"'))
         s.key("Escape")
         s.wait(lambda: not s.windows("Share Tasks"), "the share box to close")
-        self.back_to(editor)
+        self.back_to(editor, "Make Tasks")
         s.key("Escape")
         s.wait(lambda: not s.windows("Make Tasks"), "the editor to close")
 
