@@ -4,8 +4,8 @@
 // A teacher's own tasks through the window's own controls: the task editor's fields, each
 // kind's, and their reasons; the list, its order and its checks; the share box and its page;
 // the open box with a good and a bad code; and a round of the list played to its result line.
-// With KORVINEL_SHOTS naming a folder, pictures of the editor in English and Arabic go there
-// (desktop-editor-en.png, desktop-editor-ar.png).
+// With KORVINEL_SHOTS naming a folder, pictures of the editor and of the window at a list's
+// end in English and Arabic go there (desktop-editor-en.png, desktop-list-end-en.png ...).
 
 #include <QAccessible>
 #include <QAction>
@@ -652,6 +652,21 @@ void TeacherTasksTest::editorPictures()
         // A wrong rod, as a teacher might type it, its reason beside it.
         typeTask(editor, {TaskKind::ReadRod, "16", "12", "2=7", false});
         QVERIFY(editor.grab().save(QDir(folder).filePath(QStringLiteral("desktop-editor-%1.png").arg(language))));
+        // The window at the list's end: its title, the tally, the result line, Copy Result.
+        window.show();
+        window.startTeacherList(threeTasks());
+        while (!window.practice()->round.finished()) {
+            const Task& task = window.practice()->round.task();
+            if (task.way == AnswerWay::Typed) {
+                window.taskStrip()->answerBox()->setText(QString::fromStdString(answerText(task)));
+            } else {
+                for (const int command : solve(task, window.boardState()).clicks) {
+                    commandOf(window, command)->click();
+                }
+            }
+            static_cast<QPushButton*>(window.taskStrip()->control(StripControl::Check))->click();
+        }
+        QVERIFY(window.grab().save(QDir(folder).filePath(QStringLiteral("desktop-list-end-%1.png").arg(language))));
     }
     installTranslations({QStringLiteral("en")}, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
 }
