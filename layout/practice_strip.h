@@ -40,6 +40,25 @@ constexpr TwipRect stripRect(StripControl control)
     return {0, 0, 0, 0};
 }
 
+// A teacher's list: the strip is taller by a row at its top, where the list's title shows,
+// and by a second line below the feedback, for the round's result line at its end. Every
+// control of a level's round sits as there, the title's row lower; the feedback's place is
+// two lines high; Copy Result takes the place of Next level, which a teacher's list has not.
+inline constexpr int kTitleRowHeight = 450;
+inline constexpr int kResultLineHeight = 390;
+inline constexpr int kTeacherStripHeight = kStripHeight + kTitleRowHeight + kResultLineHeight;  // 156 px
+inline constexpr TwipRect kListTitleRect{120, 90, 9240, 360};
+constexpr TwipRect teacherStripRect(StripControl control)
+{
+    TwipRect rect = stripRect(control);
+    rect.top += kTitleRowHeight;
+    if (control == StripControl::Feedback) {
+        rect.height += kResultLineHeight;
+    }
+    return rect;
+}
+inline constexpr TwipRect kCopyResultRect = teacherStripRect(StripControl::NextLevel);
+
 // The strip's ground is the frame's dark red; its words are a fixed light grey that reads on
 // it in every colour scheme (a system colour such as the window's ground turns dark in a
 // dark scheme, and dark words on dark red do not read).

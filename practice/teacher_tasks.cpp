@@ -26,7 +26,7 @@ const std::array<KindFields, 6> kKindFields{{
     {TaskKind::DecimalToHex, KORVINEL_TRANSLATE_NOOP("Practice", "Decimal to hexadecimal"), 6, false, 16, 4095, 0, 0, false, true},
 }};
 
-const std::array<TeacherCaption, 32> kTeacherCaptions{{
+const std::array<TeacherCaption, 35> kTeacherCaptions{{
     //: Practice menu item: opens the editor where a teacher makes a list of tasks
     {TeacherControl::MakeTasksItem, KORVINEL_TRANSLATE_NOOP("Practice", "&Make Tasks...")},
     //: Practice menu item: opens a box that takes a teacher's task code or link and starts its tasks
@@ -89,8 +89,14 @@ const std::array<TeacherCaption, 32> kTeacherCaptions{{
     {TeacherControl::Start, KORVINEL_TRANSLATE_NOOP("Practice", "&Start")},
     //: Open box: button: closes the box, nothing changes
     {TeacherControl::Cancel, KORVINEL_TRANSLATE_NOOP("Practice", "Cancel")},
-    //: Button at the end of a teacher's list: copies the result line to send to the teacher
-    {TeacherControl::CopyResult, KORVINEL_TRANSLATE_NOOP("Practice", "Copy &Result")},
+    //: Button at the end of a teacher's list: copies the result line to send to the teacher; its access key is none of the window's (not R: Reset has it)
+    {TeacherControl::CopyResult, KORVINEL_TRANSLATE_NOOP("Practice", "C&opy Result")},
+    //: Share box: said once the page with the tasks is saved where the teacher chose
+    {TeacherControl::PageSaved, KORVINEL_TRANSLATE_NOOP("Practice", "The page is saved.")},
+    //: Share box: Korvinel's page, installed with the program, could not be read, or is not Korvinel's page
+    {TeacherControl::PageUnreadable, KORVINEL_TRANSLATE_NOOP("Practice", "Korvinel's page could not be read, so nothing was saved.")},
+    //: Share box: the page with the tasks could not be written where the teacher chose
+    {TeacherControl::PageNotSaved, KORVINEL_TRANSLATE_NOOP("Practice", "The page could not be saved there. Choose another folder or name.")},
 }};
 
 std::string_view teacherCaption(TeacherControl control)

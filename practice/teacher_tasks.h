@@ -162,10 +162,11 @@ enum class TeacherControl {
     ShareTitle, CodeLabel, CopyCode, LinkLabel, CopyLink, QrCode, SavePage, Copied,
     OpenTitle, OpenLabel, Start, Cancel,
     CopyResult,
+    PageSaved, PageUnreadable, PageNotSaved,                       // the share box's Save Page
 };
 struct TeacherCaption {
     TeacherControl control;
     std::string_view caption;
 };
-extern const std::array<TeacherCaption, 32> kTeacherCaptions;
+extern const std::array<TeacherCaption, 35> kTeacherCaptions;
 std::string_view teacherCaption(TeacherControl control);

@@ -5,6 +5,7 @@
 
 #include <QAccessible>
 #include <QMessageBox>
+#include <QWidget>
 
 #include "board_surface.h"
 #include "board.h"
@@ -76,6 +77,27 @@ void SpokenFeedback::prepareFarewell(QMessageBox& box)
     box.setAccessibleDescription(box.text());
 #else
     Q_UNUSED(box);
+#endif
+}
+
+void SpokenFeedback::sayInDialog(QWidget* dialog, const QString& sentence)
+{
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    if (!QAccessible::isActive()) {
+        return;
+    }
+    QAccessibleAnnouncementEvent event(dialog, sentence);
+    event.setPoliteness(QAccessible::AnnouncementPoliteness::Assertive);
+    QAccessible::updateAccessibility(&event);
+#else
+    QWidget* focused = dialog->focusWidget();
+    if (focused == nullptr) {
+        return;
+    }
+    const QString description = focused->accessibleDescription();
+    focused->setAccessibleDescription(QString());
+    focused->setAccessibleDescription(sentence);
+    focused->setAccessibleDescription(description);
 #endif
 }
 

@@ -27,6 +27,7 @@
 #include "board_state.h"
 
 class BoardSurface;
+class QWidget;
 class QMessageBox;
 
 class SpokenFeedback {
@@ -54,6 +55,12 @@ public:
 
     // A sentence of the practice round, already in the learner's language, said once.
     void practiceSaid(const QString& sentence) { say(sentence); }
+
+    // A sentence of a dialog of the window (a teacher's task boxes: "Copied."), said once:
+    // from Qt 6.8 as the dialog's announcement; before, as a new description of the control
+    // that holds the dialog's focus, which a screen reader reads out at once, and which the
+    // control has back as it was straight after.
+    static void sayInDialog(QWidget* dialog, const QString& sentence);
 
     // What a bead button's description adds while a practice task names its rod, joined
     // to its deck ("2 of 5 lower beads at the beam, the rod the task names").

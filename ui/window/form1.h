@@ -26,6 +26,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include <QMainWindow>
 
@@ -65,6 +66,16 @@ public:
 
     // Practice. Starts a round of `level` (kFirstLevel..kLastLevel), in place of any running.
     void startPractice(int level);
+    // Starts a round of a teacher's list (a valid one, as teacher_tasks.h gives), in place
+    // of any running.
+    void startTeacherList(TaskList list);
+    // The task editor and the open box, as the Practice menu opens them (modal).
+    void openTaskEditor();
+    void openTasksBox();
+    // The list as the task editor was left, its title as typed; handed to a new window on
+    // Reset, as the round is.
+    const TaskList& madeTasks() const { return m_madeTasks; }
+    void keepMadeTasks(TaskList made) { m_madeTasks = std::move(made); }
     // Ends the round: the strip and the mark go, the labels and the box show, the window is
     // back at the size it had before the strip opened.
     void stopPractice();
@@ -123,6 +134,7 @@ private:
     bool taskOpen() const;
     void practiceCheck();
     void practiceShowMe();
+    void copyResult();
 
     BoardState m_state;
     BoardSurface* m_surface = nullptr;
@@ -137,4 +149,5 @@ private:
     TaskStrip* m_spareStrip = nullptr;  // hidden, made ready for the next round (openStrip)
     QAction* m_stopPractising = nullptr;
     QSize m_sizeWithoutStrip;  // the window's size when the strip opened
+    TaskList m_madeTasks;      // the task editor's list, kept for its next opening
 };

@@ -12,6 +12,8 @@
 #include <utility>
 
 #include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -24,6 +26,8 @@
 #include "qt_layout.h"
 #include "readouts.h"
 #include "task_strip.h"
+#include "teacher_dialogs.h"
+#include "teacher_tasks.h"
 
 namespace {
 
@@ -60,7 +64,8 @@ QString joined(std::initializer_list<QString> sentences)
 
 QString taskSaid(const PracticeRound& round)
 {
-    return joined({translatedPhrase(progressPhrase(round.index())), translatedPhrase(taskPhrase(round.task()))});
+    return joined({translatedPhrase(progressPhrase(round.index(), round.taskCount())),
+                   translatedPhrase(taskPhrase(round.task()))});
 }
 
 } // namespace
@@ -74,6 +79,14 @@ void Form1::buildPracticeMenu()
         item->setObjectName(QStringLiteral("Level%1").arg(level));
         connect(item, &QAction::triggered, this, [this, level] { startPractice(level); });
     }
+    // A teacher's own list: made and tried, or opened from its code.
+    practice->addSeparator();
+    QAction* make = practice->addAction(practiceText(teacherCaption(TeacherControl::MakeTasksItem)));
+    make->setObjectName(QStringLiteral("MakeTasks"));
+    connect(make, &QAction::triggered, this, &Form1::openTaskEditor);
+    QAction* open = practice->addAction(practiceText(teacherCaption(TeacherControl::OpenTasksItem)));
+    open->setObjectName(QStringLiteral("OpenTasks"));
+    connect(open, &QAction::triggered, this, &Form1::openTasksBox);
     practice->addSeparator();
     m_stopPractising = practice->addAction(practiceText(kStopPractising));
     m_stopPractising->setObjectName(QStringLiteral("StopPractising"));
@@ -103,6 +116,48 @@ void Form1::startPractice(int level)
     setTaskStart();
     presentStrip([this] { focusForTask(); });
     m_spoken->practiceSaid(taskSaid(m_practice->round));
+}
+
+void Form1::startTeacherList(TaskList list)
+{
+    m_practice = std::make_unique<PracticeProgress>(PracticeProgress{PracticeRound(std::move(list)), {}});
+    openStrip();
+    setTaskStart();
+    presentStrip([this] { focusForTask(); });
+    const PracticeRound& round = m_practice->round;
+    // The list's title first, as the learner sees it above the task.
+    QString said = taskSaid(round);
+    if (!round.title().empty()) {
+        said = joined({translatedPhrase(resultPhrases(round).front()), said});
+    }
+    m_spoken->practiceSaid(said);
+}
+
+void Form1::openTaskEditor()
+{
+    TaskEditor editor(m_madeTasks, this);
+    const bool play = editor.exec() == QDialog::Accepted;
+    m_madeTasks = editor.made();
+    if (play) {
+        startTeacherList(editor.toPlay());
+    }
+}
+
+void Form1::openTasksBox()
+{
+    OpenTasksBox box(this);
+    if (box.exec() == QDialog::Accepted) {
+        startTeacherList(box.list());
+    }
+}
+
+void Form1::copyResult()
+{
+    if (m_practice == nullptr || !m_practice->round.finished() || !m_practice->round.isTeacherList()) {
+        return;
+    }
+    QGuiApplication::clipboard()->setText(resultLine(m_practice->round));
+    m_spoken->practiceSaid(practiceText(teacherCaption(TeacherControl::Copied)));
 }
 
 void Form1::continuePractice(std::unique_ptr<PracticeProgress> practice)
@@ -138,14 +193,29 @@ void Form1::stopPractice()
 void Form1::openStrip()
 {
     m_stopPractising->setEnabled(true);
+    const bool teacherList = m_practice->round.isTeacherList();
     if (m_strip != nullptr) {
+        // A round of the other kind: the strip's rows, and the window's height, as it has them.
+        if (m_strip->isTeacherList() != teacherList) {
+            m_strip->setTeacherList(teacherList);
+            resize(m_sizeWithoutStrip.width(), m_sizeWithoutStrip.height() + px(TaskStrip::heightFor(teacherList)));
+            placeStrip();
+        }
         return;
     }
     m_sizeWithoutStrip = size();
     m_strip = m_spareStrip != nullptr ? std::exchange(m_spareStrip, nullptr) : new TaskStrip(this);
     connect(m_strip, &TaskStrip::checkClicked, this, &Form1::practiceCheck);
     connect(m_strip, &TaskStrip::showMeClicked, this, &Form1::practiceShowMe);
-    connect(m_strip, &TaskStrip::againClicked, this, [this] { startPractice(m_practice->round.level()); });
+    connect(m_strip, &TaskStrip::againClicked, this, [this] {
+        const PracticeRound& round = m_practice->round;
+        if (round.isTeacherList()) {
+            startTeacherList(TaskList{round.title(), round.tasks()});
+        } else {
+            startPractice(round.level());
+        }
+    });
+    connect(m_strip, &TaskStrip::copyResultClicked, this, &Form1::copyResult);
     connect(m_strip, &TaskStrip::nextLevelClicked, this,
             [this] { startPractice(std::min(m_practice->round.level() + 1, kLastLevel)); });
     // The frame keeps its height; the strip takes the rows the window grows by.
@@ -155,7 +225,9 @@ void Form1::openStrip()
         setTabOrder(previous, m_strip->control(control));
         previous = m_strip->control(control);
     }
-    resize(m_sizeWithoutStrip.width(), m_sizeWithoutStrip.height() + px(kStripHeight));
+    setTabOrder(previous, m_strip->copyResult());
+    m_strip->setTeacherList(teacherList);
+    resize(m_sizeWithoutStrip.width(), m_sizeWithoutStrip.height() + px(TaskStrip::heightFor(teacherList)));
     placeStrip();
     m_strip->show();
 }
@@ -179,7 +251,8 @@ void Form1::closeStrip()
 void Form1::placeStrip()
 {
     if (m_strip != nullptr) {
-        m_strip->setGeometry(m_surface->x(), m_surface->y() + px(kClientHeight), px(kStripWidth), px(kStripHeight));
+        m_strip->setGeometry(m_surface->x(), m_surface->y() + px(kClientHeight), px(kStripWidth),
+                             px(TaskStrip::heightFor(m_strip->isTeacherList())));
     }
 }
 

@@ -39,9 +39,12 @@ void Shell::start()
     showNewWindow();
 }
 
-void Shell::showNewWindow(std::unique_ptr<PracticeProgress> practice)
+void Shell::showNewWindow(std::unique_ptr<PracticeProgress> practice, const Form1* before)
 {
     auto* window = new Form1;
+    if (before != nullptr) {
+        window->keepMadeTasks(before->madeTasks());
+    }
     window->setAttribute(Qt::WA_DeleteOnClose);
     connect(window, &Form1::resetRequested, this, &Shell::replace);
     connect(window, &Form1::exitRequested, this, &Shell::farewell);
@@ -63,7 +66,7 @@ void Shell::replace(Form1* from)
     // A practice round goes on in the new window, at the task it had reached.
     std::unique_ptr<PracticeProgress> practice = from->takePractice();
     from->close();  // deleted later, once the event loop is back
-    showNewWindow(std::move(practice));
+    showNewWindow(std::move(practice), from);
     QGuiApplication::setQuitOnLastWindowClosed(quitOnLastWindowClosed);
     // Creating a window leaves a record of its requests with Xlib, a Reset after another.
     forgetXlibRequests();

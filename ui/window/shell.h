@@ -30,8 +30,9 @@ public:
     Form1* window() const;
 
 private:
-    // A practice round handed over from the window before goes on in the new one.
-    void showNewWindow(std::unique_ptr<PracticeProgress> practice = nullptr);
+    // A practice round handed over from the window before goes on in the new one; the task
+    // editor's list is kept for it too.
+    void showNewWindow(std::unique_ptr<PracticeProgress> practice = nullptr, const Form1* before = nullptr);
     // Closes `from`, then shows a fresh window. The program keeps running in between;
     // `from` stays valid until the handler that asked for this has returned.
     void replace(Form1* from);

@@ -6,6 +6,7 @@
 #include <array>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -15,6 +16,7 @@
 
 #include "push_button.h"
 #include "qt_layout.h"
+#include "teacher_tasks.h"
 #include "text_bin.h"
 
 namespace {
@@ -37,6 +39,15 @@ QString translatedPhrase(const Phrase& phrase)
 {
     const QString text = QCoreApplication::translate(std::string(kPracticeContext).c_str(),
                                                      std::string(phrase.source).c_str(), nullptr, phrase.count);
+    // The values fill the markers from %1 on; the inner phrases, translated, the ones after them.
+    std::vector<QString> values;
+    values.reserve(phrase.args.size() + phrase.inner.size());
+    for (const std::string& arg : phrase.args) {
+        values.push_back(QString::fromStdString(arg));
+    }
+    for (const Phrase& inner : phrase.inner) {
+        values.push_back(translatedPhrase(inner));
+    }
     QString filled;
     filled.reserve(text.size());
     for (qsizetype i = 0; i < text.size(); ++i) {
@@ -44,8 +55,8 @@ QString translatedPhrase(const Phrase& phrase)
         if (unit == QLatin1Char('%') && i + 1 < text.size() && text[i + 1] >= QLatin1Char('1') &&
             text[i + 1] <= QLatin1Char('9')) {
             const auto arg = static_cast<std::size_t>(text[i + 1].unicode() - u'1');
-            if (arg < phrase.args.size()) {
-                filled += QString::fromStdString(phrase.args[arg]);
+            if (arg < values.size()) {
+                filled += values[arg];
                 ++i;
                 continue;
             }
@@ -53,6 +64,23 @@ QString translatedPhrase(const Phrase& phrase)
         filled += unit;
     }
     return filled;
+}
+
+QString joinedPhrases(const std::vector<Phrase>& phrases)
+{
+    QString all;
+    for (const Phrase& phrase : phrases) {
+        if (!all.isEmpty()) {
+            all += QLatin1Char(' ');
+        }
+        all += translatedPhrase(phrase);
+    }
+    return all;
+}
+
+QString resultLine(const PracticeRound& round)
+{
+    return joinedPhrases(resultPhrases(round));
 }
 
 TaskStrip::TaskStrip(QWidget* parent) : QWidget(parent)
@@ -116,14 +144,23 @@ TaskStrip::TaskStrip(QWidget* parent) : QWidget(parent)
         }
         }
         widget->setObjectName(QString::fromLatin1(kControlNames[slot(entry.control)]));
-        // Written from right to left, the strip reads from the right: its places mirrored.
-        TwipRect rect = entry.rect;
-        if (layoutDirection() == Qt::RightToLeft) {
-            rect.left = kStripWidth - rect.left - rect.width;
-        }
-        widget->setGeometry(toPixels(rect));
+        place(widget, entry.rect);
         m_controls[slot(entry.control)] = widget;
     }
+    // A teacher's list: its title above the task, plain text (a title is what the teacher
+    // typed, never markup), and Copy Result at the round's end.
+    m_listTitle = new QLabel(this);
+    m_listTitle->setObjectName(QStringLiteral("ListTitle"));
+    m_listTitle->setPalette(words);
+    m_listTitle->setTextFormat(Qt::PlainText);
+    m_listTitle->setAlignment(Qt::AlignLeading | Qt::AlignVCenter);
+    m_listTitle->hide();
+    const QString copyCaption = translatedPhrase({teacherCaption(TeacherControl::CopyResult), {}, -1});
+    m_copyResult = new PushButton(copyCaption, this);
+    m_copyResult->setObjectName(QStringLiteral("CopyResult"));
+    m_copyResult->setAccessibleName(spokenCaption(copyCaption));
+    m_copyResult->hide();
+    connect(m_copyResult, &QPushButton::clicked, this, &TaskStrip::copyResultClicked);
     auto* label = static_cast<QLabel*>(control(StripControl::AnswerLabel));
     label->setBuddy(m_answerBox);
     // The box is named by its label, as heard: without the access key's mark, which a
@@ -132,6 +169,38 @@ TaskStrip::TaskStrip(QWidget* parent) : QWidget(parent)
     m_answerBox->setAccessibleName(spokenCaption(label->text()));
     for (std::size_t i = 0; i + 1 < kStripTabOrder.size(); ++i) {
         setTabOrder(control(kStripTabOrder[i]), control(kStripTabOrder[i + 1]));
+    }
+    setTabOrder(control(kStripTabOrder.back()), m_copyResult);
+}
+
+void TaskStrip::place(QWidget* widget, TwipRect rect)
+{
+    // Written from right to left, the strip reads from the right: its places mirrored.
+    if (layoutDirection() == Qt::RightToLeft) {
+        rect.left = kStripWidth - rect.left - rect.width;
+    }
+    widget->setGeometry(toPixels(rect));
+}
+
+int TaskStrip::heightFor(bool teacherList)
+{
+    return teacherList ? kTeacherStripHeight : kStripHeight;
+}
+
+void TaskStrip::setTeacherList(bool teacherList)
+{
+    if (teacherList == m_teacherList) {
+        return;
+    }
+    m_teacherList = teacherList;
+    for (const StripControlLayout& entry : kStripControls) {
+        place(control(entry.control), teacherList ? teacherStripRect(entry.control) : entry.rect);
+    }
+    place(m_listTitle, kListTitleRect);
+    place(m_copyResult, kCopyResultRect);
+    m_listTitle->setVisible(teacherList);
+    if (!teacherList) {
+        m_copyResult->hide();
     }
 }
 
@@ -152,15 +221,22 @@ void TaskStrip::present(const PracticeRound& round, const QString& feedback, con
     auto* task = static_cast<QLabel*>(control(StripControl::Task));
     task->setText(translatedPhrase(finished ? tallyPhrase(round) : taskPhrase(round.task())));
     auto* progress = static_cast<QLabel*>(control(StripControl::Progress));
-    progress->setText(finished ? QString() : translatedPhrase(progressPhrase(round.index())));
-    static_cast<QLabel*>(control(StripControl::Feedback))->setText(feedback);
-    const std::array<std::pair<QWidget*, bool>, 6> visible{{
+    progress->setText(finished ? QString() : translatedPhrase(progressPhrase(round.index(), round.taskCount())));
+    const bool teacherList = round.isTeacherList();
+    // The title isolated, so that it sits rightly in the direction of the learner's language.
+    m_listTitle->setText(teacherList && !round.title().empty() ? QString::fromStdString(isolated(round.title()))
+                                                               : QString());
+    // A teacher's list ends with its result line, in the feedback's two lines.
+    static_cast<QLabel*>(control(StripControl::Feedback))
+        ->setText(finished && teacherList ? resultLine(round) : feedback);
+    const std::array<std::pair<QWidget*, bool>, 7> visible{{
         {control(StripControl::AnswerLabel), typed},
         {m_answerBox, typed},
         {control(StripControl::Check), !finished},
         {control(StripControl::ShowMe), !finished && round.mayShowAnswer()},
         {control(StripControl::Again), finished},
-        {control(StripControl::NextLevel), finished && round.level() < kLastLevel},
+        {control(StripControl::NextLevel), finished && !teacherList && round.level() < kLastLevel},
+        {m_copyResult, finished && teacherList},
     }};
     for (const auto& [widget, shown] : visible) {
         if (shown) {

@@ -183,18 +183,24 @@ void PracticeTest::practiceMenuAfterFile()
     QCOMPARE(practice->objectName(), QStringLiteral("Practice"));
     QCOMPARE(practice->title(), QStringLiteral("&Practice"));
     const QList<QAction*> items = practice->actions();
-    QCOMPARE(items.size(), kLastLevel + 2);
+    // The levels; a teacher's own lists (made, or opened from a code); Stop practising.
+    QCOMPARE(items.size(), kLastLevel + 5);
     for (int level = kFirstLevel; level <= kLastLevel; ++level) {
         QCOMPARE(items[level - 1]->text(), toQString(levelTitle(level)));
         QVERIFY(items[level - 1]->isEnabled());
     }
     QVERIFY(items[kLastLevel]->isSeparator());
-    QCOMPARE(items[kLastLevel + 1]->text(), QStringLiteral("&Stop practising"));
-    QVERIFY(!items[kLastLevel + 1]->isEnabled());
+    QCOMPARE(items[kLastLevel + 1]->text(), QStringLiteral("&Make Tasks..."));
+    QCOMPARE(items[kLastLevel + 2]->text(), QStringLiteral("&Open Tasks..."));
+    QVERIFY(items[kLastLevel + 1]->isEnabled() && items[kLastLevel + 2]->isEnabled());
+    QVERIFY(items[kLastLevel + 3]->isSeparator());
+    QAction* stop = items[kLastLevel + 4];
+    QCOMPARE(stop->text(), QStringLiteral("&Stop practising"));
+    QVERIFY(!stop->isEnabled());
     chooseLevel(*m_window, 1);
-    QVERIFY(items[kLastLevel + 1]->isEnabled());
-    items[kLastLevel + 1]->trigger();
-    QVERIFY(!items[kLastLevel + 1]->isEnabled());
+    QVERIFY(stop->isEnabled());
+    stop->trigger();
+    QVERIFY(!stop->isEnabled());
 }
 
 void PracticeTest::roundStartsWithItsFirstTask_data()
