@@ -585,8 +585,8 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
         <translation>إلغاء</translation>
     </message>
     <message>
-        <source>Copy &amp;Result</source>
-        <extracomment>Button at the end of a teacher&apos;s list: copies the result line to send to the teacher</extracomment>
+        <source>C&amp;opy Result</source>
+        <extracomment>Button at the end of a teacher&apos;s list: copies the result line to send to the teacher; its access key is none of the window&apos;s (not R: Reset has it)</extracomment>
         <translatorcomment>«انسخ النتيجة» بمفتاح لاتيني بين قوسين (&amp;R)، لأن مفتاحي «انسخ» (ا) و«نتيجتك» (ن) مأخوذان في شريط التدريب، و«فقرة» غريبة على سطر واحد</translatorcomment>
         <translation>انسخ النتيجة(&amp;R)</translation>
     </message>
@@ -706,6 +706,21 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
             <numerusform>المهمة %1: %n محاولة.</numerusform>
             <numerusform>المهمة %1: %n محاولة.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The page is saved.</source>
+        <extracomment>Share box: said once the page with the tasks is saved where the teacher chose</extracomment>
+        <translation>حُفظت الصفحة.</translation>
+    </message>
+    <message>
+        <source>Korvinel&apos;s page could not be read, so nothing was saved.</source>
+        <extracomment>Share box: Korvinel&apos;s page, installed with the program, could not be read, or is not Korvinel&apos;s page</extracomment>
+        <translation>تعذّرت قراءة صفحة Korvinel، فلم يُحفظ شيء.</translation>
+    </message>
+    <message>
+        <source>The page could not be saved there. Choose another folder or name.</source>
+        <extracomment>Share box: the page with the tasks could not be written where the teacher chose</extracomment>
+        <translation>تعذّر حفظ الصفحة هناك. اختر مجلدًا آخر أو اسمًا آخر.</translation>
     </message>
 </context>
 <context>

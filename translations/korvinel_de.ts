@@ -548,8 +548,8 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <source>Copy &amp;Result</source>
-        <extracomment>Button at the end of a teacher&apos;s list: copies the result line to send to the teacher</extracomment>
+        <source>C&amp;opy Result</source>
+        <extracomment>Button at the end of a teacher&apos;s list: copies the result line to send to the teacher; its access key is none of the window&apos;s (not R: Reset has it)</extracomment>
         <translation>&amp;Ergebnis kopieren</translation>
     </message>
     <message>
@@ -664,6 +664,21 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
             <numerusform>Aufgabe %1: %n Versuch.</numerusform>
             <numerusform>Aufgabe %1: %n Versuche.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The page is saved.</source>
+        <extracomment>Share box: said once the page with the tasks is saved where the teacher chose</extracomment>
+        <translation>Die Seite ist gespeichert.</translation>
+    </message>
+    <message>
+        <source>Korvinel&apos;s page could not be read, so nothing was saved.</source>
+        <extracomment>Share box: Korvinel&apos;s page, installed with the program, could not be read, or is not Korvinel&apos;s page</extracomment>
+        <translation>Die Seite von Korvinel ließ sich nicht lesen, darum wurde nichts gespeichert.</translation>
+    </message>
+    <message>
+        <source>The page could not be saved there. Choose another folder or name.</source>
+        <extracomment>Share box: the page with the tasks could not be written where the teacher chose</extracomment>
+        <translation>Die Seite ließ sich dort nicht speichern. Wähle einen anderen Ordner oder Namen.</translation>
     </message>
 </context>
 <context>

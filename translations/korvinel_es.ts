@@ -549,8 +549,8 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
         <translation>Cancelar</translation>
     </message>
     <message>
-        <source>Copy &amp;Result</source>
-        <extracomment>Button at the end of a teacher&apos;s list: copies the result line to send to the teacher</extracomment>
+        <source>C&amp;opy Result</source>
+        <extracomment>Button at the end of a teacher&apos;s list: copies the result line to send to the teacher; its access key is none of the window&apos;s (not R: Reset has it)</extracomment>
         <translation>Copiar &amp;resultado</translation>
     </message>
     <message>
@@ -665,6 +665,21 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
             <numerusform>Ejercicio %1: %n intento.</numerusform>
             <numerusform>Ejercicio %1: %n intentos.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The page is saved.</source>
+        <extracomment>Share box: said once the page with the tasks is saved where the teacher chose</extracomment>
+        <translation>La página se ha guardado.</translation>
+    </message>
+    <message>
+        <source>Korvinel&apos;s page could not be read, so nothing was saved.</source>
+        <extracomment>Share box: Korvinel&apos;s page, installed with the program, could not be read, or is not Korvinel&apos;s page</extracomment>
+        <translation>No se pudo leer la página de Korvinel, así que no se guardó nada.</translation>
+    </message>
+    <message>
+        <source>The page could not be saved there. Choose another folder or name.</source>
+        <extracomment>Share box: the page with the tasks could not be written where the teacher chose</extracomment>
+        <translation>No se pudo guardar la página ahí. Elige otra carpeta u otro nombre.</translation>
     </message>
 </context>
 <context>

@@ -567,8 +567,8 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
         <translation>انصراف</translation>
     </message>
     <message>
-        <source>Copy &amp;Result</source>
-        <extracomment>Button at the end of a teacher&apos;s list: copies the result line to send to the teacher</extracomment>
+        <source>C&amp;opy Result</source>
+        <extracomment>Button at the end of a teacher&apos;s list: copies the result line to send to the teacher; its access key is none of the window&apos;s (not R: Reset has it)</extracomment>
         <translatorcomment>«گزارش» همان نتیجه‌ای است که دانش‌آموز برای معلم می‌فرستد؛ کلیدهای ک و ن پیش‌تر گرفته شده‌اند</translatorcomment>
         <translation>کپی &amp;گزارش</translation>
     </message>
@@ -683,6 +683,21 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
         <translation>
             <numerusform>سؤال %1: %n بار تلاش.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The page is saved.</source>
+        <extracomment>Share box: said once the page with the tasks is saved where the teacher chose</extracomment>
+        <translation>صفحه ذخیره شد.</translation>
+    </message>
+    <message>
+        <source>Korvinel&apos;s page could not be read, so nothing was saved.</source>
+        <extracomment>Share box: Korvinel&apos;s page, installed with the program, could not be read, or is not Korvinel&apos;s page</extracomment>
+        <translation>صفحهٔ Korvinel خوانده نشد، پس چیزی ذخیره نشد.</translation>
+    </message>
+    <message>
+        <source>The page could not be saved there. Choose another folder or name.</source>
+        <extracomment>Share box: the page with the tasks could not be written where the teacher chose</extracomment>
+        <translation>صفحه در آنجا ذخیره نشد. پوشه یا نام دیگری انتخاب کنید.</translation>
     </message>
 </context>
 <context>

@@ -548,8 +548,8 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
         <translation>Annuler</translation>
     </message>
     <message>
-        <source>Copy &amp;Result</source>
-        <extracomment>Button at the end of a teacher&apos;s list: copies the result line to send to the teacher</extracomment>
+        <source>C&amp;opy Result</source>
+        <extracomment>Button at the end of a teacher&apos;s list: copies the result line to send to the teacher; its access key is none of the window&apos;s (not R: Reset has it)</extracomment>
         <translation>&amp;Copier le résultat</translation>
     </message>
     <message>
@@ -664,6 +664,21 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
             <numerusform>Exercice %1&#xa0;: %n essai.</numerusform>
             <numerusform>Exercice %1&#xa0;: %n essais.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The page is saved.</source>
+        <extracomment>Share box: said once the page with the tasks is saved where the teacher chose</extracomment>
+        <translation>La page est enregistrée.</translation>
+    </message>
+    <message>
+        <source>Korvinel&apos;s page could not be read, so nothing was saved.</source>
+        <extracomment>Share box: Korvinel&apos;s page, installed with the program, could not be read, or is not Korvinel&apos;s page</extracomment>
+        <translation>La page de Korvinel n’a pas pu être lue&#xa0;: rien n’a été enregistré.</translation>
+    </message>
+    <message>
+        <source>The page could not be saved there. Choose another folder or name.</source>
+        <extracomment>Share box: the page with the tasks could not be written where the teacher chose</extracomment>
+        <translation>La page n’a pas pu être enregistrée là. Il faut choisir un autre dossier ou un autre nom.</translation>
     </message>
 </context>
 <context>

@@ -569,8 +569,8 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
         <translation>रद्द करें</translation>
     </message>
     <message>
-        <source>Copy &amp;Result</source>
-        <extracomment>Button at the end of a teacher&apos;s list: copies the result line to send to the teacher</extracomment>
+        <source>C&amp;opy Result</source>
+        <extracomment>Button at the end of a teacher&apos;s list: copies the result line to send to the teacher; its access key is none of the window&apos;s (not R: Reset has it)</extracomment>
         <translation>परिणाम कॉपी करें(&amp;R)</translation>
     </message>
     <message>
@@ -685,6 +685,21 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
             <numerusform>प्रश्न %1: %n प्रयास।</numerusform>
             <numerusform>प्रश्न %1: %n प्रयास।</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The page is saved.</source>
+        <extracomment>Share box: said once the page with the tasks is saved where the teacher chose</extracomment>
+        <translation>पेज सहेज लिया गया।</translation>
+    </message>
+    <message>
+        <source>Korvinel&apos;s page could not be read, so nothing was saved.</source>
+        <extracomment>Share box: Korvinel&apos;s page, installed with the program, could not be read, or is not Korvinel&apos;s page</extracomment>
+        <translation>Korvinel का पेज पढ़ा नहीं जा सका, इसलिए कुछ भी सहेजा नहीं गया।</translation>
+    </message>
+    <message>
+        <source>The page could not be saved there. Choose another folder or name.</source>
+        <extracomment>Share box: the page with the tasks could not be written where the teacher chose</extracomment>
+        <translation>पेज वहाँ सहेजा नहीं जा सका। कोई दूसरा फ़ोल्डर या नाम चुनें।</translation>
     </message>
 </context>
 <context>

@@ -565,8 +565,8 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
         <translation>취소</translation>
     </message>
     <message>
-        <source>Copy &amp;Result</source>
-        <extracomment>Button at the end of a teacher&apos;s list: copies the result line to send to the teacher</extracomment>
+        <source>C&amp;opy Result</source>
+        <extracomment>Button at the end of a teacher&apos;s list: copies the result line to send to the teacher; its access key is none of the window&apos;s (not R: Reset has it)</extracomment>
         <translation>결과 복사(&amp;R)</translation>
     </message>
     <message>
@@ -680,6 +680,21 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
         <translation>
             <numerusform>%1번 문제: %n번 만에 맞혔습니다.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The page is saved.</source>
+        <extracomment>Share box: said once the page with the tasks is saved where the teacher chose</extracomment>
+        <translation>페이지를 저장했습니다.</translation>
+    </message>
+    <message>
+        <source>Korvinel&apos;s page could not be read, so nothing was saved.</source>
+        <extracomment>Share box: Korvinel&apos;s page, installed with the program, could not be read, or is not Korvinel&apos;s page</extracomment>
+        <translation>Korvinel 페이지를 읽지 못해서 아무것도 저장하지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>The page could not be saved there. Choose another folder or name.</source>
+        <extracomment>Share box: the page with the tasks could not be written where the teacher chose</extracomment>
+        <translation>그곳에 페이지를 저장하지 못했습니다. 다른 폴더나 이름을 고르세요.</translation>
     </message>
 </context>
 <context>

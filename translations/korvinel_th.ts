@@ -564,8 +564,8 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
         <translation>ยกเลิก</translation>
     </message>
     <message>
-        <source>Copy &amp;Result</source>
-        <extracomment>Button at the end of a teacher&apos;s list: copies the result line to send to the teacher</extracomment>
+        <source>C&amp;opy Result</source>
+        <extracomment>Button at the end of a teacher&apos;s list: copies the result line to send to the teacher; its access key is none of the window&apos;s (not R: Reset has it)</extracomment>
         <translation>คัดลอกผล(&amp;R)</translation>
     </message>
     <message>
@@ -679,6 +679,21 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
         <translation>
             <numerusform>ข้อ %1: ลอง %n ครั้ง</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The page is saved.</source>
+        <extracomment>Share box: said once the page with the tasks is saved where the teacher chose</extracomment>
+        <translation>บันทึกหน้าแล้ว</translation>
+    </message>
+    <message>
+        <source>Korvinel&apos;s page could not be read, so nothing was saved.</source>
+        <extracomment>Share box: Korvinel&apos;s page, installed with the program, could not be read, or is not Korvinel&apos;s page</extracomment>
+        <translation>อ่านหน้าของ Korvinel ไม่ได้ จึงไม่ได้บันทึกอะไรเลย</translation>
+    </message>
+    <message>
+        <source>The page could not be saved there. Choose another folder or name.</source>
+        <extracomment>Share box: the page with the tasks could not be written where the teacher chose</extracomment>
+        <translation>บันทึกหน้าไว้ที่นั่นไม่ได้ เลือกโฟลเดอร์หรือชื่ออื่น</translation>
     </message>
 </context>
 <context>

@@ -565,8 +565,8 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
         <translation>İptal</translation>
     </message>
     <message>
-        <source>Copy &amp;Result</source>
-        <extracomment>Button at the end of a teacher&apos;s list: copies the result line to send to the teacher</extracomment>
+        <source>C&amp;opy Result</source>
+        <extracomment>Button at the end of a teacher&apos;s list: copies the result line to send to the teacher; its access key is none of the window&apos;s (not R: Reset has it)</extracomment>
         <translation>Sonucu &amp;kopyala</translation>
     </message>
     <message>
@@ -680,6 +680,21 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
         <translation>
             <numerusform>Soru %1: %n deneme.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The page is saved.</source>
+        <extracomment>Share box: said once the page with the tasks is saved where the teacher chose</extracomment>
+        <translation>Sayfa kaydedildi.</translation>
+    </message>
+    <message>
+        <source>Korvinel&apos;s page could not be read, so nothing was saved.</source>
+        <extracomment>Share box: Korvinel&apos;s page, installed with the program, could not be read, or is not Korvinel&apos;s page</extracomment>
+        <translation>Korvinel&apos;in sayfası okunamadı, bu yüzden hiçbir şey kaydedilmedi.</translation>
+    </message>
+    <message>
+        <source>The page could not be saved there. Choose another folder or name.</source>
+        <extracomment>Share box: the page with the tasks could not be written where the teacher chose</extracomment>
+        <translation>Sayfa oraya kaydedilemedi. Başka bir klasör ya da ad seç.</translation>
     </message>
 </context>
 <context>

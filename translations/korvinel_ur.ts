@@ -568,8 +568,8 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
         <translation>منسوخ</translation>
     </message>
     <message>
-        <source>Copy &amp;Result</source>
-        <extracomment>Button at the end of a teacher&apos;s list: copies the result line to send to the teacher</extracomment>
+        <source>C&amp;opy Result</source>
+        <extracomment>Button at the end of a teacher&apos;s list: copies the result line to send to the teacher; its access key is none of the window&apos;s (not R: Reset has it)</extracomment>
         <translation>نتیجہ کاپی کریں(&amp;R)</translation>
     </message>
     <message>
@@ -684,6 +684,21 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
             <numerusform>سوال %1: %n کوشش۔</numerusform>
             <numerusform>سوال %1: %n کوششیں۔</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The page is saved.</source>
+        <extracomment>Share box: said once the page with the tasks is saved where the teacher chose</extracomment>
+        <translation>صفحہ محفوظ ہو گیا۔</translation>
+    </message>
+    <message>
+        <source>Korvinel&apos;s page could not be read, so nothing was saved.</source>
+        <extracomment>Share box: Korvinel&apos;s page, installed with the program, could not be read, or is not Korvinel&apos;s page</extracomment>
+        <translation>Korvinel کا صفحہ پڑھا نہیں جا سکا، اس لیے کچھ محفوظ نہیں ہوا۔</translation>
+    </message>
+    <message>
+        <source>The page could not be saved there. Choose another folder or name.</source>
+        <extracomment>Share box: the page with the tasks could not be written where the teacher chose</extracomment>
+        <translation>صفحہ وہاں محفوظ نہیں ہو سکا۔ کوئی اور فولڈر یا نام چنیں۔</translation>
     </message>
 </context>
 <context>

@@ -259,24 +259,15 @@ constexpr std::string_view teacherControlName(TeacherControl control)
         return "Cancel";
     case TeacherControl::CopyResult:
         return "CopyResult";
+    case TeacherControl::PageSaved:
+        return "PageSaved";
+    case TeacherControl::PageUnreadable:
+        return "PageUnreadable";
+    case TeacherControl::PageNotSaved:
+        return "PageNotSaved";
     }
     return "";
 }
-
-// The strip of a teacher's list is taller than a level's: a row at its top for the list's
-// title, every control of a level's strip that much lower, and two lines below the feedback
-// for the result line at the round's end; Copy Result takes the place of Next level, which a
-// teacher's list has not. In twips, as the strip's layout.
-constexpr int kListTitleRow = 450;
-constexpr int kResultLines = 780;
-constexpr TwipRect kListTitleRect{120, 90, 9240, 360};
-constexpr TwipRect lowered(TwipRect rect)
-{
-    rect.top += kListTitleRow;
-    return rect;
-}
-constexpr TwipRect kResultRect{120, lowered(stripRect(StripControl::Feedback)).top + stripRect(StripControl::Feedback).height,
-                               9240, kResultLines};
 
 // A teacher's own tasks: the captions of the task editor, the share box, the open box and
 // the round's end (by control), the kinds of task the editor offers, in its order, each
@@ -285,9 +276,12 @@ constexpr TwipRect kResultRect{120, lowered(stripRect(StripControl::Feedback)).t
 void teacherTasksJson(Json& j)
 {
     j.key("teacherTasks").open('{');
-    j.key("strip").open('{').key("height").value(px(kStripHeight + kListTitleRow + kResultLines));
-    j.key("lowered").value(px(kListTitleRow)).key("title").rect(kListTitleRect).key("result").rect(kResultRect);
-    j.key("copyResult").rect(lowered(stripRect(StripControl::NextLevel))).close('}');
+    // The strip of a teacher's list (practice_strip.h): a row at its top for the title, every
+    // control of a level's strip that much lower, the result line in the feedback's place,
+    // grown, and Copy Result in Next level's.
+    j.key("strip").open('{').key("height").value(px(kTeacherStripHeight));
+    j.key("lowered").value(px(kTitleRowHeight)).key("title").rect(kListTitleRect);
+    j.key("result").rect(teacherStripRect(StripControl::Feedback)).key("copyResult").rect(kCopyResultRect).close('}');
     j.key("captions").open('{');
     for (const TeacherCaption& entry : kTeacherCaptions) {
         j.key(teacherControlName(entry.control)).value(entry.caption);

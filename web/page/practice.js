@@ -100,7 +100,7 @@
       NextLevel: button('NextLevel', () => startRound(round.level + 1)),
     };
     // A teacher's list: its title (the teacher's words, shown as text in their own direction),
-    // its result line at its end, and Copy Result in the place of Next level.
+    // its result line at its end in the feedback's place, and Copy Result in Next level's.
     const title = at('ListTitle', document.createElement('p'));
     title.className = 'strip-text list-title';
     title.append(document.createElement('bdi'));
@@ -158,6 +158,7 @@
     strip.ListTitle.hidden = !list;
     strip.ListTitle.firstChild.textContent = list ? round.title : '';
     strip.Result.hidden = !(list && finished);
+    strip.Feedback.hidden = list && finished;  // the result line takes its place
     strip.Result.textContent = list && finished ? resultLine() : '';
     strip.Task.textContent = phraseText(finished ? round.tally : round.task);
     strip.Progress.textContent = finished ? '' : phraseText(round.progress);
