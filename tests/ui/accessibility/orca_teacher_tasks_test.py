@@ -59,19 +59,20 @@ class OrcaTeacherTasksTest(OrcaTestCase):
             s.wait_said(mark, [lambda u, name=name: name in u], f"Orca to say '{name}'")
             s.wait_quiet()
 
-        # The fields of a task to set a rod, reached by their access keys.
-        # (The check box's key checks it too: the rod's task then shows the numbers.)
-        for key, source in (("alt+r", "&Rod:"), ("alt+n", "&Number:"), ("alt+l", "Show the numbers under the rods (&labels)")):
+        # The fields of a task to set a rod, reached by the Tab key (their access keys are
+        # each language's own letters): the fields the kind does not use are passed over.
+        for source in ("&Rod:", "&Number:", "Show the numbers under the rods (&labels)"):
             name = words.caption(source)
             mark = s.mark()
-            s.key(key)
+            s.key("Tab")
             s.wait_said(mark, [lambda u, name=name: name in u], f"Orca to say '{name}'")
             s.wait_quiet()
 
         # A rod there is not: the reason, said as the rod's field takes the focus.
-        s.key("alt+r")
+        s.key("shift+Tab")
+        s.key("shift+Tab")
         s.type_text("16")
-        s.key("alt+n")
+        s.key("Tab")
         s.type_text("7")
         s.wait_quiet()
         mark = s.mark()
