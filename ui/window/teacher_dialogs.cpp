@@ -85,6 +85,18 @@ void showReason(QWidget* field, QLabel* label, const QString& reason, const QStr
     field->setAccessibleDescription(description);
 }
 
+// The reason of the field that now holds the focus, said by its dialog as well: from Qt 6.8
+// a screen reader (Orca 48) no longer reads a changed description of the focused field,
+// so the dialog announces it; before, the description is read and nothing more is needed.
+void sayReason([[maybe_unused]] QWidget* field, [[maybe_unused]] const QString& reason)
+{
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    if (!reason.isEmpty()) {
+        SpokenFeedback::sayInDialog(field->window(), reason);
+    }
+#endif
+}
+
 QLabel* reasonLabel(QWidget* parent, const char* name)
 {
     auto* label = new QLabel(parent);
@@ -315,6 +327,11 @@ void TaskEditor::addTask()
         if (auto* edit = qobject_cast<QLineEdit*>(first)) {
             edit->selectAll();
         }
+        for (const Place& place : places) {
+            if (place.widget == first) {
+                sayReason(first, place.reason->text());
+            }
+        }
         return;
     }
     if (const auto full = checkListSize(m_tasks.size() + 1)) {
@@ -377,10 +394,12 @@ std::optional<TaskList> TaskEditor::checkedList()
     if (title.problem) {
         m_title->setFocus(Qt::OtherFocusReason);
         m_title->selectAll();
+        sayReason(m_title, m_titleReason->text());
         return std::nullopt;
     }
     if (size) {
         m_list->setFocus(Qt::OtherFocusReason);
+        sayReason(m_list, m_listReason->text());
         return std::nullopt;
     }
     return TaskList{title.title, m_tasks};
@@ -523,4 +542,5 @@ void OpenTasksBox::start()
     }
     showReason(m_code, m_reason, phraseText(codeProblemPhrase(reading)));
     m_code->selectAll();
+    sayReason(m_code, m_reason->text());
 }
