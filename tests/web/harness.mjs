@@ -123,7 +123,16 @@ export async function readouts(session) {
 export const sounds = (session) => session.page.evaluate(() => window.__sounds);
 export const spoken = (session) => session.page.evaluate(() => document.getElementById('spoken').textContent);
 
-// Waits, with a bound, for the page to have drawn what it was asked to (two frames).
-export const settled = (session) => session.page.evaluate(() => new Promise((done) => {
-  requestAnimationFrame(() => requestAnimationFrame(done));
+// Waits, with a bound, for the page to have drawn what it was asked to (two frames) and for
+// a strip control that had the focus to have left once the focus moved on (page/practice.js,
+// showInStrip).
+export const settled = (session) => session.page.evaluate(() => new Promise((done, failed) => {
+  const bound = Date.now() + 10000;
+  const look = () => requestAnimationFrame(() => requestAnimationFrame(() => {
+    const leaving = document.querySelector('#strip .leaving');
+    if (!leaving) done();
+    else if (Date.now() > bound) failed(new Error(`${leaving.dataset.name} still leaving the strip after 10 s`));
+    else setTimeout(look, 50);
+  }));
+  look();
 }));

@@ -92,7 +92,7 @@ for (const language of ['en', ...LANGUAGES]) {
       }).filter(Boolean));
       await s.page.click('#practice');
       await s.page.click('#practice-menu [role="menuitem"]:nth-child(5)');
-      // Once drawn: a control that had the focus leaves two frames after the focus moved on.
+      // Once settled: a control that had the focus leaves a while after the focus moved on.
       const shownInStrip = async () => {
         await settled(s);
         return s.page.evaluate(() => [...document.querySelectorAll('#strip [data-name]')]

@@ -10,7 +10,7 @@ page, not headless, with its accessibility on for every page and a fresh profile
 pressed with xdotool, as a learner presses them, and what Orca decided to say is read from
 its log. The walk, in English and in Arabic: the page opens, a bead button's presses, the
 access keys, a practice round with the keyboard alone (its start, each task, the end and the
-control that then takes the focus), the farewell.
+control that then takes the focus, heard while Orca lags behind the page), the farewell.
 
 Usage: orca_page_test.py PAGE.html
 """
@@ -20,6 +20,7 @@ import signal
 import subprocess
 import sys
 import tempfile
+import time
 import unittest
 import xml.etree.ElementTree as ElementTree
 from pathlib import Path
@@ -139,6 +140,39 @@ class BrowserSession(OrcaSession):
                                             stderr=subprocess.STDOUT)
         # Its window, by the id of the process that made it.
         self.window = self.wait(self._browser_window, "Chromium's window")
+
+    def key_while_orca_lags(self, key, sent, hold=0.3):
+        """Presses key while Orca is slow: Orca hangs (SIGSTOP) from the moment the page's
+        answer to the key reaches the accessibility bus (an inserted text for which sent(text)
+        holds, as this session's own listener hears it) until `hold` seconds later (SIGCONT),
+        so that Orca takes the press's events only after the page has moved on. The key is
+        let go once Orca goes on."""
+        self.clear_events()
+        self._xdotool("keydown", key)
+        try:
+            self.wait_fast(lambda: any(kind == "object:text-changed:insert" and text and sent(text)
+                                       for kind, _, _, text in self._events),
+                           f"the page's answer to {key} on the bus")
+            self.orca.send_signal(signal.SIGSTOP)
+            try:
+                time.sleep(hold)
+            finally:
+                self.orca.send_signal(signal.SIGCONT)
+        finally:
+            self._xdotool("keyup", key)
+        self.pump()
+
+    def wait_fast(self, predicate, what):
+        """As wait, but looking every millisecond: to act before Orca, which hears the same
+        events, has dealt with them."""
+        deadline = time.monotonic() + atspi_session.WAIT
+        while True:
+            self.pump()
+            if predicate():
+                return
+            if time.monotonic() >= deadline:
+                raise atspi_session.SessionError(f"timed out waiting for {what}")
+            time.sleep(0.001)
 
     def window_name(self):
         return self._xdotool("getwindowname", self.window, check=False).strip()
@@ -328,12 +362,14 @@ class OrcaPageTest(OrcaTestCase):
                                f"Orca to say '{right}' and task {index + 1}")
             number = int(task.search(said[0]).group(1))
             s.wait_quiet()
-        # The last answer: the tally, then Practise again, which takes the focus.
+        # The last answer, while Orca is slow (it takes the answer's events only after the page
+        # has moved on): the tally, then Practise again, which takes the focus.
         tally = words.tally(10)
         again = words.caption("Practise a&gain")
         mark = s.mark()
         s.type_text(format(number, "x"))
-        s.key("Return")
+        s.wait_quiet()
+        s.key_while_orca_lags("Return", lambda text: tally in text)
         s.wait_said(mark, [lambda u: u.startswith(right) and tally in u], "Orca to say the tally")
         try:
             s.wait_said(mark, [lambda u: bare(u).startswith(again)], f"Orca to say '{again}'")

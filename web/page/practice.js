@@ -175,25 +175,31 @@
   }
 
   // A strip control shown or hidden as the round moves on. The one that has the focus leaves
-  // two frames later, unseen and taking no press meanwhile, once the control that takes the
-  // focus from it (see focusTask) has it and the browser has told a screen reader so. Told
-  // in one update that the focused control has gone and that the control after it has the
-  // focus, Orca takes that focus for its own guess at where the learner is, and says nothing
-  // of it (Orca 43 with Chromium: at a round's end, the answer box or Check gives way to
-  // Practise again, which went unsaid); told of the focus first, it says it, as it says the
-  // desktop's.
+  // a while later (leaveAfterMs), unseen, out of the Tab order and taking no press meanwhile,
+  // once the control that takes the focus from it (see focusTask) has it and a screen reader
+  // has surely been told so. A screen reader that handles the new focus only after the old
+  // control has gone from the page takes the focus for its own guess at where the learner is,
+  // and says nothing of it (Orca with Chromium: at a round's end, the answer box or Check gives
+  // way to Practise again, which went unsaid when Orca was slower than two frames); told of
+  // the focus while the old control is still there, it says it, as it says the desktop's.
+  const leaveAfterMs = 1000;
   function showInStrip(control, shown) {
-    const leaving = !shown && !control.hidden && control === document.activeElement;
+    const onItsWay = control.classList.contains('leaving');
+    const leaving = !shown && !control.hidden && (onItsWay || control === document.activeElement);
+    if (leaving && onItsWay) return;
+    clearTimeout(control.leaveTimer);
     control.classList.toggle('leaving', leaving);
-    if (!leaving) {
-      control.hidden = !shown;
+    if (leaving) {
+      control.tabIndex = -1;
+      control.leaveTimer = setTimeout(() => {
+        control.classList.remove('leaving');
+        control.removeAttribute('tabindex');
+        control.hidden = true;
+      }, leaveAfterMs);
       return;
     }
-    requestAnimationFrame(() => requestAnimationFrame(() => {
-      if (!control.classList.contains('leaving')) return;
-      control.classList.remove('leaving');
-      control.hidden = true;
-    }));
+    control.removeAttribute('tabindex');
+    control.hidden = !shown;
   }
 
   // The named rod marked on the frame, its bead buttons saying so; -1: none.
