@@ -10,6 +10,7 @@
 
 #include "answer_reading.h"
 #include "board.h"
+#include "utf8.h"
 
 const std::array<KindFields, 6> kKindFields{{
     //: Task editor: a kind of task: the learner sets a rod to a number
@@ -281,41 +282,12 @@ RodsReading readRods(std::string_view typed)
 std::optional<std::vector<char32_t>> codePoints(std::string_view text)
 {
     std::vector<char32_t> points;
-    for (std::size_t i = 0; i < text.size();) {
-        const auto byte = static_cast<unsigned char>(text[i]);
-        int length = 0;
-        char32_t point = 0;
-        if (byte < 0x80) {
-            length = 1;
-            point = byte;
-        } else if (byte >= 0xC2 && byte <= 0xDF) {
-            length = 2;
-            point = byte & 0x1Fu;
-        } else if (byte >= 0xE0 && byte <= 0xEF) {
-            length = 3;
-            point = byte & 0x0Fu;
-        } else if (byte >= 0xF0 && byte <= 0xF4) {
-            length = 4;
-            point = byte & 0x07u;
-        } else {
-            return std::nullopt;
-        }
-        if (i + static_cast<std::size_t>(length) > text.size()) {
-            return std::nullopt;
-        }
-        for (int k = 1; k < length; ++k) {
-            const auto next = static_cast<unsigned char>(text[i + static_cast<std::size_t>(k)]);
-            if ((next & 0xC0u) != 0x80u) {
-                return std::nullopt;
-            }
-            point = (point << 6) | (next & 0x3Fu);
-        }
-        const bool overlong = (length == 3 && point < 0x800) || (length == 4 && point < 0x10000);
-        if (overlong || point > 0x10FFFF || (point >= 0xD800 && point <= 0xDFFF)) {
+    while (!text.empty()) {
+        const char32_t point = takeCharacter(text);
+        if (point == kNotUtf8) {
             return std::nullopt;
         }
         points.push_back(point);
-        i += static_cast<std::size_t>(length);
     }
     return points;
 }
