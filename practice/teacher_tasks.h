@@ -166,6 +166,7 @@ enum class TeacherControl {
 };
 struct TeacherCaption {
     TeacherControl control;
+    std::string_view name;     // the control's name where a face names it (the page: "CopyResult")
     std::string_view caption;
 };
 extern const std::array<TeacherCaption, 35> kTeacherCaptions;

@@ -192,83 +192,6 @@ void practiceJson(Json& j)
     j.close('}');
 }
 
-constexpr std::string_view teacherControlName(TeacherControl control)
-{
-    switch (control) {
-    case TeacherControl::MakeTasksItem:
-        return "MakeTasksItem";
-    case TeacherControl::OpenTasksItem:
-        return "OpenTasksItem";
-    case TeacherControl::EditorTitle:
-        return "EditorTitle";
-    case TeacherControl::TitleLabel:
-        return "TitleLabel";
-    case TeacherControl::TaskListLabel:
-        return "TaskListLabel";
-    case TeacherControl::KindLabel:
-        return "KindLabel";
-    case TeacherControl::RodLabel:
-        return "RodLabel";
-    case TeacherControl::NumberLabel:
-        return "NumberLabel";
-    case TeacherControl::RodsLabel:
-        return "RodsLabel";
-    case TeacherControl::RodsHint:
-        return "RodsHint";
-    case TeacherControl::HexadecimalBox:
-        return "HexadecimalBox";
-    case TeacherControl::LabelsBox:
-        return "LabelsBox";
-    case TeacherControl::AddTask:
-        return "AddTask";
-    case TeacherControl::Remove:
-        return "Remove";
-    case TeacherControl::MoveUp:
-        return "MoveUp";
-    case TeacherControl::MoveDown:
-        return "MoveDown";
-    case TeacherControl::Try:
-        return "Try";
-    case TeacherControl::Share:
-        return "Share";
-    case TeacherControl::Close:
-        return "Close";
-    case TeacherControl::ShareTitle:
-        return "ShareTitle";
-    case TeacherControl::CodeLabel:
-        return "CodeLabel";
-    case TeacherControl::CopyCode:
-        return "CopyCode";
-    case TeacherControl::LinkLabel:
-        return "LinkLabel";
-    case TeacherControl::CopyLink:
-        return "CopyLink";
-    case TeacherControl::QrCode:
-        return "QrCode";
-    case TeacherControl::SavePage:
-        return "SavePage";
-    case TeacherControl::Copied:
-        return "Copied";
-    case TeacherControl::OpenTitle:
-        return "OpenTitle";
-    case TeacherControl::OpenLabel:
-        return "OpenLabel";
-    case TeacherControl::Start:
-        return "Start";
-    case TeacherControl::Cancel:
-        return "Cancel";
-    case TeacherControl::CopyResult:
-        return "CopyResult";
-    case TeacherControl::PageSaved:
-        return "PageSaved";
-    case TeacherControl::PageUnreadable:
-        return "PageUnreadable";
-    case TeacherControl::PageNotSaved:
-        return "PageNotSaved";
-    }
-    return "";
-}
-
 // A teacher's own tasks: the captions of the task editor, the share box, the open box and
 // the round's end (by control), the kinds of task the editor offers, in its order, each
 // with the fields it uses and whether its rod labels show until the teacher says otherwise,
@@ -284,7 +207,7 @@ void teacherTasksJson(Json& j)
     j.key("result").rect(teacherStripRect(StripControl::Feedback)).key("copyResult").rect(kCopyResultRect).close('}');
     j.key("captions").open('{');
     for (const TeacherCaption& entry : kTeacherCaptions) {
-        j.key(teacherControlName(entry.control)).value(entry.caption);
+        j.key(entry.name).value(entry.caption);
     }
     j.close('}').key("kinds").open('[');
     for (const KindFields& kind : kKindFields) {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <ostream>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -604,6 +605,25 @@ TEST(LevelRound, KeepsItsTally)
     EXPECT_FALSE(round.isTeacherList());
     EXPECT_EQ(tallyPhrase(round).source, "%n of 10 right at the first try.");
     EXPECT_TRUE(tallyPhrase(round).inner.empty());
+}
+
+// Each control has one caption and one name of its own, by which the page finds its caption:
+// a control added without its row has no caption on either face.
+TEST(TeacherCaptions, EachControlHasOneCaptionAndItsOwnName)
+{
+    std::set<std::string_view> names;
+    for (int c = 0; c <= static_cast<int>(TeacherControl::PageNotSaved); ++c) {
+        const auto control = static_cast<TeacherControl>(c);
+        int rows = 0;
+        for (const TeacherCaption& entry : kTeacherCaptions) {
+            if (entry.control == control) {
+                ++rows;
+                EXPECT_FALSE(entry.caption.empty()) << entry.name;
+                EXPECT_TRUE(names.insert(entry.name).second) << "the name " << entry.name << " twice";
+            }
+        }
+        EXPECT_EQ(rows, 1) << "control " << c;
+    }
 }
 
 } // namespace
