@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 
 #include <QApplication>
 #include <QLineEdit>
@@ -34,6 +35,20 @@ inline QPushButton* commandOf(const Form1& window, int command)
 inline QLineEdit* textBinOf(const Form1& window)
 {
     return window.findChild<QLineEdit*>(QStringLiteral("TextBin"));
+}
+
+// Makes `window` a fresh window, loaded, shown and holding the keyboard, as a test of the
+// window starts; false when the window system did not show or activate it.
+[[nodiscard]] inline bool openWindow(std::unique_ptr<Form1>& window)
+{
+    window = std::make_unique<Form1>();
+    window->Form_Load();
+    window->show();
+    if (!QTest::qWaitForWindowExposed(window.get())) {
+        return false;
+    }
+    window->activateWindow();
+    return QTest::qWaitForWindowActive(window.get());
 }
 
 // A real click: through the window system at the centre of the child, or at a point of the surface.

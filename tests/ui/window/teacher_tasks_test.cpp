@@ -182,12 +182,7 @@ void TeacherTasksTest::initTestCase()
 
 void TeacherTasksTest::init()
 {
-    m_window = std::make_unique<Form1>();
-    m_window->Form_Load();
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
-    m_window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    QVERIFY(openWindow(m_window));
 }
 
 void TeacherTasksTest::cleanup()
