@@ -6,8 +6,8 @@
 // the round as the core tells it, marks the named rod, and starts, checks, shows and ends a
 // round, a level's or a teacher's list (listStarted, for tasks.js), whose strip also shows
 // the list's title and, at its end, the result line and Copy Result. Relies on core and
-// whenReady (core.js), the texts (texts.js), byId, place, svg, layout, controls, decks and
-// markedRod (window.js), say, undescribed and describeDeck (presses.js), showStopEnabled and
+// whenReady (core.js), the texts (texts.js), byId, place, svg, numberBox, layout, controls,
+// decks and markedRod (window.js), say, undescribed and describeDeck (presses.js), showStopEnabled and
 // focusBeforeMenu (menus.js), copyText (tasks.js) and fit (fit.js).
 
   let round = null;   // the round as the core tells it (korvinel_practice_round); null: none runs
@@ -74,15 +74,8 @@
     label.removeAttribute('aria-label');  // named by its words; the box is named by it
     label.removeAttribute('aria-keyshortcuts');
     label.append(labelWords);
-    const box = at('AnswerBox', document.createElement('input'));
-    box.type = 'text';
+    const box = at('AnswerBox', numberBox('answer-box', p.strip.answerMaxLength));
     box.id = 'answer';
-    box.className = 'answer-box';
-    box.maxLength = p.strip.answerMaxLength;
-    box.dir = 'ltr';
-    box.spellcheck = false;
-    box.autocomplete = 'off';
-    box.setAttribute('autocapitalize', 'off');
     // Named by its label; by the label's words alone where the caption brackets a Latin key.
     const labelText = tr('Practice', p.strip.controls.AnswerLabel.caption);
     if (spokenCaption(labelText) !== labelText.replace(/&(&?)/g, '$1')) box.setAttribute('aria-label', spokenCaption(labelText));

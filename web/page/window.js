@@ -4,7 +4,7 @@
 // The window: the frame built from the layout the page carries (the painted surface with
 // its rods and beads, the rods' labels and the mode captions, the bead buttons over their
 // decks, the side buttons and the total box), and the helpers of building it (byId, place,
-// svg). Holds the layout (set by begin: start.js) and the frame's elements, which the other
+// svg, numberBox). Holds the layout (set by begin: start.js) and the frame's elements, which the other
 // parts read and the core sets through the view (core.js): controls, beads, decks, and
 // markedRod (set by markRod: practice.js). Relies on the texts and their faces (texts.js),
 // whenReady (core.js), what a press does (presses.js) and sideRoom (fit.js).
@@ -177,15 +177,22 @@
     return button;
   }
 
-  function textBin() {
+  // A box a number is typed in (the frame's total, a task's answer): left to right in every
+  // language, with no spelling, completion or capitals offered.
+  function numberBox(className, maxLength) {
     const box = document.createElement('input');
     box.type = 'text';
-    box.className = 'text-bin';
-    box.maxLength = layout.textBin.maxLength;
+    box.className = className;
+    box.maxLength = maxLength;
     box.dir = 'ltr';
     box.spellcheck = false;
     box.autocomplete = 'off';
     box.setAttribute('autocapitalize', 'off');
+    return box;
+  }
+
+  function textBin() {
+    const box = numberBox('text-bin', layout.textBin.maxLength);
     box.setAttribute('aria-label', tr('Form1', 'Total'));
     box.title = tr('Form1', 'The sum of all rods. Type a decimal number and press HexaDecimal to see it in hexadecimal');
     applyFont(box, layout.fonts.textBin, false);
