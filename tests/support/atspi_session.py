@@ -300,7 +300,10 @@ class Session:
         while context.pending():
             context.iteration(False)
 
-    def wait(self, predicate, what, timeout=WAIT):
+    def wait(self, predicate, what, timeout=WAIT, every=0.03):
+        """Waits for predicate, looking again every `every` seconds (a test that must act
+        before Orca, which hears the same events, has dealt with them looks every
+        millisecond)."""
         deadline = time.monotonic() + timeout
         while True:
             self.pump()
@@ -309,10 +312,10 @@ class Session:
                 return value
             if time.monotonic() >= deadline:
                 raise SessionError(f"timed out waiting for {what}")
-            time.sleep(0.03)
+            time.sleep(every)
 
-    def wait_event(self, matches, what, timeout=WAIT):
-        return self.wait(lambda: [e for e in self._events if matches(*e)], what, timeout)
+    def wait_event(self, matches, what, timeout=WAIT, every=0.03):
+        return self.wait(lambda: [e for e in self._events if matches(*e)], what, timeout, every)
 
     def walk(self, node=None):
         """Every object below node (the program, by default), depth first."""

@@ -150,9 +150,8 @@ class BrowserSession(OrcaSession):
         self.clear_events()
         self._xdotool("keydown", key)
         try:
-            self.wait_fast(lambda: any(kind == "object:text-changed:insert" and text and sent(text)
-                                       for kind, _, _, text in self._events),
-                           f"the page's answer to {key} on the bus")
+            self.wait_event(lambda kind, _source, _detail, text: kind == "object:text-changed:insert"
+                            and text and sent(text), f"the page's answer to {key} on the bus", every=0.001)
             self.orca.send_signal(signal.SIGSTOP)
             try:
                 time.sleep(hold)
@@ -161,18 +160,6 @@ class BrowserSession(OrcaSession):
         finally:
             self._xdotool("keyup", key)
         self.pump()
-
-    def wait_fast(self, predicate, what):
-        """As wait, but looking every millisecond: to act before Orca, which hears the same
-        events, has dealt with them."""
-        deadline = time.monotonic() + atspi_session.WAIT
-        while True:
-            self.pump()
-            if predicate():
-                return
-            if time.monotonic() >= deadline:
-                raise atspi_session.SessionError(f"timed out waiting for {what}")
-            time.sleep(0.001)
 
     def window_name(self):
         return self._xdotool("getwindowname", self.window, check=False).strip()

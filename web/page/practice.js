@@ -7,8 +7,8 @@
 // round, a level's or a teacher's list (listStarted, for tasks.js), whose strip also shows
 // the list's title and, at its end, the result line and Copy Result. Relies on core and
 // whenReady (core.js), the texts (texts.js), byId, place, svg, numberBox, layout, controls,
-// decks and markedRod (window.js), say, undescribed and describeDeck (presses.js), showStopEnabled and
-// focusBeforeMenu (menus.js), copyText (tasks.js) and fit (fit.js).
+// decks and markedRod (window.js), say, undescribed and describeDeck (presses.js),
+// showStopEnabled and focusBeforeMenu (menus.js), copyText (tasks.js) and fit (fit.js).
 
   let round = null;   // the round as the core tells it (korvinel_practice_round); null: none runs
   let roundsStarted = 0;

@@ -4,9 +4,9 @@
 // The window: the frame built from the layout the page carries (the painted surface with
 // its rods and beads, the rods' labels and the mode captions, the bead buttons over their
 // decks, the side buttons and the total box), and the helpers of building it (byId, place,
-// svg, numberBox). Holds the layout (set by begin: start.js) and the frame's elements, which the other
-// parts read and the core sets through the view (core.js): controls, beads, decks, and
-// markedRod (set by markRod: practice.js). Relies on the texts and their faces (texts.js),
+// svg, numberBox). Holds the layout (set by begin: start.js) and the frame's elements,
+// which the other parts read and the core sets through the view (core.js): controls,
+// beads, decks, and markedRod (set by markRod: practice.js). Relies on the texts and their faces (texts.js),
 // whenReady (core.js), what a press does (presses.js) and sideRoom (fit.js).
 
   const SVG = 'http://www.w3.org/2000/svg';
