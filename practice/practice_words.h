@@ -31,13 +31,25 @@ inline constexpr std::string_view kPracticeContext = "Practice";
 // A phrase may also hold phrases (`inner`), each translated the same way, that fill the
 // markers after `args` (%2 after one arg, ...): how a sentence with two counts gets the
 // plural form of each.
+// A phrase of another context than "Practice" names it (`context`), with the disambiguation
+// that is part of its key (`comment`), if it has one; a phrase of no context is not
+// translated (verbatim).
 struct Phrase {
     std::string_view source;
     std::vector<std::string> args;
     int count = -1;
     std::vector<Phrase> inner{};
+    std::string_view context = kPracticeContext;
+    std::string_view comment{};
     bool operator==(const Phrase&) const = default;
 };
+
+// A text shown and said as it is, not translated (a number the box reads, a rod's label):
+// the phrase "%1" of no context, filled with it.
+inline Phrase verbatim(std::string text)
+{
+    return Phrase{"%1", {std::move(text)}, -1, {}, {}};
+}
 
 // "Show 7 on rod 1.", "How much does rod 5 show?" ...
 Phrase taskPhrase(const Task& task);

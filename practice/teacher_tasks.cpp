@@ -966,12 +966,17 @@ std::string isolated(std::string_view text)
     return "\u2068" + std::string(text) + "\u2069";
 }
 
+Phrase listTitlePhrase(std::string_view title)
+{
+    //: The result line of a teacher's list: %1 the list's title, before the tally
+    return {KORVINEL_TRANSLATE_NOOP("Practice", "%1:"), {isolated(title)}};
+}
+
 std::vector<Phrase> resultPhrases(const PracticeRound& round)
 {
     std::vector<Phrase> phrases;
     if (!round.title().empty()) {
-        //: The result line of a teacher's list: %1 the list's title, before the tally
-        phrases.push_back({KORVINEL_TRANSLATE_NOOP("Practice", "%1:"), {isolated(round.title())}});
+        phrases.push_back(listTitlePhrase(round.title()));
     }
     phrases.push_back(tallyPhrase(round));
     for (int index = 0; index < round.taskCount(); ++index) {

@@ -147,6 +147,9 @@ std::optional<std::string> pageWithTasks(std::string_view page, std::string_view
 // in one direction of writing sits rightly in a sentence of the other.
 std::string isolated(std::string_view text);
 
+// A list's title as it is said before the list's first task and its result line: "Week 3:".
+Phrase listTitlePhrase(std::string_view title);
+
 // What the round's end says and Copy Result copies, for a round of a teacher's list: the
 // title (when there is one), the tally, then each task that took more than one try or
 // was helped, in order; the phrases joined by one blank.

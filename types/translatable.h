@@ -10,3 +10,7 @@
 // marked text is its translator's comment.
 #define KORVINEL_TRANSLATE_NOOP(context, text) text
 #define KORVINEL_TRANSLATE_N_NOOP(context, text) text
+// The same, with a disambiguation `comment` that is part of the text's key (lupdate reads
+// them as QT_TRANSLATE_NOOP3 and QT_TRANSLATE_N_NOOP3).
+#define KORVINEL_TRANSLATE_NOOP3(context, text, comment) text
+#define KORVINEL_TRANSLATE_N_NOOP3(context, text, comment) text

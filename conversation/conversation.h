@@ -1,0 +1,155 @@
+// SPDX-FileCopyrightText: 2026 The Korvinel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The conversation between the learner and the frame, for both faces: every action of the
+// learner (a bead press, a side button, a practice round's start, check, Show me, next,
+// again, end) goes here, and what comes back is all a face shows and says of it: the frame
+// moved through the face's BoardView, the strip as it now is (StripScene), the sentences said
+// in order and where the keyboard goes (Turn). A face decides none of it; it draws the scene,
+// says the phrases translated and joined by one blank, and moves the focus.
+
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "board_state.h"
+#include "board_view.h"
+#include "practice.h"
+#include "practice_words.h"
+
+// A practice round with what the strip said last of it: what a Reset hands from one window to
+// the next (the desktop makes a new window; the round goes on in it).
+struct RoundInProgress {
+    PracticeRound round;
+    std::vector<Phrase> feedback;  // the last check's or Show me's words; none yet: empty
+};
+
+// The strip's parts a scene shows or hides: the strip's controls, then a teacher's list's
+// title, result line and Copy Result.
+enum class StripPart { Task, Progress, AnswerLabel, AnswerBox, Check, ShowMe, Feedback, Again, NextLevel,
+                       ListTitle, Result, CopyResult };
+inline constexpr std::size_t kStripPartCount = 12;
+
+// The strip as it is after an action.
+struct StripScene {
+    bool open = false;         // a round runs: the strip shows below the frame
+    bool teacherList = false;  // with a teacher's list's rows (title row, result line)
+    std::string title;         // the list's title, isolated for its direction; "" when none
+    Phrase task;               // the task, or the tally at the round's end
+    std::optional<Phrase> progress;   // "Task 3 of 10"; none at the end
+    std::vector<Phrase> feedback;     // the last check's or Show me's words, joined by a blank
+    std::vector<Phrase> result;       // a teacher's list's end: its result line, in the feedback's place
+    std::array<bool, kStripPartCount> shown{};  // by StripPart
+    int markedRod = -1;        // the rod the task names, marked under its label; -1: none
+    bool totalHidden = false;  // the total box hides with the labels while a task hides them
+
+    bool isShown(StripPart part) const { return shown[static_cast<std::size_t>(part)]; }
+};
+
+// Where the keyboard goes after an action.
+enum class FocusTarget {
+    Keep,        // where it is
+    AnswerBox,   // the answer box (its text chosen when Turn::answer says Select)
+    Check,
+    Again,       // Practise again, at the round's end
+    BeadButton,  // Turn::focusCommand: the named rod's upper bead button
+};
+
+// What becomes of the answer box's text.
+enum class AnswerChange { Keep, Clear, Select, Set };
+
+struct Turn {
+    std::vector<Phrase> said;  // said in this order, joined by one blank; none: nothing said
+    FocusTarget focus = FocusTarget::Keep;
+    int focusCommand = 0;      // FocusTarget::BeadButton: Command 1..30
+    AnswerChange answer = AnswerChange::Keep;
+    std::string answerText;    // AnswerChange::Set
+    bool frameMoved = false;   // beads moved without a press: every bead button's deck to be read again
+    bool stripChanged = false; // the scene differs: to be drawn again
+};
+
+class Conversation : private BoardView {
+public:
+    // `face` is the face's frame: the beads, labels, box and mode controls it draws.
+    explicit Conversation(BoardView& face);
+    Conversation(const Conversation&) = delete;
+    Conversation& operator=(const Conversation&) = delete;
+
+    const BoardState& state() const { return m_state; }
+    bool labelShown(int rod) const { return m_labelShown[static_cast<std::size_t>(rod)]; }
+    const std::string& labelCaption(int rod) const { return m_labelCaption[static_cast<std::size_t>(rod)]; }
+    bool hexadecimal() const { return m_hexadecimal; }
+    // The box's number as the face's box reads it now.
+    std::string totalText() const { return m_face.textBinText(); }
+
+    // ---- The frame ----
+    // A fresh frame, as a new window starts: every counter and value 0, labels shown, decimal.
+    // A round that runs keeps running: resume() sets its task's start again.
+    void newFrame();
+    Turn pressBead(int command);  // Command1..Command30; others do nothing
+    Turn pressHexadecimal();
+    Turn pressBase();
+    Turn viewAnswers();
+    Turn hideAnswers();
+
+    // ---- Practice ----
+    bool practising() const { return m_round != nullptr; }
+    bool taskOpen() const { return m_round != nullptr && !m_round->round.finished(); }
+    const PracticeRound* round() const { return m_round ? &m_round->round : nullptr; }
+    // The strip as the round now is (closed while none runs).
+    StripScene scene() const;
+
+    // A round of `level` from `seed`, or of a teacher's list (a valid one), in place of any:
+    // its first task set on the frame and said (a list's title first).
+    Turn startLevel(int level, std::uint64_t seed);
+    Turn startList(TaskList list);
+    // Practise again: the same level from `seed`, or the same list from its first task.
+    Turn again(std::uint64_t seed);
+    // Next level: a round of the level after this one, from `seed`.
+    Turn nextLevel(std::uint64_t seed);
+    // Check: a typed task's answer `typed`, a task set on the frame the frame as it is. Right:
+    // the next task set on the frame and said, or at the end the tally (a teacher's list: its
+    // result line).
+    Turn check(std::string_view typed);
+    // Show me, where it is offered: a task set on the frame gets its answer set on the frame,
+    // a typed one its answer in the box.
+    Turn showMe();
+    // Copy Result, at a teacher's list's end: the line copied (resultPhrases) and said.
+    Turn copied();
+    // Stop practising: the strip and the mark go, the labels and the box show.
+    Turn stop();
+
+    // The round handed to another window on a Reset, and taken up there: the task at hand's
+    // start set again on this fresh frame; nothing said, the task is not new.
+    std::unique_ptr<RoundInProgress> takeRound();
+    Turn resume(std::unique_ptr<RoundInProgress> round);
+
+private:
+    // BoardView, in front of the face's: remembers what the labels and mode show.
+    void setBeadTop(BeadArray array, int index, float top) override;
+    void setLabelCaption(int rod, const std::string& caption) override;
+    std::string textBinText() const override;
+    void setTextBinText(const std::string& text) override;
+    void setModeControlVisible(ModeControl control, bool visible) override;
+    void setLabelVisible(int rod, bool visible) override;
+    void beep() override;
+
+    Turn begin(std::unique_ptr<RoundInProgress> round, std::vector<Phrase> said);
+    void setTaskStart();
+    // The phrases that bring in the task at hand: its progress and the task.
+    std::vector<Phrase> taskSaid() const;
+    void focusTask(Turn& turn) const;
+
+    BoardView& m_face;
+    BoardState m_state;
+    std::array<bool, kRodCount> m_labelShown{};
+    std::array<std::string, kRodCount> m_labelCaption{};
+    bool m_hexadecimal = false;
+    std::unique_ptr<RoundInProgress> m_round;
+};
