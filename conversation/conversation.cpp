@@ -359,8 +359,7 @@ Turn Conversation::resume(std::unique_ptr<RoundInProgress> round)
     turn.stripChanged = true;
     if (taskOpen()) {
         setTaskStart();
-        turn.frameMoved = true;
-        turn.answer = AnswerChange::Clear;
+        turn.frameMoved = true;  // what was typed is not the frame's, and stays
     }
     return turn;
 }

@@ -102,6 +102,7 @@ public:
     bool practising() const { return m_round != nullptr; }
     bool taskOpen() const { return m_round != nullptr && !m_round->round.finished(); }
     const PracticeRound* round() const { return m_round ? &m_round->round : nullptr; }
+    const RoundInProgress* progress() const { return m_round.get(); }
     // The strip as the round now is (closed while none runs).
     StripScene scene() const;
 
