@@ -153,7 +153,7 @@ StripScene Conversation::scene() const
     const bool typed = !finished && round.task().way == AnswerWay::Typed;
     scene.open = true;
     scene.teacherList = list;
-    scene.title = list && !round.title().empty() ? isolated(round.title()) : std::string();
+    scene.title = list ? round.title() : std::string();
     scene.task = finished ? tallyPhrase(round) : taskPhrase(round.task());
     if (!finished) {
         scene.progress = progressPhrase(round.index(), round.taskCount());

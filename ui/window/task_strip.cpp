@@ -171,7 +171,8 @@ void TaskStrip::present(const StripScene& scene, const std::function<void()>& mo
     static_cast<QLabel*>(control(StripControl::Task))->setText(translatedPhrase(scene.task));
     static_cast<QLabel*>(control(StripControl::Progress))
         ->setText(scene.progress ? translatedPhrase(*scene.progress) : QString());
-    m_listTitle->setText(QString::fromStdString(scene.title));
+    // The title isolated, so that it sits rightly in the direction of the learner's language.
+    m_listTitle->setText(scene.title.empty() ? QString() : QString::fromStdString(isolated(scene.title)));
     // A teacher's list ends with its result line, in the feedback's two lines.
     static_cast<QLabel*>(control(StripControl::Feedback))
         ->setText(joinedPhrases(scene.isShown(StripPart::Result) ? scene.result : scene.feedback));

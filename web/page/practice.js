@@ -10,16 +10,18 @@
 // decks and markedRod (window.js), say, undescribed and describeDeck (presses.js),
 // showStopEnabled and focusBeforeMenu (menus.js), copyText (tasks.js) and fit (fit.js).
 
-  let round = null;   // the round as the core tells it (korvinel_practice_round); null: none runs
+  let round = null;   // the strip's scene as the core last gave it; null: no round runs
   let roundsStarted = 0;
   let strip = {};     // the strip's controls, by the layout's names
   let stripWritten = false;
   const stripOpen = () => !byId('strip').hidden;
   const fromCore = (pointer) => JSON.parse(core.UTF8ToString(pointer));
-  // A phrase the core chose: translated, with its count, then filled in one pass with its
-  // values and, after them, its inner phrases, each translated the same way.
-  const phraseText = (p) => arg(tr('Practice', p.source, undefined, p.count >= 0 ? p.count : undefined), ...p.args,
-    ...(p.inner || []).map(phraseText));
+  // A phrase the core chose: translated in its context, with its count, then filled in one
+  // pass with its values and, after them, its inner phrases, each translated the same way. A
+  // phrase of no context is shown as it is.
+  const phraseText = (p) => arg(p.context ? tr(p.context, p.source, p.comment, p.count >= 0 ? p.count : undefined)
+    : p.source, ...p.args, ...(p.inner || []).map(phraseText));
+  const phrasesText = (phrases) => phrases.map(phraseText).join(' ');
   const joined = (...sentences) => sentences.filter(Boolean).join(' ');
 
   // A round's seed: fixed in the address (#seed=N: the first round's, each round after it
@@ -29,6 +31,12 @@
     if (fixed) return Number(fixed[1]) + roundsStarted;
     const [high, low] = crypto.getRandomValues(new Uint32Array(2));
     return (high >>> 11) * 2 ** 32 + low;
+  }
+
+  function newSeed() {
+    const seed = seedFor();
+    roundsStarted += 1;
+    return seed;
   }
 
   function buildStrip() {
@@ -89,8 +97,8 @@
     });
     const controlsInOrder = {
       AnswerBox: box, Check: button('Check', check), ShowMe: button('ShowMe', showMe),
-      Again: button('Again', () => (round.teacherList ? listAgain() : startRound(round.level))),
-      NextLevel: button('NextLevel', () => startRound(round.level + 1)),
+      Again: button('Again', () => applyTurn(fromCore(core._korvinel_practice_again(newSeed())))),
+      NextLevel: button('NextLevel', () => applyTurn(fromCore(core._korvinel_practice_next_level(newSeed())))),
     };
     // A teacher's list: its title (the teacher's words, shown as text in their own direction),
     // its result line at its end in the feedback's place, and Copy Result in Next level's.
@@ -139,32 +147,29 @@
   const stripHeight = (teacherList = Boolean(round && round.teacherList)) =>
     (teacherList ? layout.teacherTasks.strip.height : layout.practice.strip.size[1]);
 
-  // The strip as the round stands: the task or the tally, and which controls it offers.
-  function showRound() {
-    round = fromCore(core._korvinel_practice_round());
-    const finished = round.finished;
-    const list = round.teacherList;
+  // The strip as the core's scene has it: the task or the tally, and which controls it offers.
+  function showScene(scene) {
+    round = scene.open ? scene : null;
+    if (!round) return;
+    const list = scene.teacherList;
     if (list !== !strip.ListTitle.hidden) {
       placeStrip(list);
       fit();
     }
-    strip.ListTitle.hidden = !list;
-    strip.ListTitle.firstChild.textContent = list ? round.title : '';
-    strip.Result.hidden = !(list && finished);
-    strip.Feedback.hidden = list && finished;  // the result line takes its place
-    strip.Result.textContent = list && finished ? resultLine() : '';
-    strip.Task.textContent = phraseText(finished ? round.tally : round.task);
-    strip.Progress.textContent = finished ? '' : phraseText(round.progress);
-    strip.Progress.hidden = finished;
-    showInStrip(strip.AnswerLabel, !finished && round.typed);
-    showInStrip(strip.AnswerBox, !finished && round.typed);
-    showInStrip(strip.Check, !finished);
-    showInStrip(strip.ShowMe, !finished && round.mayShowAnswer);
-    showInStrip(strip.Again, finished);
-    showInStrip(strip.NextLevel, finished && !list && round.level < round.lastLevel);
-    showInStrip(strip.CopyResult, finished && list);
-    markRod(finished ? -1 : round.rod);
-    showStopEnabled();
+    const shown = (name) => scene.shown[name];
+    strip.ListTitle.hidden = !shown('ListTitle');
+    strip.ListTitle.firstChild.textContent = scene.title;
+    strip.Result.hidden = !shown('Result');
+    strip.Feedback.hidden = !shown('Feedback');
+    strip.Result.textContent = phrasesText(scene.result);
+    strip.Feedback.textContent = phrasesText(scene.feedback);
+    strip.Task.textContent = phraseText(scene.task);
+    strip.Progress.textContent = scene.progress ? phraseText(scene.progress) : '';
+    strip.Progress.hidden = !shown('Progress');
+    for (const name of ['AnswerLabel', 'AnswerBox', 'Check', 'ShowMe', 'Again', 'NextLevel', 'CopyResult']) {
+      showInStrip(strip[name], shown(name));
+    }
+    markRod(scene.markedRod);
   }
 
   // A strip control shown or hidden as the round moves on. The one that has the focus leaves
@@ -220,19 +225,41 @@
     });
   }
 
-  // A task's start as the frame shows it: the box hidden while the task hides it.
-  function taskStarted({ keepAnswer = false } = {}) {
-    showRound();
-    describeDecks();
-    if (round.finished) return;
-    controls.TextBin.hidden = round.hidesTotal;
-    if (!keepAnswer) strip.AnswerBox.value = '';
+  // A turn of the conversation as the core gives it (fromCore): the decks described again
+  // when the frame moved, the strip's scene drawn, the answer box, the focus, then the words
+  // said. `focus`: the turn's focus taken (not before the page's first focus: start.js).
+  function applyTurn(turn, { focus = true } = {}) {
+    if (!turn) return;
+    if (turn.frameMoved) describeDecks();
+    if (turn.stripChanged) {
+      const scene = turn.scene;
+      if (scene.open) openStrip(true);
+      showScene(scene);
+      if (controls.TextBin) controls.TextBin.hidden = scene.totalHidden;
+      if (!scene.open) closeStrip();
+      const box = strip.AnswerBox;
+      if (box && turn.answer === 'Clear') box.value = '';
+      if (box && turn.answer === 'Set') box.value = turn.answerText;
+      if (focus) focusOn(turn);
+      if (box && turn.answer === 'Select') box.select();
+      showStopEnabled();
+    }
+    if (turn.said.length) say(phrasesText(turn.said));
   }
-  // Where the learner works next: the answer box, or the named rod's upper bead button.
+  // Where the turn sends the keyboard: the answer box, Check, Practise again, a bead button.
+  function focusOn(turn) {
+    if (turn.focus === 'AnswerBox') strip.AnswerBox.focus();
+    else if (turn.focus === 'Check') strip.Check.focus();
+    else if (turn.focus === 'Again') strip.Again.focus();
+    else if (turn.focus === 'BeadButton') controls[`Command${turn.focusCommand}`].focus();
+  }
+  // Where the learner works on the task at hand: the answer box, or the named rod's upper
+  // bead button; Practise again at the round's end (the page's first focus: start.js).
   function focusTask() {
-    if (round.finished) strip.Again.focus();
-    else if (round.typed) strip.AnswerBox.focus();
-    else controls[`Command${round.rod + 1}`].focus();
+    if (!round) return;
+    if (round.shown.Again) strip.Again.focus();
+    else if (round.shown.AnswerBox) strip.AnswerBox.focus();
+    else controls[`Command${round.markedRod + 1}`].focus();
   }
 
   function openStrip(open) {
@@ -246,79 +273,44 @@
 
   function startRound(level) {
     whenReady(() => {
-      core._korvinel_practice_start(level, seedFor());
-      roundsStarted += 1;
-      roundStarted();
+      applyTurn(fromCore(core._korvinel_practice_start(level, newSeed())));
     });
   }
-  // The round the core has just started shown, its first task said; `focus`: where the
-  // learner works takes the focus (not before the page's first focus: start.js).
-  function roundStarted({ focus = true } = {}) {
-    openStrip(true);
-    strip.Feedback.textContent = '';
-    taskStarted();
-    say(joined(phraseText(round.progress), phraseText(round.task)));
-    if (focus) focusTask();
-  }
-  // A teacher's list, started by the core (Try, Open Tasks, the page's address or its own
-  // tasks), or the same list again from its first task.
-  const listStarted = roundStarted;
-  function listAgain() {
-    core._korvinel_list_again();
-    roundStarted();
-  }
+  // A teacher's list the core has just started (Try, Open Tasks, the page's address or its own
+  // tasks): its turn drawn and said.
+  const listStarted = applyTurn;
 
   // The result line of a teacher's list at its end, as shown and copied: the core's phrases
   // joined by one blank.
-  const resultLine = () => round.result.map(phraseText).join(' ');
+  const resultLine = () => phrasesText(round.result);
   function copyResult() {
-    if (round && round.finished && round.teacherList) copyText(resultLine(), say);
-  }
-
-  function check() {
-    if (!round || round.finished) return;
-    const result = fromCore(core._korvinel_practice_check());
-    if (!result) return;
-    const verdict = phraseText(result.verdict);
-    strip.Feedback.textContent = verdict;
-    if (result.right) {
-      taskStarted();
-      say(round.finished ? joined(verdict, round.teacherList ? resultLine() : phraseText(round.tally))
-        : joined(verdict, phraseText(round.progress), phraseText(round.task)));
-      focusTask();
-    } else {
-      showRound();
-      say(verdict);
-      if (round.typed) {
-        strip.AnswerBox.focus();
-        strip.AnswerBox.select();
-      }
+    if (round && round.shown.CopyResult) {
+      copyText(resultLine(), () => applyTurn(fromCore(core._korvinel_practice_copied())));
     }
   }
 
-  function showMe() {
-    if (!round || !round.mayShowAnswer) return;
-    const result = fromCore(core._korvinel_practice_show_answer());
-    if (!result) return;
-    if (round.typed) strip.AnswerBox.value = result.answerText;
-    const solution = phraseText(result.solution);
-    strip.Feedback.textContent = solution;
-    showRound();
-    describeDecks();
-    say(solution);
-    // Show me has gone: Check moves on.
-    if (!round.mayShowAnswer) strip.Check.focus();
+  function check() {
+    if (!round || !round.shown.Check) return;
+    applyTurn(fromCore(core._korvinel_practice_check()));
   }
 
+  function showMe() {
+    if (!round || !round.shown.ShowMe) return;
+    applyTurn(fromCore(core._korvinel_practice_show_answer()));
+  }
+
+  function closeStrip() {
+    byId('strip').hidden = true;
+    fit();
+  }
   // The round ends: the strip and the mark go, the labels and the box show again.
   function endRound() {
-    if (core) core._korvinel_practice_stop();
+    if (core) applyTurn(fromCore(core._korvinel_practice_stop()), { focus: false });
     round = null;
     byId('strip').hidden = true;
     showStopEnabled();
     if (controls.TextBin) {
       markRod(-1);
-      core._korvinel_view_click();
       controls.TextBin.hidden = false;
     }
     fit();

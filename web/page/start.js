@@ -10,17 +10,13 @@
   // `focus`: View Answers takes the focus (not at the start: see focusOnceLoaded).
   function newFrame(focus = true) {
     const old = byId('client');
-    whenReady(() => core._korvinel_new_frame());
     const client = buildClient();
     if (old) old.replaceWith(client); else byId('strip').before(client);
     byId('window').hidden = false;
     byId('ended').hidden = true;
     spoken().replaceChildren();
-    // A round goes on: its task at hand starts again on the fresh frame.
-    if (round) {
-      core._korvinel_practice_restart_task();
-      taskStarted({ keepAnswer: true });
-    }
+    // A round goes on: its task at hand starts again on the fresh frame, nothing said.
+    whenReady(() => applyTurn(fromCore(core._korvinel_new_frame()), { focus: false }));
     if (focus) controls.ComView.focus();
   }
 

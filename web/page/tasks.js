@@ -235,7 +235,7 @@
     const result = withGiven([byId('editor-list-title').value], () => fromCore(core._korvinel_editor_try()));
     if (!listReady(result)) return;
     byId('task-editor').close();
-    listStarted();
+    listStarted(result.turn);
   }
 
   // ---- The share box ----
@@ -357,7 +357,7 @@
       return;
     }
     byId('open-tasks').close();
-    listStarted();
+    listStarted(result.turn);
   }
 
   // The list of the page's address (#tasks=CODE), else of the page's own meta
@@ -371,7 +371,7 @@
     whenReady(() => {
       const result = withGiven([text], () => fromCore(core._korvinel_tasks_open()));
       if (result.started) {
-        listStarted({ focus: focusGiven });
+        listStarted(result.turn, { focus: focusGiven });
       } else {
         const code = /tasks=([^&#\s]*)/.exec(text);
         openOpenBox({ text: fromAddress && code ? code[1] : text, problem: phraseText(result.problem) });

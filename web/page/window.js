@@ -136,7 +136,7 @@
     const deck = document.createElement('span');
     deck.id = `deck-${b.command}`;
     deck.hidden = true;
-    deck.textContent = deckText(b.upper, 0);
+    deck.textContent = phraseText(b.deckAtRest);
     decks.push(deck);
     button.setAttribute('aria-describedby', deck.id);
     place(button, b.rect);
