@@ -62,9 +62,13 @@ PACKAGES=(
     pkg+web:emscripten
     pkg+web:nodejs
     pkg+web:node-qrcode-generator
+    pkg+web:esbuild
     test:googletest
     test:chromium
     test:zbar-tools
+    test:node-acorn
+    test:node-eslint-scope
+    test:node-globals
     test:npm
     test:qt6-wayland
     test:sound-theme-freedesktop

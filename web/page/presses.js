@@ -3,31 +3,42 @@
 
 // What a press of the frame does and what is said of it: a bead button's deck described as
 // the eye sees it, the sentence for the screen reader (say), the modes, and the side
-// buttons' actions (SIDE_ACTIONS). Relies on core (core.js), byId, layout, controls and
-// markedRod (window.js), the texts (texts.js), round (practice.js), newFrame (start.js) and
-// farewell (farewell.js).
+// buttons' actions (SIDE_ACTIONS).
 
-  const spoken = () => byId('spoken');
-  // One sentence for the screen reader, said once: a new paragraph in the live region.
-  function say(sentence) {
-    const line = document.createElement('p');
-    line.textContent = sentence;
-    spoken().replaceChildren(line);
-  }
+import { core } from './core.js';
+import { byId, controls } from './window.js';
+import { applyTurn, fromCore, phraseText } from './practice.js';
+import { farewell } from './farewell.js';
+import { newFrame } from './start.js';
 
-  const isHexadecimal = () => !controls.LabHex.hidden;
+export {
+  spoken, say, undescribed, describeDeck, describeOnceFocusSettles, beadClick,
+  SIDE_ACTIONS,
+};
 
-  // A bead button's description is its deck as it is now, yet a press is told once, in the
-  // sentence said: a screen reader speaks a change of the focused control's description
-  // (Orca does), and a browser tells every change of it. So a description changes only while
-  // the screen reader is elsewhere: once the focus has settled on another control (a focus
-  // lost to the page itself leaves the screen reader where it was). While the button keeps
-  // the focus after a press, it has no description, rather than a deck of before.
-  const undescribed = new Map();  // bead button -> what describes its deck
-  // The deck as the core describes it: as the eye sees it, and whether the task names its rod.
-  function describeDeck(b, deck) {
-    deck.textContent = phraseText(fromCore(core._korvinel_deck(b.command)));
-  }
+const spoken = () => byId('spoken');
+// One sentence for the screen reader, said once: a new paragraph in the live region.
+function say(sentence) {
+  const line = document.createElement('p');
+  line.textContent = sentence;
+  spoken().replaceChildren(line);
+}
+
+const isHexadecimal = () => !controls.LabHex.hidden;
+
+// A bead button's description is its deck as it is now, yet a press is told once, in the
+// sentence said: a screen reader speaks a change of the focused control's description
+// (Orca does), and a browser tells every change of it. So a description changes only while
+// the screen reader is elsewhere: once the focus has settled on another control (a focus
+// lost to the page itself leaves the screen reader where it was). While the button keeps
+// the focus after a press, it has no description, rather than a deck of before.
+const undescribed = new Map();  // bead button -> what describes its deck
+// The deck as the core describes it: as the eye sees it, and whether the task names its rod.
+function describeDeck(b, deck) {
+  deck.textContent = phraseText(fromCore(core._korvinel_deck(b.command)));
+}
+// The decks left undescribed, described once the focus settles elsewhere (set up by page.js).
+function describeOnceFocusSettles() {
   document.addEventListener('focusin', () => setTimeout(() => {
     const focus = document.activeElement;
     if (!focus || focus === document.body || (focus.checkVisibility && !focus.checkVisibility())) return;
@@ -38,34 +49,35 @@
       }
     }
   }));
+}
 
-  // A press of the bead button `b` (the layout's entry), whose deck is described by `deck`.
-  function beadClick(b, deck) {
-    const turn = fromCore(core._korvinel_command_click(b.command));
-    const button = controls[`Command${b.command}`];
-    if (document.activeElement === button) {
-      deck.textContent = '';
-      undescribed.set(button, () => describeDeck(b, deck));
-    } else {
-      describeDeck(b, deck);
-    }
-    applyTurn(turn);
+// A press of the bead button `b` (the layout's entry), whose deck is described by `deck`.
+function beadClick(b, deck) {
+  const turn = fromCore(core._korvinel_command_click(b.command));
+  const button = controls[`Command${b.command}`];
+  if (document.activeElement === button) {
+    deck.textContent = '';
+    undescribed.set(button, () => describeDeck(b, deck));
+  } else {
+    describeDeck(b, deck);
   }
+  applyTurn(turn);
+}
 
-  function modeClick(name) {
-    const button = controls[name];
-    const hadFocus = document.activeElement === button;
-    const turn = fromCore(name === 'ComHex' ? core._korvinel_hex_click() : core._korvinel_base_click());
-    const twin = controls[name === 'ComHex' ? 'ComBase' : 'ComHex'];
-    if (hadFocus && button.hidden && !twin.hidden) twin.focus();
-    applyTurn(turn);
-  }
+function modeClick(name) {
+  const button = controls[name];
+  const hadFocus = document.activeElement === button;
+  const turn = fromCore(name === 'ComHex' ? core._korvinel_hex_click() : core._korvinel_base_click());
+  const twin = controls[name === 'ComHex' ? 'ComBase' : 'ComHex'];
+  if (hadFocus && button.hidden && !twin.hidden) twin.focus();
+  applyTurn(turn);
+}
 
-  const SIDE_ACTIONS = {
-    ComHide: () => applyTurn(fromCore(core._korvinel_hide_click()), { focus: false }),
-    ComView: () => applyTurn(fromCore(core._korvinel_view_click()), { focus: false }),
-    ComHex: () => modeClick('ComHex'),
-    ComBase: () => modeClick('ComBase'),
-    ComReset: () => newFrame(),
-    ComExit: () => farewell(),
-  };
+const SIDE_ACTIONS = {
+  ComHide: () => applyTurn(fromCore(core._korvinel_hide_click()), { focus: false }),
+  ComView: () => applyTurn(fromCore(core._korvinel_view_click()), { focus: false }),
+  ComHex: () => modeClick('ComHex'),
+  ComBase: () => modeClick('ComBase'),
+  ComReset: () => newFrame(),
+  ComExit: () => farewell(),
+};
