@@ -34,7 +34,7 @@
 #include "board_state.h"
 #include "board_view.h"
 #include "layout.h"
-#include "practice.h"
+#include "practice_round.h"
 #include "practice_words.h"
 #include "spoken_feedback.h"
 

@@ -11,7 +11,7 @@
 #include <QWidget>
 
 #include "layout.h"
-#include "practice.h"
+#include "practice_round.h"
 #include "practice_strip.h"
 #include "practice_words.h"
 
