@@ -8,7 +8,9 @@
 #include <string_view>
 #include <vector>
 
-#include "practice.h"
+#include "checking.h"
+#include "practice_round.h"
+#include "task.h"
 #include "translatable.h"
 
 // What the faces say during practice, chosen here so that the desktop and the page say

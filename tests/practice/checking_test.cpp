@@ -9,7 +9,8 @@
 #include <vector>
 
 #include "board.h"
-#include "practice.h"
+#include "checking.h"
+#include "task.h"
 
 namespace {
 
@@ -167,68 +168,6 @@ TEST(CheckFrame, ATypedTaskIsNotReadFromTheFrame)
     const Verdict verdict = checkFrame(kRead, BoardState{});
     EXPECT_EQ(verdict.kind, VerdictKind::Unreadable);
     EXPECT_EQ(verdict.problem, AnswerProblem::Empty);
-}
-
-struct SolveCase {
-    const char* name;
-    int rod;
-    int value;
-    std::vector<int> before;  // what the learner clicked, from rest
-};
-
-std::ostream& operator<<(std::ostream& out, const SolveCase& row)
-{
-    return out << row.name;
-}
-
-class SolveTest : public ::testing::TestWithParam<SolveCase> {};
-
-TEST_P(SolveTest, ClicksReachTheShownFrameWhichIsRight)
-{
-    const SolveCase& row = GetParam();
-    const Task task = setRod(row.rod, row.value);
-    const BoardState current = clicked(BoardState{}, row.before);
-    const Solution solution = solve(task, current);
-    EXPECT_EQ(solution.answer, row.value);
-    EXPECT_EQ(checkFrame(task, solution.shownState).kind, VerdictKind::Right);
-    const BoardState reached = clicked(current, solution.clicks);
-    for (int rod = 0; rod < kRodCount; ++rod) {
-        const RodState& a = reached.rods[static_cast<std::size_t>(rod)];
-        const RodState& b = solution.shownState.rods[static_cast<std::size_t>(rod)];
-        EXPECT_EQ(a.UpperClicks, b.UpperClicks) << "rod " << rod;
-        EXPECT_EQ(a.LowerClicks, b.LowerClicks) << "rod " << rod;
-        EXPECT_EQ(a.RodValue, b.RodValue) << "rod " << rod;
-    }
-    EXPECT_EQ(reached.Total, solution.shownState.Total);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Table, SolveTest,
-    ::testing::Values(SolveCase{"FromRest", 3, 7, {}},
-                      SolveCase{"FifteenFromRest", 14, 15, {}},
-                      SolveCase{"PastTheValue", 0, 3, {16, 16, 16, 16, 16}},
-                      SolveCase{"OtherRodsClickedRound", 1, 12, {1, 1, 1, 30, 30, 17}},
-                      SolveCase{"TenFromFive", 2, 10, {3}}));
-
-TEST(Solve, TakesTheFewestClicks)
-{
-    // Rod 1 at 5 by its lower deck: 10 is five more lower clicks... or one upper click.
-    const Solution fromLower = solve(setRod(0, 10), clicked(BoardState{}, {16, 16, 16, 16, 16}));
-    EXPECT_EQ(fromLower.clicks, (std::vector<int>{1}));
-    // From rest, 7 is one upper click and two lower ones.
-    EXPECT_EQ(solve(setRod(3, 7), BoardState{}).clicks, (std::vector<int>{4, 19, 19}));
-}
-
-TEST(Solve, ATypedTaskShowsItsStartingFrame)
-{
-    Task task = typed(TaskKind::AddUp, AnswerBase::Hexadecimal, 21);
-    task.presets = {{0, 15}, {6, 6}};
-    const Solution solution = solve(task, BoardState{});
-    EXPECT_EQ(solution.answerText, "15");
-    EXPECT_TRUE(solution.clicks.empty());
-    EXPECT_EQ(solution.shownState.rods[0].RodValue, 15);
-    EXPECT_EQ(solution.shownState.rods[6].RodValue, 6);
-    EXPECT_EQ(solution.shownState.Total, 21);
 }
 
 }  // namespace

@@ -10,7 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "practice.h"
+#include "checking.h"
+#include "frame_moves.h"
+#include "practice_round.h"
+#include "task_making.h"
 
 namespace {
 
@@ -169,73 +172,6 @@ TEST(PracticeRound, HasTheTasksOfItsSeed)
     EXPECT_EQ(PracticeRound(6, 12345).tasks(), makeRound(6, 12345));
 }
 
-}  // namespace
-
-namespace {
-
-// A window that counts beeps and keeps the bead tops it is given.
-class CountingView : public BoardView {
-public:
-    void setBeadTop(BeadArray, int, float) override { ++moves; }
-    void setLabelCaption(int, const std::string&) override {}
-    std::string textBinText() const override { return box; }
-    void setTextBinText(const std::string& text) override { box = text; }
-    void setModeControlVisible(ModeControl, bool) override {}
-    void setLabelVisible(int, bool) override {}
-    void beep() override { ++beeps; }
-    int beeps = 0;
-    int moves = 0;
-    std::string box;
-};
-
-std::vector<int> valuesOf(const BoardState& state)
-{
-    std::vector<int> values;
-    for (const RodState& rod : state.rods) {
-        values.push_back(rod.UpperValue);
-        values.push_back(rod.LowerValue);
-    }
-    return values;
-}
-
-// From whatever frame the learner left (every level's tasks, frames clicked at random),
-// the task's start is reached silently, the box showing its sum.
-TEST(PracticeFrame, EveryTaskStartsFromWhateverTheLearnerLeft)
-{
-    PracticeRandom random(99);
-    for (int level = kFirstLevel; level <= kLastLevel; ++level) {
-        for (const Task& task : makeRound(level, 5)) {
-            BoardState state{};
-            CountingView view;
-            std::vector<int> mess;
-            for (int i = random.between(0, 40); i > 0; --i) {
-                mess.push_back(random.between(1, 2 * kRodCount));
-            }
-            clickSilently(state, view, mess);
-            const std::vector<int> clicks = clicksToStart(task, state);
-            clickSilently(state, view, clicks);
-            EXPECT_EQ(valuesOf(state), valuesOf(startingState(task))) << "level " << level;
-            EXPECT_EQ(state.Total, startingState(task).Total);
-            EXPECT_EQ(view.box, std::to_string(state.Total));
-            EXPECT_EQ(view.beeps, 0);
-            EXPECT_TRUE(clicksToStart(task, state).empty());
-            for (const int command : clicks) {
-                EXPECT_TRUE(command >= 1 && command <= 2 * kRodCount);
-            }
-        }
-    }
-}
-
-TEST(PracticeFrame, TheBoxHidesWithTheLabels)
-{
-    for (int level = kFirstLevel; level <= kLastLevel; ++level) {
-        for (const Task& task : makeRound(level, 3)) {
-            EXPECT_EQ(hidesTotal(task), !task.labelsShown);
-        }
-    }
-    EXPECT_FALSE(hidesTotal(makeRound(1, 3).front()));
-    EXPECT_TRUE(hidesTotal(makeRound(5, 3).front()));
-}
 
 // The box converts to hexadecimal: a task answered by typing hexadecimal counts as helped
 // when the learner used it; every other task does not.

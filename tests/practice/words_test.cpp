@@ -9,8 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "practice.h"
+#include "practice_round.h"
 #include "practice_words.h"
+#include "task_making.h"
 
 namespace {
 

@@ -35,7 +35,7 @@
 #include "board_view.h"
 #include "conversation.h"
 #include "layout.h"
-#include "practice.h"
+#include "practice_round.h"
 #include "practice_words.h"
 #include "spoken_feedback.h"
 

@@ -12,7 +12,7 @@
 
 #include "conversation.h"
 #include "layout.h"
-#include "practice.h"
+#include "practice_round.h"
 #include "practice_strip.h"
 #include "practice_words.h"
 

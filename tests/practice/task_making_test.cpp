@@ -11,7 +11,9 @@
 #include <utility>
 #include <vector>
 
-#include "practice.h"
+#include "board_state.h"
+#include "frame_moves.h"
+#include "task_making.h"
 
 namespace {
 
