@@ -17,7 +17,6 @@ import { readyAudioOnPresses } from './page/sound.js';
 import { noteFingerPresses } from './page/window.js';
 import { describeOnceFocusSettles } from './page/presses.js';
 import { closeMenusOnPressOutside, watchFocusBeforeMenus } from './page/menus.js';
-import { listenInTaskDialogs } from './page/tasks.js';
 import { listenForFarewell } from './page/farewell.js';
 import { listenForKeys } from './page/keys.js';
 import { begin } from './page/start.js';
@@ -27,7 +26,6 @@ noteFingerPresses();
 describeOnceFocusSettles();
 watchFocusBeforeMenus();
 closeMenusOnPressOutside();
-listenInTaskDialogs();
 listenForFarewell();
 listenForKeys();
 

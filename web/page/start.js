@@ -12,7 +12,7 @@ import { buildClient, byId, controls, layout, setLayout } from './window.js';
 import { spoken } from './presses.js';
 import { buildMenu } from './menus.js';
 import { applyTurn, endRound, focusTask, fromCore, round, setStripWritten } from './practice.js';
-import { openTasksFromPage, writeTaskDialogs } from './tasks.js';
+import { openTasksFromPage, rewriteTaskDialogs } from './tasks.js';
 import { writeFarewell } from './farewell.js';
 import { fit, refitOnChange } from './fit.js';
 
@@ -45,7 +45,7 @@ function start() {
   setStripWritten(false);  // in this language: written as a round first opens it
   fit();
   writeFarewell();
-  writeTaskDialogs();
+  rewriteTaskDialogs();
   newFrame(focusGiven);
   if (!focusGiven) focusOnceLoaded();
   openTasksFromPage();

@@ -8,7 +8,6 @@
 // editor's list, reads every field and writes and reads every code: this part hands it what
 // was typed and shows what it says.
 
-import qrcode from 'qrcode-generator';
 import { accessKey, caption, fontFamilies, showCaption, spokenCaption, tr, translation } from './texts.js';
 import { core, whenReady, withGiven } from './core.js';
 import { byId, layout } from './window.js';
@@ -17,7 +16,7 @@ import { fromCore, joined, listStarted, phraseText } from './practice.js';
 import { focusGiven } from './start.js';
 
 export {
-  writeTaskDialogs, openEditor, copyText, openOpenBox, openTasksFromPage, listenInTaskDialogs,
+  rewriteTaskDialogs, openEditor, copyText, openOpenBox, openTasksFromPage,
 };
 
 const teacherCaption = (name) => tr('Practice', layout.teacherTasks.captions[name]);
@@ -46,6 +45,20 @@ function captioned(id, text) {
   const words = document.createElement('span');
   button.replaceChildren(words);
   caption(button, words, text);
+}
+
+// The dialogs, with their keys and buttons, written as one of them first opens (which the
+// page's first click never waits for), and again at each start once they have been
+// (rewriteTaskDialogs: the page anew, perhaps in another language).
+let dialogsWritten = false;
+function writeTaskDialogsOnce() {
+  if (dialogsWritten) return;
+  dialogsWritten = true;
+  listenInTaskDialogs();
+  writeTaskDialogs();
+}
+function rewriteTaskDialogs() {
+  if (dialogsWritten) writeTaskDialogs();
 }
 
 // The dialogs' words in the learner's language, and the kinds of task; the dialogs closed
@@ -185,6 +198,7 @@ function showListButtons() {
 }
 
 function openEditor() {
+  writeTaskDialogsOnce();
   whenReady(() => {
     const editor = byId('task-editor');
     if (editor.open) return;
@@ -266,10 +280,11 @@ function openShareBox() {
   byId('share-code').focus();
 }
 
-// The link as a QR code (Debian's qrcode-generator, built into the page), each module 8
-// pixels with the four modules of margin a reader needs; the page shows it large enough to
-// be read from across a classroom.
-function drawQrCode(link) {
+// The link as a QR code (Debian's qrcode-generator, built into the page, its code run as the
+// share box first opens), each module 8 pixels with the four modules of margin a reader
+// needs; the page shows it large enough to be read from across a classroom.
+async function drawQrCode(link) {
+  const { default: qrcode } = await import('qrcode-generator');
   qrcode.stringToBytes = qrcode.stringToBytesFuncs['UTF-8'];
   const code = qrcode(0, 'M');
   code.addData(link, 'Byte');
@@ -338,6 +353,7 @@ function savePage() {
 
 // ---- The open box, and the list a page opens with ----
 function openOpenBox({ text = '', problem = null } = {}) {
+  writeTaskDialogsOnce();
   const box = byId('open-tasks');
   if (box.open) return;
   byId('open-code').value = text;
@@ -413,7 +429,7 @@ const offered = (id) => byId(id).getAttribute('aria-disabled') !== 'true';
 const onPress = (id, action) => byId(id).addEventListener('click', () => {
   if (offered(id)) whenReady(action);
 });
-// The dialogs' keys and buttons (set up by page.js).
+// The dialogs' keys and buttons (set up as they are first written).
 function listenInTaskDialogs() {
   for (const id of TASK_DIALOGS) {
     const dialog = byId(id);
