@@ -121,8 +121,10 @@ def page_script(source, core, qrcode):
                                   env={**os.environ, "NODE_PATH": outside})
         except FileNotFoundError:
             sys.exit("make_page.py: esbuild is missing: install Debian's package esbuild (./build.sh web does)")
-    if made.returncode != 0 or made.stderr.strip():
+    if made.returncode != 0:
         sys.exit(f"make_page.py: esbuild could not join the page's script:\n{made.stderr}")
+    # A warning (a later esbuild may have new ones) is shown, and stops nothing.
+    sys.stderr.write(made.stderr)
     return header + '"use strict";\n' + made.stdout
 
 
