@@ -72,6 +72,7 @@ class Session:
         self.processes = []  # (name, Popen), stopped in reverse order
         self.app = None
         self.app_process = None
+        self.window = None  # the program's X window, once it shows
         self.env = dict(os.environ)
         self.env.pop("QT_QPA_PLATFORM", None)
         self.env.pop("WAYLAND_DISPLAY", None)
@@ -83,6 +84,7 @@ class Session:
         self._events = []
         self._listener = None
         self.keyboard = None  # the X server's keyboard map, once it runs
+        self._activation_unheard = False  # the program's window took the keyboard unheard
         self._map_changed = False  # since the last text typed
 
     # -- services ---------------------------------------------------------------
@@ -218,12 +220,32 @@ class Session:
         env = dict(self.env)
         env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
         env["QT_ACCESSIBILITY"] = "1"
+        self.clear_events()
         self.app_process = subprocess.Popen([self.program], env=env, stdout=subprocess.DEVNULL,
                                             stderr=subprocess.PIPE, text=True)
         self.window = self.wait_for_new_window(set())
         self.app = self.wait(lambda: self._find_app(), "the program on the AT-SPI bus")
+        self._activation_unheard = self._active_unheard()
         self.clear_events()
         return self.app
+
+    def _program_active(self):
+        """Whether one of the program's windows says it is the active one."""
+        for i in range(self.app.get_child_count()):
+            top = self.app.get_child_at_index(i)
+            if top is not None and top.get_state_set().contains(self.Atspi.StateType.ACTIVE):
+                return True
+        return False
+
+    def _active_unheard(self):
+        """Whether the program's window is active without the bus having heard it become so:
+        shown, it takes the keyboard itself (there is no window manager), which may come before
+        its accessibility is up to say so. (A window that says it is active has sent its
+        window:activate before that answer, if at all.)"""
+        if not self._program_active():
+            return False
+        self.pump()
+        return not [e for e in self._events if e[0] == "window:activate"]
 
     def stop_program(self):
         process, self.app_process = self.app_process, None
@@ -286,7 +308,15 @@ class Session:
         return self.wait(new, f"a new window named '{name}'")
 
     def focus_window(self, window):
-        """Gives the window the keyboard, as a window manager would."""
+        """Gives the window the keyboard, as a window manager would. The program's window that
+        took the keyboard before the bus could hear it is first left for the root window, until
+        it says so, and then given the keyboard: the bus, and a screen reader on it, hear the
+        window become active as on a desktop where it opens."""
+        if window == self.window and self._activation_unheard:
+            self._activation_unheard = False
+            root = self._xdotool("search", "--maxdepth", "0", "--name", "").split()[0]
+            self._xdotool("windowfocus", "--sync", root)
+            self.wait(lambda: not self._program_active(), "the program's window to let the keyboard go")
         self._xdotool("windowfocus", "--sync", window)
 
     def key(self, *keys):
