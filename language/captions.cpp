@@ -124,11 +124,7 @@ CaptionForm captionForm(std::string_view caption)
         }
     }
     form.spoken = withoutMarks(withBlanksForBreaks(withoutBracketedKeys(caption)));
-    std::string words;
-    for (const std::string& part : form.shown) {
-        words += part;
-    }
-    form.saidApart = form.spoken != withBlanksForBreaks(words);
+    form.saidApart = form.spoken != withoutMarks(withBlanksForBreaks(std::string(caption)));
     return form;
 }
 

@@ -22,8 +22,8 @@ struct CaptionForm {
     // without a Latin key bracketed after the words ("(&H)", "（&H）", as Chinese and
     // Japanese captions carry their keys) and the blanks before it, a line break as a blank.
     std::string spoken;
-    // Whether `spoken` is other than the words shown (line breaks as blanks): where a
-    // bracketed key is left out, a face names the control by `spoken` apart from its words.
+    // Whether `spoken` leaves out a bracketed key, so that a face names the control by
+    // `spoken` apart from the words it shows.
     bool saidApart = false;
 };
 

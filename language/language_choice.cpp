@@ -33,7 +33,7 @@ std::optional<std::string> ruled(std::string_view language, std::string_view sub
         return std::string(kSourceLanguage);
     }
     if (language == kChinese) {
-        const bool traditional = std::ranges::find(kTraditionalMarks, subtag) != kTraditionalMarks.end();
+        const bool traditional = std::find(kTraditionalMarks.begin(), kTraditionalMarks.end(), subtag) != kTraditionalMarks.end();
         const std::string_view variant = traditional ? kTraditionalChinese : kSimplifiedChinese;
         if (isTranslated(variant)) {
             return std::string(variant);
@@ -81,7 +81,7 @@ std::string upperCase(std::string_view text)
 LanguageChoices languageChoices(const std::vector<std::string>& translated)
 {
     std::vector<std::string> sorted = translated;
-    std::ranges::sort(sorted);
+    std::sort(sorted.begin(), sorted.end());
     // Each language, and the subtags that may change what it is given: its translations'
     // territories, and for Chinese the marks of traditional letters.
     std::map<std::string, std::set<std::string>, std::less<>> subtags{{std::string(kSourceLanguage), {}}};

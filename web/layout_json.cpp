@@ -7,6 +7,8 @@
 
 #include "board.h"
 #include "board_state.h"
+#include "json_writer.h"
+#include "language_json.h"
 #include "layout.h"
 #include "letter_faces.h"
 #include "page_texts.h"
@@ -17,115 +19,6 @@
 #include "teacher_tasks.h"
 
 namespace {
-
-class Json {
-public:
-    Json& raw(std::string_view text)
-    {
-        m_text += text;
-        return *this;
-    }
-    Json& key(std::string_view name)
-    {
-        comma();
-        string(name);
-        m_text += ':';
-        m_first = true;
-        return *this;
-    }
-    Json& value(int number)
-    {
-        comma();
-        m_text += std::to_string(number);
-        return *this;
-    }
-    Json& value(bool flag)
-    {
-        comma();
-        m_text += flag ? "true" : "false";
-        return *this;
-    }
-    Json& value(std::string_view text)
-    {
-        comma();
-        string(text);
-        return *this;
-    }
-    Json& open(char bracket)
-    {
-        comma();
-        m_text += bracket;
-        m_first = true;
-        return *this;
-    }
-    Json& close(char bracket)
-    {
-        m_text += bracket;
-        m_first = false;
-        return *this;
-    }
-    Json& rect(const TwipRect& r)
-    {
-        return open('[').value(px(r.left)).value(px(r.top)).value(px(r.width)).value(px(r.height)).close(']');
-    }
-    Json& colour(Colour c)
-    {
-        // System colours as CSS names them, so that they follow the learner's colour scheme.
-        switch (c) {
-        case kWindowBackground:
-            return value(std::string_view("Canvas"));
-        case kWindowText:
-            return value(std::string_view("CanvasText"));
-        case kButtonFace:
-            return value(std::string_view("ButtonFace"));
-        case kButtonText:
-            return value(std::string_view("ButtonText"));
-        default: {
-            // &H00BBGGRR& as #rrggbb.
-            static constexpr char kDigits[] = "0123456789abcdef";
-            std::string hex = "#";
-            for (const unsigned shift : {0u, 8u, 16u}) {
-                hex += kDigits[(c >> (shift + 4)) & 0xFu];
-                hex += kDigits[(c >> shift) & 0xFu];
-            }
-            return value(std::string_view(hex));
-        }
-        }
-    }
-    Json& font(const FontStyle& f)
-    {
-        return open('{').key("family").value(f.family).key("px").value(f.pixelSize).key("bold").value(f.bold)
-            .key("italic").value(f.italic).close('}');
-    }
-    const std::string& text() const { return m_text; }
-
-private:
-    void comma()
-    {
-        if (!m_first) {
-            m_text += ',';
-        }
-        m_first = false;
-    }
-    void string(std::string_view text)
-    {
-        m_text += '"';
-        for (const char c : text) {
-            if (c == '"' || c == '\\') {
-                m_text += '\\';
-                m_text += c;
-            } else if (c == '\n') {
-                m_text += "\\n";
-            } else {
-                m_text += c;
-            }
-        }
-        m_text += '"';
-    }
-
-    std::string m_text;
-    bool m_first = true;
-};
 
 constexpr std::string_view stripControlName(StripControl control)
 {
@@ -220,7 +113,7 @@ void teacherTasksJson(Json& j)
 
 } // namespace
 
-std::string layoutJson()
+std::string layoutJson(const PageLanguages& languages)
 {
     Json j;
     j.open('{');
@@ -308,6 +201,7 @@ std::string layoutJson()
         j.close('}');
     }
     j.close('}');
+    languageJson(j, languages);
     j.key("title").value(kWindowCaption).key("applicationTitle").value(kApplicationTitle);
     j.key("farewell").value(kFarewell).key("ok").value(kFarewellOk).key("ended").value(kEnded);
     j.key("startAgain").value(kStartAgain);

@@ -72,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
         // "&&" is an "&" shown; a last "&" is shown and not said.
         CaptionCase{"Ampersand", "Rock && &Roll", "R", {"Rock & ", "R", "oll"}, "Rock & Roll", false},
         CaptionCase{"AmpersandThenKey", "&&&x", "x", {"&", "x", ""}, "&x", false},
-        CaptionCase{"AmpersandLast", "Save &", "", {"Save &"}, "Save ", true},
+        CaptionCase{"AmpersandLast", "Save &", "", {"Save &"}, "Save ", false},
         CaptionCase{"TwoKeys", "&a&b", "a", {"", "a", "", "b", ""}, "ab", false},
         CaptionCase{"NoKey", "OK", "", {"OK"}, "OK", false},
         CaptionCase{"Empty", "", "", {""}, "", false}));
