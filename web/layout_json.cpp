@@ -10,6 +10,7 @@
 #include "board_state.h"
 #include "frame_words.h"
 #include "json_writer.h"
+#include "language_json.h"
 #include "layout.h"
 #include "letter_faces.h"
 #include "page_texts.h"
@@ -114,7 +115,7 @@ void teacherTasksJson(JsonWriter& j)
 
 } // namespace
 
-std::string layoutJson()
+std::string layoutJson(const PageLanguages& languages)
 {
     JsonWriter j;
     j.open('{');
@@ -203,6 +204,7 @@ std::string layoutJson()
         j.close('}');
     }
     j.close('}');
+    languageJson(j, languages);
     j.key("title").value(kWindowCaption).key("applicationTitle").value(kApplicationTitle);
     j.key("farewell").value(kFarewell).key("ok").value(kFarewellOk).key("ended").value(kEnded);
     j.key("startAgain").value(kStartAgain);

@@ -33,20 +33,8 @@ import xml.etree.ElementTree as ET
 import zlib
 from pathlib import Path
 
-# Qt Linguist's plural rules, by the number of forms a language's .ts file has and the
-# page's name for the rule (page/texts.js: PLURAL_RULES).
-PLURAL_RULES = {
-    "one": 1, "english": 2, "french": 2, "russian": 3, "arabic": 6,
-}
-LANGUAGE_RULES = {
-    "ar": "arabic", "bn": "english", "de": "english", "es": "english", "fa": "one",
-    "fr": "french", "hi": "english", "id": "one", "ja": "one", "ko": "one",
-    "pt_BR": "french", "ru": "russian", "th": "one", "tr": "one", "ur": "english",
-    "vi": "one", "zh_CN": "one", "zh_TW": "one",
-}
-
-
 def texts_of(ts_file):
+    """(the language, {"dir", "texts": by key}, the numbers of plural forms its texts have)."""
     root = ET.parse(ts_file).getroot()
     language = root.get("language")
     texts = {}
@@ -70,12 +58,24 @@ def texts_of(ts_file):
                 texts[key] = forms
             else:
                 texts[key] = translation.text or ""
-    rule = LANGUAGE_RULES.get(language)
-    if rule is None:
-        sys.exit(f"make_page.py: {ts_file}: no plural rule known for {language}: add it to LANGUAGE_RULES")
-    if forms_seen and forms_seen != {PLURAL_RULES[rule]}:
-        sys.exit(f"make_page.py: {ts_file}: {sorted(forms_seen)} plural forms, the {rule} rule has {PLURAL_RULES[rule]}")
-    return language, {"dir": direction, "plural": rule, "texts": texts}
+    return language, {"dir": direction, "texts": texts}, forms_seen
+
+
+def layout_of(tool, languages, texts):
+    """The layout's JSON from the core's tool, which is given the translations and every text
+    (each ended by a NUL) to read the captions of."""
+    if any("\0" in text for text in texts):
+        sys.exit("make_page.py: a translation holds a NUL")
+    made = subprocess.run(tool + sorted(languages), input="".join(text + "\0" for text in sorted(texts)).encode(),
+                          capture_output=True, timeout=120)
+    if made.returncode != 0:
+        sys.exit(f"make_page.py: the layout's tool failed:\n{made.stderr.decode(errors='replace')}")
+    return json.loads(made.stdout)
+
+
+def with_captions(texts, captions):
+    """The caption forms of `texts` (a list by key) that `captions` (by text) has, by index."""
+    return {str(index): captions[text] for index, text in enumerate(texts) if isinstance(text, str) and text in captions}
 
 
 def png_of_xpm(xpm_file):
@@ -210,14 +210,29 @@ def main():
     args = parser.parse_args()
     source = Path(args.source)
 
-    # Every language's texts by one list of keys, written once: {"keys": [...], "languages":
-    # {language: {"dir", "plural", "texts": [the translation of each key, or null]}}}.
-    languages = dict(texts_of(ts) for ts in sorted(args.ts_files))
+    # Every language's texts by one list of keys, written once: {"keys": [...], "captions":
+    # {index of a key: the caption form of its source}, "languages": {language: {"dir",
+    # "texts": [the translation of each key, or null], "captions": {index: the caption form
+    # of its translation}}}}. The core's tool reads the captions (a form for each text that
+    # has one: language/captions.h) and gives the plural rules (layout.plurals), whose numbers
+    # of forms each translation's texts must have.
+    read = {ts: texts_of(ts) for ts in sorted(args.ts_files)}
+    languages = {language: texts for language, texts, _ in read.values()}
     keys = sorted({key for language in languages.values() for key in language["texts"]})
+    sources = [key.split("\u0004")[1] for key in keys]
+    every_text = set(sources)
+    for language in languages.values():
+        for text in language["texts"].values():
+            every_text.update(text if isinstance(text, list) else [text])
+    layout = layout_of(args.layout_tool, languages, every_text)
+    captions = layout.pop("captions")
+    for ts, (language, _, forms_seen) in read.items():
+        forms = layout["plurals"][language]["forms"]
+        if forms_seen and forms_seen != {forms}:
+            sys.exit(f"make_page.py: {ts}: {sorted(forms_seen)} plural forms, {language}'s rule has {forms}")
     for language in languages.values():
         language["texts"] = [language["texts"].get(key) for key in keys]
-    made = subprocess.run(args.layout_tool, check=True, capture_output=True, timeout=120)
-    layout = json.loads(made.stdout)
+        language["captions"] = with_captions(language["texts"], captions)
     script = inline_safe(page_script(source, Path(args.core).read_text(), qrcode_library(args.qrcode)),
                          "the page's script")
     unpack = inline_safe((source / "unpack.js").read_text(), "unpack.js")
@@ -250,7 +265,8 @@ def main():
     # The template of the page's file goes into the page's data, which is the text of a script
     # element and so none of the template.
     template = page_template(page)
-    data = json.dumps({"layout": layout, "texts": {"keys": keys, "languages": languages}, "page": template},
+    data = json.dumps({"layout": layout, "texts": {"keys": keys, "captions": with_captions(sources, captions),
+                                                   "languages": languages}, "page": template},
                       ensure_ascii=False, separators=(",", ":"), sort_keys=True)
     page = page.replace("{{DATA}}", packed(data.encode()))
     # A browser reads a script's text back as written (textContent), but for a carriage return

@@ -48,6 +48,20 @@ for (const [locale, chosen] of PREFERRED) {
   });
 }
 
+// An address may name a language, or any word: one the table of languages gives nothing
+// for is English, also a name every object of the page's script has.
+const FIXED = [['zh_hant', 'zh-TW'], ['PT', 'pt-BR'], ['sw', 'en'], ['constructor', 'en'], ['toString', 'en']];
+for (const [fixed, chosen] of FIXED) {
+  test(`an address with #lang=${fixed} gets ${chosen}`, async () => {
+    const s = await open(browser, { hash: `#lang=${fixed}` });
+    try {
+      assert.equal(await s.page.evaluate(() => document.documentElement.lang), chosen);
+    } finally {
+      await s.context.close();
+    }
+  });
+}
+
 // Every caption inside its control, every letter from a face the page names, the names a
 // screen reader says free of access-key marks, the frame where English has it.
 const layoutOf = (s) => s.page.evaluate(() => {

@@ -8,8 +8,8 @@
 #include <utility>
 
 #include <QCoreApplication>
-#include <QRegularExpression>
 
+#include "captions.h"
 #include "translations.h"
 
 namespace {
@@ -65,17 +65,9 @@ QString translatedText(const char* context, std::string_view english)
     return QCoreApplication::translate(context, std::string(english).c_str());
 }
 
-QString spokenCaption(QString caption)
+QString spokenCaption(const QString& caption)
 {
-    // Chinese and Japanese captions carry their access key as a Latin letter in brackets
-    // after the words ("隐藏答案(&H)"): a screen reader says the words alone.
-    static const QRegularExpression bracketedKey(QStringLiteral("\\s*[(\uFF08]&[^&()\uFF08\uFF09][)\uFF09]"));
-    caption.remove(bracketedKey);
-    caption.replace(QLatin1Char('\n'), QLatin1Char(' '));
-    for (qsizetype i = caption.indexOf(QLatin1Char('&')); i >= 0; i = caption.indexOf(QLatin1Char('&'), i + 1)) {
-        caption.remove(i, 1);  // "&&" leaves one "&"
-    }
-    return caption;
+    return toQString(::spokenCaption(caption.toStdString()));
 }
 
 QString translatedPhrase(const Phrase& phrase)

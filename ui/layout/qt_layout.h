@@ -38,8 +38,9 @@ QString toQString(std::string_view text);
 // ("Form1", "Shell"), as marked in layout.h.
 QString translatedText(const char* context, std::string_view english);
 
-// A caption as a screen reader should say it: without its access-key mark or line break.
-QString spokenCaption(QString caption);
+// A caption as a screen reader should say it, as the core reads it (language/captions.h):
+// without its access-key mark, a Latin key bracketed after its words, or line break.
+QString spokenCaption(const QString& caption);
 
 // A phrase of the core in the learner's language: its text translated in its context, with
 // its disambiguation (its count choosing the plural form and filling %n), then %1, %2 ...

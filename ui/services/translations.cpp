@@ -4,7 +4,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QFileInfo>
 #include <QFont>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -12,10 +11,12 @@
 #include <QTranslator>
 
 #include <algorithm>
-#include <array>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
+#include "language_choice.h"
 #include "letter_faces.h"
 
 namespace {
@@ -28,21 +29,12 @@ const QString kResourceDir = QStringLiteral(":/i18n");
 //: "RTL" for a language written from right to left (Arabic), "LTR" for every other language
 [[maybe_unused]] constexpr const char* kLayoutDirection = QT_TRANSLATE_NOOP("QGuiApplication", "QT_LAYOUT_DIRECTION");
 
-// Chinese written in traditional letters, by script or by territory; any other Chinese is
-// written in simplified letters (mainland China, Singapore).
-constexpr std::array<const char*, 4> kTraditionalChinese{"HANT", "TW", "HK", "MO"};
-
 QString g_language;                 // the language installed last, empty for English
 std::optional<QFont> g_desktopFont; // the application's font before any language's faces
 
 QString ownFile(const QString& language)
 {
     return QStringLiteral("korvinel_%1.qm").arg(language);
-}
-
-bool isTranslated(const QString& language)
-{
-    return QFileInfo::exists(kResourceDir + QLatin1Char('/') + ownFile(language));
 }
 
 // The translators installed last, to be replaced by the next installTranslations().
@@ -71,43 +63,16 @@ QStringList translatedLanguages()
 
 QString chooseLanguage(const QStringList& uiLanguages)
 {
-    for (QString wanted : uiLanguages) {
-        wanted.replace(QLatin1Char('-'), QLatin1Char('_'));
-        wanted = wanted.section(QLatin1Char('.'), 0, 0).section(QLatin1Char('@'), 0, 0);  // de_DE.UTF-8@euro
-        if (wanted == QLatin1String("C") || wanted == QLatin1String("POSIX")) {
-            return {};
-        }
-        const QString language = wanted.section(QLatin1Char('_'), 0, 0).toLower();
-        if (language == QLatin1String("en")) {
-            return {};
-        }
-        const QString territory = wanted.section(QLatin1Char('_'), -1).toUpper();
-        if (language == QLatin1String("zh")) {
-            bool traditional = false;
-            for (const QString& subtag : wanted.split(QLatin1Char('_')).mid(1)) {
-                for (const char* mark : kTraditionalChinese) {
-                    traditional = traditional || subtag.toUpper() == QLatin1String(mark);
-                }
-            }
-            const QString variant = QLatin1String(traditional ? "zh_TW" : "zh_CN");
-            if (isTranslated(variant)) {
-                return variant;
-            }
-        }
-        const QString withTerritory = language + QLatin1Char('_') + territory;
-        if (wanted.contains(QLatin1Char('_')) && isTranslated(withTerritory)) {
-            return withTerritory;
-        }
-        if (isTranslated(language)) {
-            return language;
-        }
-        for (const QString& available : translatedLanguages()) {
-            if (available.startsWith(language + QLatin1Char('_'))) {
-                return available;
-            }
-        }
+    std::vector<std::string> preferred;
+    for (const QString& wanted : uiLanguages) {
+        preferred.push_back(wanted.toStdString());
     }
-    return {};
+    std::vector<std::string> translated;
+    for (const QString& language : translatedLanguages()) {
+        translated.push_back(language.toStdString());
+    }
+    const std::string chosen = ::chooseLanguage(preferred, languageChoices(translated));
+    return chosen == kSourceLanguage ? QString() : QString::fromStdString(chosen);
 }
 
 namespace {

@@ -14,11 +14,10 @@
 QStringList translatedLanguages();
 
 // The first of the user's languages (in the form of QLocale::uiLanguages(), most wanted
-// first, "de-DE" or "de_DE") that Korvinel speaks: a translation for the language and
-// territory, else for the language alone, else another territory's translation of the
-// language ("pt" finds "pt_BR"). English, "C" or "POSIX" ends the search with English (an
-// empty result); a language without a translation is passed over. Chinese in traditional
-// letters ("zh-Hant", "zh-TW", "zh-HK", "zh-MO") finds "zh_TW", any other Chinese "zh_CN".
+// first, "de-DE" or "de_DE") that Korvinel speaks, as the core chooses among
+// translatedLanguages() (language/language_choice.h: "pt" finds "pt_BR", "zh-HK" finds
+// "zh_TW"; a language without a translation is passed over); empty for English, which
+// English, "C" or "POSIX" choose, as does a list without a language Korvinel speaks.
 QString chooseLanguage(const QStringList& uiLanguages);
 
 // Installs the translations of chooseLanguage(uiLanguages) into the application in place

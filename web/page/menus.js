@@ -6,7 +6,7 @@
 // their keys, a press outside an open menu, and where the focus goes back to
 // (focusBeforeMenu).
 
-import { accessKey, applyFont, caption, showCaption, spokenCaption, tr, translation } from './texts.js';
+import { accessKey, applyFont, caption, saidApart, showCaption, spokenCaption, tr, translation } from './texts.js';
 import { byId, controls, layout } from './window.js';
 import { round, startRound, stopPractising } from './practice.js';
 import { openEditor, openOpenBox } from './tasks.js';
@@ -44,7 +44,7 @@ function menuItem(role, words, key) {
   text.className = 'words';
   showCaption(text, words);
   item.accessKeyLetter = accessKey(words);
-  if (spokenCaption(words) !== words.replace(/&(&?)/g, '$1')) item.setAttribute('aria-label', spokenCaption(words));
+  if (saidApart(words)) item.setAttribute('aria-label', spokenCaption(words));
   item.append(mark, text);
   if (key) {
     item.setAttribute('aria-keyshortcuts', key);

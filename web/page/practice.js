@@ -6,7 +6,7 @@
 // ends a round, a level's or a teacher's list, whose strip also shows the list's title and,
 // at its end, the result line and Copy Result.
 
-import { applyFont, arg, caption, spokenCaption, tr, translation } from './texts.js';
+import { applyFont, arg, caption, saidApart, spokenCaption, tr, translation } from './texts.js';
 import { core, whenReady } from './core.js';
 import { byId, controls, decks, layout, markedRod, numberBox, place, setMarkedRod, svg } from './window.js';
 import { describeDeck, say, undescribed } from './presses.js';
@@ -98,7 +98,7 @@ function buildStrip() {
   box.id = 'answer';
   // Named by its label; by the label's words alone where the caption brackets a Latin key.
   const labelText = tr('Practice', p.strip.controls.AnswerLabel.caption);
-  if (spokenCaption(labelText) !== labelText.replace(/&(&?)/g, '$1')) box.setAttribute('aria-label', spokenCaption(labelText));
+  if (saidApart(labelText)) box.setAttribute('aria-label', spokenCaption(labelText));
   if (label.accessKeyLetter) box.setAttribute('aria-keyshortcuts', `Alt+${label.accessKeyLetter.toUpperCase()}`);
   applyFont(box, layout.fonts.textBin, false);
   box.addEventListener('keydown', (event) => {

@@ -35,7 +35,7 @@ function newFrame(focus = true) {
 
 function start() {
   const chosen = chooseLanguage();
-  setLanguage(chosen, LANGUAGES[chosen] || { dir: 'ltr', plural: 'english', texts: {} });
+  setLanguage(chosen, LANGUAGES[chosen] || { dir: 'ltr', texts: [], captions: {} });
   document.documentElement.lang = language.replace('_', '-');
   document.documentElement.dir = translation.dir;
   document.title = layout.title;
@@ -75,7 +75,7 @@ function focusOnceLoaded() {
 // instantiated once it has (startCore: core.js).
 function begin(data) {
   setLayout(data.layout);
-  setTexts(data.texts.languages, new Map(data.texts.keys.map((key, index) => [key, index])));
+  setTexts(data.texts);
   refitOnChange();
   window.addEventListener('hashchange', start);
   start();

@@ -8,7 +8,7 @@
 // editor's list, reads every field and writes and reads every code: this part hands it what
 // was typed and shows what it says.
 
-import { accessKey, caption, fontFamilies, showCaption, spokenCaption, tr, translation } from './texts.js';
+import { accessKey, caption, fontFamilies, saidApart, showCaption, spokenCaption, tr, translation } from './texts.js';
 import { core, whenReady, withGiven } from './core.js';
 import { byId, layout } from './window.js';
 import { focusBeforeMenus } from './menus.js';
@@ -31,8 +31,7 @@ let savedAddress = ''; // the address of the last page saved, given back when th
 // (by the words alone where the caption brackets a Latin key) and takes the key.
 function labelled(labelId, control, text) {
   showCaption(byId(labelId), text);
-  const words = spokenCaption(text);
-  if (words !== text.replace(/&(&?)/g, '$1')) control.setAttribute('aria-label', words);
+  if (saidApart(text)) control.setAttribute('aria-label', spokenCaption(text));
   else control.removeAttribute('aria-label');
   control.accessKeyLetter = accessKey(text);
   if (control.accessKeyLetter) control.setAttribute('aria-keyshortcuts', `Alt+${control.accessKeyLetter.toUpperCase()}`);

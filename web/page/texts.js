@@ -2,115 +2,102 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The learner's language and its texts: the language chosen (from the address or the
-// browser's), a text translated with Qt Linguist's plural rules, %1 filled in, a caption's
+// browser's), a text translated in the plural form its count takes, %1 filled in, a caption's
 // access key and the caption as it is shown and heard, and the faces and sizes words show in.
+// The rules of each are the core's (language/), which the page's data carries as tables
+// (the layout's languageChoice, plurals, and the caption form of each text).
 
 import { layout } from './window.js';
 
 export {
-  LANGUAGES, KEYS, setTexts, chooseLanguage, language, translation, setLanguage, tr, arg, accessKey,
-  spokenCaption, showCaption, caption, fontFamilies, applyFont,
+  LANGUAGES, setTexts, chooseLanguage, language, translation, setLanguage, tr, arg, accessKey,
+  spokenCaption, saidApart, showCaption, caption, fontFamilies, applyFont,
 };
 
 // Every language's texts, each an array by the index of its key (context, source and
-// comment joined by U+0004) in one list of keys (set from the page's data at the start).
+// comment joined by U+0004) in one list of keys, with the caption forms of those that have
+// one by the same index, the sources' too (set from the page's data at the start).
 let LANGUAGES = {};
 let KEYS = new Map();
-function setTexts(languages, keys) {
-  LANGUAGES = languages;
-  KEYS = keys;
+let SOURCE_CAPTIONS = new Map();
+function setTexts(texts) {
+  LANGUAGES = texts.languages;
+  KEYS = new Map(texts.keys.map((key, index) => [key, index]));
+  SOURCE_CAPTIONS = new Map(Object.entries(texts.captions).map(([index, form]) => [texts.keys[index].split('\u0004')[1], form]));
 }
-
-// Qt Linguist's plural rules: which of a text's forms a count takes.
-const PLURAL_RULES = {
-  one: () => 0,
-  english: (n) => (n === 1 ? 0 : 1),
-  french: (n) => (n <= 1 ? 0 : 1),
-  russian: (n) => (n % 10 === 1 && n % 100 !== 11 ? 0
-    : n % 10 >= 2 && n % 10 <= 4 && (n % 100 < 10 || n % 100 > 19) ? 1 : 2),
-  arabic: (n) => (n === 0 ? 0 : n === 1 ? 1 : n === 2 ? 2
-    : n % 100 >= 3 && n % 100 <= 10 ? 3 : n % 100 !== 0 ? 4 : 5),
-};
 
 // Faces with the widths of the layout's faces, where those are missing.
 const LATIN_TWINS = {
   'Liberation Sans': ['Arimo', 'Arial', 'Helvetica'],
   'Liberation Serif': ['Tinos', 'Times New Roman', 'Times'],
 };
-const TRADITIONAL_CHINESE = ['HANT', 'TW', 'HK', 'MO'];
 
-// The language: one fixed in the address (#lang=ar), else the browser's first preferred
-// language that has a translation; English where none has.
+// The language: one fixed in the address (#lang=ar), else the first of the browser's
+// preferred languages that the core's table gives a language for, looked up as the core's
+// chooseLanguage does (language/language_choice.h): by its language with each subtag in
+// turn, then by its language alone; English where it gives none.
 function chooseLanguage() {
   const fixed = /(?:^#|[#&])lang=([A-Za-z_-]+)/.exec(location.hash);
   const wanted = fixed ? [fixed[1]] : (navigator.languages && navigator.languages.length
     ? navigator.languages : [navigator.language || 'en']);
+  const choices = new Map(Object.entries(layout.languageChoice));
   for (const tag of wanted) {
-    const parts = tag.replace(/-/g, '_').split('_');
-    const language = parts[0].toLowerCase();
-    if (language === 'en') return 'en';
-    if (language === 'zh') {
-      const traditional = parts.slice(1).some((p) => TRADITIONAL_CHINESE.includes(p.toUpperCase()));
-      const variant = traditional ? 'zh_TW' : 'zh_CN';
-      if (LANGUAGES[variant]) return variant;
+    const [first, ...subtags] = tag.split(/[-_]/);
+    const language = first.toLowerCase();
+    for (const looked of [...subtags.map((subtag) => `${language}_${subtag.toUpperCase()}`), language]) {
+      if (choices.has(looked)) return choices.get(looked);
     }
-    const withTerritory = parts.length > 1 ? `${language}_${parts[parts.length - 1].toUpperCase()}` : '';
-    if (withTerritory && LANGUAGES[withTerritory]) return withTerritory;
-    if (LANGUAGES[language]) return language;
-    const any = Object.keys(LANGUAGES).find((k) => k.startsWith(`${language}_`));
-    if (any) return any;
   }
   return 'en';
 }
 
 let language = 'en';
-let translation = { dir: 'ltr', plural: 'english', texts: {} };
+let translation = { dir: 'ltr', texts: [], captions: {} };
+let captions = new Map();  // the caption form of each text of the language and the sources, by text
 function setLanguage(chosen, itsTexts) {
   language = chosen;
   translation = itsTexts;
+  captions = new Map(SOURCE_CAPTIONS);
+  for (const [index, form] of Object.entries(translation.captions)) captions.set(translation.texts[index], form);
 }
 
-// A text in the learner's language; `count` chooses the plural form and fills %n.
+// A text in the learner's language; `count` chooses the plural form, by the table of the
+// language's rule (a count past the table's end as 100 + count % 100: pluralTableIndex in
+// language/plural_rules.h), and fills %n.
 function tr(context, source, comment, count) {
   const key = [context, source].concat(comment ? [comment] : []).join('\u0004');
   let text = KEYS.has(key) ? translation.texts[KEYS.get(key)] : null;
-  if (Array.isArray(text)) text = text[Math.min(PLURAL_RULES[translation.plural](count), text.length - 1)];
+  if (Array.isArray(text)) {
+    const { byCount } = layout.plurals[language];
+    text = text[Math.min(byCount[count < byCount.length ? count : 100 + (count % 100)], text.length - 1)];
+  }
   if (!text) text = source;
   return count === undefined ? text : text.replace(/%n/g, String(count));
 }
 // %1, %2 ... filled in one pass, so that a value is never read as a marker.
 const arg = (text, ...values) => text.replace(/%(\d)/g, (m, d) => (d >= 1 && d <= values.length ? String(values[d - 1]) : m));
 
-// A caption's access key, and the caption as it is heard: without the key's mark, the
-// bracketed Latin key of Chinese and Japanese captions, or a line break.
-function accessKey(caption) {
-  const m = /&([^&])/.exec(caption.replace(/&&/g, ''));
-  return m ? m[1].toLocaleLowerCase() : '';
+// A caption as the core reads it (language/captions.h): its key, its words as shown (the odd
+// parts underlined) and as said, and whether what is said leaves out a bracketed key. A
+// text the core gives no form for has no key, and is shown and said as written.
+function captionOf(text) {
+  const form = captions.get(text);
+  if (!form) return { key: '', shown: [text], spoken: text, saidApart: false };
+  return { key: form.key, shown: form.shown, spoken: form.spoken ?? form.shown.join(''), saidApart: !!form.saidApart };
 }
-function spokenCaption(caption) {
-  return caption.replace(/\s*[(\uFF08]&[^&()\uFF08\uFF09][)\uFF09]/g, '').replace(/\n/g, ' ')
-    .replace(/&(&?)/g, '$1');
-}
+// The caption's access key as key presses are matched (in lower case: keys.js), its words
+// as heard, and whether a control is named by those apart from the words it shows.
+const accessKey = (text) => captionOf(text).key.toLocaleLowerCase();
+const spokenCaption = (text) => captionOf(text).spoken;
+const saidApart = (text) => captionOf(text).saidApart;
 // Fills `element` with the caption as text, the access key underlined.
-function showCaption(element, caption) {
-  element.replaceChildren();
-  let rest = caption;
-  while (rest) {
-    const i = rest.indexOf('&');
-    if (i < 0 || i === rest.length - 1) {
-      element.append(rest);
-      break;
-    }
-    element.append(rest.slice(0, i));
-    if (rest[i + 1] === '&') {
-      element.append('&');
-    } else {
-      const key = document.createElement('u');
-      key.textContent = rest[i + 1];
-      element.append(key);
-    }
-    rest = rest.slice(i + 2);
-  }
+function showCaption(element, text) {
+  element.replaceChildren(...captionOf(text).shown.map((part, i) => {
+    if (i % 2 === 0) return part;
+    const key = document.createElement('u');
+    key.textContent = part;
+    return key;
+  }));
 }
 
 // A control captioned as the layout says: the caption shown with its access key underlined
@@ -118,9 +105,7 @@ function showCaption(element, caption) {
 // the name), and its access key told.
 function caption(control, shown, text) {
   showCaption(shown, text);
-  if (spokenCaption(text) !== text.replace(/\n/g, ' ').replace(/&(&?)/g, '$1')) {
-    control.setAttribute('aria-label', spokenCaption(text));
-  }
+  if (saidApart(text)) control.setAttribute('aria-label', spokenCaption(text));
   control.accessKeyLetter = accessKey(text);
   if (control.accessKeyLetter) control.setAttribute('aria-keyshortcuts', `Alt+${control.accessKeyLetter.toUpperCase()}`);
 }
