@@ -21,13 +21,15 @@
 #include "bead_button.h"
 #include "board_surface.h"
 #include "form1.h"
+#include "frame_moves.h"
+#include "list_result.h"
 #include "practice_strip.h"
 #include "push_button.h"
 #include "qt_layout.h"
 #include "readouts.h"
 #include "task_strip.h"
+#include "teacher_captions.h"
 #include "teacher_dialogs.h"
-#include "teacher_tasks.h"
 
 namespace {
 

@@ -30,8 +30,10 @@
 #include "qt_layout.h"
 #include "shell.h"
 #include "task_strip.h"
+#include "task_code.h"
+#include "task_drafts.h"
+#include "task_sharing.h"
 #include "teacher_dialogs.h"
-#include "teacher_tasks.h"
 #include "translations.h"
 #include "window_helpers.h"
 
