@@ -141,118 +141,11 @@ bool isNotText(char32_t point)
            point == 0xFFFE || point == 0xFFFF;
 }
 
-// The rods the frame sets, as typed; rods 0..14, a value 0 dropped. The reason when the
-// text is not such a list.
-struct RodsReading {
-    std::vector<PresetRod> rods;
-    std::optional<FieldProblem> problem;
-};
-
-RodsReading readRods(std::string_view typed)
+// The task of fields that hold (fieldProblems gives none), its presets the rods set
+// (`otherRods`, none at rest).
+Task teacherTask(TaskKind kind, int rod, int number, std::vector<PresetRod> otherRods, AnswerBase base, bool labelsShown)
 {
-    RodsReading reading;
-    const std::string text = withAsciiSeparators(typed);
-    std::vector<std::string> pairs;
-    std::string pair;
-    for (const char c : text) {
-        if (c == ',' || c == ';' || isBlank(c)) {
-            if (!pair.empty()) {
-                pairs.push_back(std::move(pair));
-                pair.clear();
-            }
-        } else {
-            pair += c;
-        }
-    }
-    if (!pair.empty()) {
-        pairs.push_back(std::move(pair));
-    }
-    // "2 = 7" comes apart at the blanks: join a lone "=" or a pair cut at it.
-    std::vector<std::string> joined;
-    for (std::string& part : pairs) {
-        const bool glue = !joined.empty() &&
-                          (part.front() == '=' || part.front() == ':' || joined.back().back() == '=' || joined.back().back() == ':');
-        if (glue) {
-            joined.back() += part;
-        } else {
-            joined.push_back(std::move(part));
-        }
-    }
-    std::vector<int> seen;
-    for (const std::string& entry : joined) {
-        const std::size_t sign = entry.find_first_of("=:");
-        if (sign == std::string::npos || entry.find_first_of("=:", sign + 1) != std::string::npos) {
-            reading.problem = problem(TaskField::Rods, kRodsForm);
-            return reading;
-        }
-        const int rod = typedNumber(std::string_view(entry).substr(0, sign));
-        const int value = typedNumber(std::string_view(entry).substr(sign + 1));
-        if (rod < 0 || value < 0) {
-            reading.problem = problem(TaskField::Rods, kRodsForm);
-            return reading;
-        }
-        if (rod < 1 || rod > kRodCount) {
-            reading.problem = problem(TaskField::Rods, kRodNumbers);
-            return reading;
-        }
-        if (value > 15) {
-            reading.problem = problem(TaskField::Rods, kRodShows);
-            return reading;
-        }
-        if (std::find(seen.begin(), seen.end(), rod) != seen.end()) {
-            reading.problem = problem(TaskField::Rods, kRodTwice, {decimal(rod)});
-            return reading;
-        }
-        seen.push_back(rod);
-        if (value > 0) {
-            reading.rods.push_back({rod - 1, value});
-        }
-    }
-    return reading;
-}
-
-} // namespace
-
-TaskReading makeTeacherTask(TaskKind kind, int rod, int number, std::vector<PresetRod> otherRods, AnswerBase base,
-                            bool labelsShown)
-{
-    TaskReading reading;
     const KindFields& fields = kindFields(kind);
-    if (fields.rod && (rod < 0 || rod >= kRodCount)) {
-        reading.problem = problem(TaskField::Rod, kRodNumbers);
-        return reading;
-    }
-    if (fields.numberHigh > 0 && (number < fields.numberLow || number > fields.numberHigh)) {
-        reading.problem = numberProblem(fields);
-        return reading;
-    }
-    std::vector<int> seen;
-    if (fields.rod) {
-        seen.push_back(rod);
-    }
-    for (const PresetRod& preset : otherRods) {
-        if (fields.rodsHigh == 0) {
-            break;
-        }
-        if (preset.rod < 0 || preset.rod >= kRodCount) {
-            reading.problem = problem(TaskField::Rods, kRodNumbers);
-            return reading;
-        }
-        if (preset.value < 1 || preset.value > 15) {
-            reading.problem = problem(TaskField::Rods, kRodShows);
-            return reading;
-        }
-        if (std::find(seen.begin(), seen.end(), preset.rod) != seen.end()) {
-            reading.problem = problem(TaskField::Rods, kRodTwice, {decimal(preset.rod + 1)});
-            return reading;
-        }
-        seen.push_back(preset.rod);
-    }
-    const int rods = fields.rodsHigh == 0 ? 0 : static_cast<int>(otherRods.size());
-    if (rods < fields.rodsLow) {
-        reading.problem = problem(TaskField::Rods, kTwoRods);
-        return reading;
-    }
     Task task;
     task.kind = kind;
     task.level = fields.level;
@@ -291,44 +184,160 @@ TaskReading makeTeacherTask(TaskKind kind, int rod, int number, std::vector<Pres
     }
     task.value = number;
     task.answer = number;
-    reading.task = std::move(task);
+    return task;
+}
+
+// One of the other rods the frame sets, as given: its rod (0..14 on the frame) and its
+// value; not `readable` where it is not written as rod=number.
+struct GivenRod {
+    int rod = -1;
+    int value = -1;
+    bool readable = true;
+};
+
+// Every field's reason why these fields make no task of the kind, one per field in the
+// editor's order: the rod; the number; the other rods, each in turn (written as rod=number,
+// a rod of the frame, a value it shows from `lowest` up, no rod twice), then, once every
+// field holds, the named rod not among them and enough of them. A value 0 leaves its rod at
+// rest: it sets none.
+std::vector<FieldProblem> fieldProblems(const KindFields& fields, int rod, int number, const std::vector<GivenRod>& others,
+                                        int lowest)
+{
+    std::vector<FieldProblem> problems;
+    if (fields.rod && (rod < 0 || rod >= kRodCount)) {
+        problems.push_back(problem(TaskField::Rod, kRodNumbers));
+    }
+    if (fields.numberHigh > 0 && (number < fields.numberLow || number > fields.numberHigh)) {
+        problems.push_back(numberProblem(fields));
+    }
+    if (fields.rodsHigh == 0) {
+        return problems;
+    }
+    std::vector<int> seen;
+    for (const GivenRod& given : others) {
+        if (!given.readable) {
+            problems.push_back(problem(TaskField::Rods, kRodsForm));
+        } else if (given.rod < 0 || given.rod >= kRodCount) {
+            problems.push_back(problem(TaskField::Rods, kRodNumbers));
+        } else if (given.value < lowest || given.value > 15) {
+            problems.push_back(problem(TaskField::Rods, kRodShows));
+        } else if (std::find(seen.begin(), seen.end(), given.rod) != seen.end()) {
+            problems.push_back(problem(TaskField::Rods, kRodTwice, {decimal(given.rod + 1)}));
+        } else {
+            seen.push_back(given.rod);
+            continue;
+        }
+        return problems;
+    }
+    if (!problems.empty()) {
+        return problems;
+    }
+    int set = 0;
+    for (const GivenRod& given : others) {
+        if (given.value == 0) {
+            continue;
+        }
+        if (fields.rod && given.rod == rod) {
+            problems.push_back(problem(TaskField::Rods, kRodTwice, {decimal(rod + 1)}));
+            return problems;
+        }
+        ++set;
+    }
+    if (set < fields.rodsLow) {
+        problems.push_back(problem(TaskField::Rods, kTwoRods));
+    }
+    return problems;
+}
+
+// The rods the frame sets, as typed: each "rod=value" pair in turn, the rod counted from 1.
+std::vector<GivenRod> readRods(std::string_view typed)
+{
+    const std::string text = withAsciiSeparators(typed);
+    std::vector<std::string> pairs;
+    std::string pair;
+    for (const char c : text) {
+        if (c == ',' || c == ';' || isBlank(c)) {
+            if (!pair.empty()) {
+                pairs.push_back(std::move(pair));
+                pair.clear();
+            }
+        } else {
+            pair += c;
+        }
+    }
+    if (!pair.empty()) {
+        pairs.push_back(std::move(pair));
+    }
+    // "2 = 7" comes apart at the blanks: join a lone "=" or a pair cut at it.
+    std::vector<std::string> joined;
+    for (std::string& part : pairs) {
+        const bool glue = !joined.empty() &&
+                          (part.front() == '=' || part.front() == ':' || joined.back().back() == '=' || joined.back().back() == ':');
+        if (glue) {
+            joined.back() += part;
+        } else {
+            joined.push_back(std::move(part));
+        }
+    }
+    std::vector<GivenRod> rods;
+    for (const std::string& entry : joined) {
+        const std::size_t sign = entry.find_first_of("=:");
+        GivenRod given;
+        if (sign != std::string::npos && entry.find_first_of("=:", sign + 1) == std::string::npos) {
+            const int rod = typedNumber(std::string_view(entry).substr(0, sign));
+            given.value = typedNumber(std::string_view(entry).substr(sign + 1));
+            given.rod = rod - 1;
+            given.readable = rod >= 0 && given.value >= 0;
+        } else {
+            given.readable = false;
+        }
+        rods.push_back(given);
+    }
+    return rods;
+}
+
+// The rods given that the frame sets: those not at rest.
+std::vector<PresetRod> setRods(const std::vector<GivenRod>& given)
+{
+    std::vector<PresetRod> rods;
+    for (const GivenRod& rod : given) {
+        if (rod.value > 0) {
+            rods.push_back({rod.rod, rod.value});
+        }
+    }
+    return rods;
+}
+
+} // namespace
+
+TaskReading makeTeacherTask(TaskKind kind, int rod, int number, std::vector<PresetRod> otherRods, AnswerBase base,
+                            bool labelsShown)
+{
+    const KindFields& fields = kindFields(kind);
+    std::vector<GivenRod> given;
+    for (const PresetRod& preset : otherRods) {
+        given.push_back({preset.rod, preset.value, true});
+    }
+    TaskReading reading;
+    const std::vector<FieldProblem> problems = fieldProblems(fields, rod, number, given, 1);
+    if (!problems.empty()) {
+        reading.problem = problems.front();
+        return reading;
+    }
+    reading.task = teacherTask(kind, rod, number, std::move(otherRods), base, labelsShown);
     return reading;
 }
 
 DraftReading readDraft(const TaskDraft& draft)
 {
-    DraftReading reading;
     const KindFields& fields = kindFields(draft.kind);
-    int rod = -1;
-    int number = 0;
-    RodsReading rods;
-    if (fields.rod) {
-        const int typed = typedNumber(draft.rod);
-        if (typed < 1 || typed > kRodCount) {
-            reading.problems.push_back(problem(TaskField::Rod, kRodNumbers));
-        }
-        rod = typed - 1;
-    }
-    if (fields.numberHigh > 0) {
-        number = typedNumber(draft.number);
-        if (number < fields.numberLow || number > fields.numberHigh) {
-            reading.problems.push_back(numberProblem(fields));
-        }
-    }
-    if (fields.rodsHigh > 0) {
-        rods = readRods(draft.rods);
-        if (rods.problem) {
-            reading.problems.push_back(*rods.problem);
-        }
-    }
-    if (!reading.problems.empty()) {
-        return reading;
-    }
-    TaskReading task = makeTeacherTask(draft.kind, rod, number, rods.rods, draft.base, draft.labelsShown);
-    if (task.problem) {
-        reading.problems.push_back(*task.problem);
-    } else {
-        reading.task = std::move(task.task);
+    const int rod = fields.rod ? typedNumber(draft.rod) - 1 : -1;
+    const int number = fields.numberHigh > 0 ? typedNumber(draft.number) : 0;
+    const std::vector<GivenRod> rods = fields.rodsHigh > 0 ? readRods(draft.rods) : std::vector<GivenRod>{};
+    DraftReading reading;
+    reading.problems = fieldProblems(fields, rod, number, rods, 0);
+    if (reading.problems.empty()) {
+        reading.task = teacherTask(draft.kind, rod, number, setRods(rods), draft.base, draft.labelsShown);
     }
     return reading;
 }
