@@ -10,7 +10,8 @@
 #
 # The tests run twice: once in the ordinary build, once built by clang with
 # AddressSanitizer, UndefinedBehaviorSanitizer and leak detection, where a short
-# fuzzing run of the box's number reader and of the practice answers' reader joins them.
+# fuzzing run of the box's number reader, the practice answers' reader and the task codes'
+# reader joins them.
 # Any finding fails. Then the core's tests run once more compiled to WebAssembly, under
 # Node, and the browser page is built and driven in Debian's Chromium.
 set -euo pipefail
@@ -62,9 +63,13 @@ PACKAGES=(
     pkg+web:emscripten
     pkg+web:nodejs
     pkg+web:node-qrcode-generator
+    pkg+web:esbuild
     test:googletest
     test:chromium
     test:zbar-tools
+    test:node-acorn
+    test:node-eslint-scope
+    test:node-globals
     test:npm
     test:qt6-wayland
     test:sound-theme-freedesktop

@@ -153,7 +153,7 @@ StripScene Conversation::scene() const
     const bool typed = !finished && round.task().way == AnswerWay::Typed;
     scene.open = true;
     scene.teacherList = list;
-    scene.title = list && !round.title().empty() ? isolated(round.title()) : std::string();
+    scene.title = list ? round.title() : std::string();
     scene.task = finished ? tallyPhrase(round) : taskPhrase(round.task());
     if (!finished) {
         scene.progress = progressPhrase(round.index(), round.taskCount());
@@ -359,8 +359,7 @@ Turn Conversation::resume(std::unique_ptr<RoundInProgress> round)
     turn.stripChanged = true;
     if (taskOpen()) {
         setTaskStart();
-        turn.frameMoved = true;
-        turn.answer = AnswerChange::Clear;
+        turn.frameMoved = true;  // what was typed is not the frame's, and stays
     }
     return turn;
 }

@@ -40,7 +40,8 @@ inline constexpr std::size_t kStripPartCount = 12;
 struct StripScene {
     bool open = false;         // a round runs: the strip shows below the frame
     bool teacherList = false;  // with a teacher's list's rows (title row, result line)
-    std::string title;         // the list's title, isolated for its direction; "" when none
+    std::string title;         // the list's title as the teacher typed it ("" when none), to be
+                               // shown isolated in the direction of its own writing
     Phrase task;               // the task, or the tally at the round's end
     std::optional<Phrase> progress;   // "Task 3 of 10"; none at the end
     std::vector<Phrase> feedback;     // the last check's or Show me's words, joined by a blank
@@ -102,6 +103,7 @@ public:
     bool practising() const { return m_round != nullptr; }
     bool taskOpen() const { return m_round != nullptr && !m_round->round.finished(); }
     const PracticeRound* round() const { return m_round ? &m_round->round : nullptr; }
+    const RoundInProgress* progress() const { return m_round.get(); }
     // The strip as the round now is (closed while none runs).
     StripScene scene() const;
 

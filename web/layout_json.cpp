@@ -3,10 +3,13 @@
 
 #include "layout_json.h"
 
+#include <string>
 #include <string_view>
 
 #include "board.h"
 #include "board_state.h"
+#include "frame_words.h"
+#include "json_writer.h"
 #include "layout.h"
 #include "letter_faces.h"
 #include "page_texts.h"
@@ -17,115 +20,6 @@
 #include "teacher_tasks.h"
 
 namespace {
-
-class Json {
-public:
-    Json& raw(std::string_view text)
-    {
-        m_text += text;
-        return *this;
-    }
-    Json& key(std::string_view name)
-    {
-        comma();
-        string(name);
-        m_text += ':';
-        m_first = true;
-        return *this;
-    }
-    Json& value(int number)
-    {
-        comma();
-        m_text += std::to_string(number);
-        return *this;
-    }
-    Json& value(bool flag)
-    {
-        comma();
-        m_text += flag ? "true" : "false";
-        return *this;
-    }
-    Json& value(std::string_view text)
-    {
-        comma();
-        string(text);
-        return *this;
-    }
-    Json& open(char bracket)
-    {
-        comma();
-        m_text += bracket;
-        m_first = true;
-        return *this;
-    }
-    Json& close(char bracket)
-    {
-        m_text += bracket;
-        m_first = false;
-        return *this;
-    }
-    Json& rect(const TwipRect& r)
-    {
-        return open('[').value(px(r.left)).value(px(r.top)).value(px(r.width)).value(px(r.height)).close(']');
-    }
-    Json& colour(Colour c)
-    {
-        // System colours as CSS names them, so that they follow the learner's colour scheme.
-        switch (c) {
-        case kWindowBackground:
-            return value(std::string_view("Canvas"));
-        case kWindowText:
-            return value(std::string_view("CanvasText"));
-        case kButtonFace:
-            return value(std::string_view("ButtonFace"));
-        case kButtonText:
-            return value(std::string_view("ButtonText"));
-        default: {
-            // &H00BBGGRR& as #rrggbb.
-            static constexpr char kDigits[] = "0123456789abcdef";
-            std::string hex = "#";
-            for (const unsigned shift : {0u, 8u, 16u}) {
-                hex += kDigits[(c >> (shift + 4)) & 0xFu];
-                hex += kDigits[(c >> shift) & 0xFu];
-            }
-            return value(std::string_view(hex));
-        }
-        }
-    }
-    Json& font(const FontStyle& f)
-    {
-        return open('{').key("family").value(f.family).key("px").value(f.pixelSize).key("bold").value(f.bold)
-            .key("italic").value(f.italic).close('}');
-    }
-    const std::string& text() const { return m_text; }
-
-private:
-    void comma()
-    {
-        if (!m_first) {
-            m_text += ',';
-        }
-        m_first = false;
-    }
-    void string(std::string_view text)
-    {
-        m_text += '"';
-        for (const char c : text) {
-            if (c == '"' || c == '\\') {
-                m_text += '\\';
-                m_text += c;
-            } else if (c == '\n') {
-                m_text += "\\n";
-            } else {
-                m_text += c;
-            }
-        }
-        m_text += '"';
-    }
-
-    std::string m_text;
-    bool m_first = true;
-};
 
 constexpr std::string_view stripControlName(StripControl control)
 {
@@ -155,7 +49,7 @@ constexpr std::string_view stripControlName(StripControl control)
 // The Practice menu and the strip below the frame while a round runs: its height, each
 // control's place and caption, its keyboard order, each rod's mark and its colour, and the
 // words the strip and the marked rod's bead buttons are named and described by.
-void practiceJson(Json& j)
+void practiceJson(JsonWriter& j)
 {
     j.key("practice").open('{');
     j.key("menuTitle").value(kPracticeMenuTitle);
@@ -196,7 +90,7 @@ void practiceJson(Json& j)
 // the round's end (by control), the kinds of task the editor offers, in its order, each
 // with the fields it uses and whether its rod labels show until the teacher says otherwise,
 // and the strip of a teacher's list.
-void teacherTasksJson(Json& j)
+void teacherTasksJson(JsonWriter& j)
 {
     j.key("teacherTasks").open('{');
     // The strip of a teacher's list (practice_strip.h): a row at its top for the title, every
@@ -222,7 +116,7 @@ void teacherTasksJson(Json& j)
 
 std::string layoutJson()
 {
-    Json j;
+    JsonWriter j;
     j.open('{');
     j.key("client").open('[').value(px(kClientWidth)).value(px(kClientHeight)).close(']');
     j.key("background").colour(kBackground);
@@ -275,7 +169,8 @@ std::string layoutJson()
         const int top = isUpperCommand(command) ? kUpperButtonTop : kLowerButtonTop;
         j.open('{').key("command").value(command).key("rod").value(rod).key("upper").value(isUpperCommand(command));
         j.key("rect").rect({rodButtonLeft(rod), top, kBeadButtonWidth, kBeadButtonHeight});
-        j.key("touch").rect(deckTouchRect(rod, isUpperCommand(command))).close('}');
+        j.key("touch").rect(deckTouchRect(rod, isUpperCommand(command)));
+        j.key("deckAtRest").phrase(deckPhrase(command, 0)).close('}');
     }
     j.close(']');
     j.key("sideButtons").open('[');

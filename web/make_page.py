@@ -2,17 +2,18 @@
 # SPDX-FileCopyrightText: 2026 The Korvinel developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Makes the one self-contained page, korvinel.html: the template page.html with its style
-(page.css), the compiled core (emscripten's script, and its WebAssembly, which the page
-compiles itself), the page's own script (page.js, with its parts from page/), the window's
+(page.css), the page's script (page.js and the modules it imports from page/, joined with the
+compiled core's script and the QR code library by esbuild), the core's WebAssembly (which the
+page compiles itself), the window's
 layout (made by the core's tables), the icon (from the program's XPM, as a PNG) and every
 language's texts (from translations/*.ts) inside it, and a Content-Security-Policy that
 allows exactly these inline parts and nothing else. The WebAssembly and the data (the
 layout and the texts, as JSON) are carried compressed, each in a data block (deflate, then
 base64), which unpack.js unpacks: the page is a third smaller, and read that much sooner.
 
-The page also carries Debian's QR code library (node-qrcode-generator, MIT licence, its
-header kept; its other comments left out), which draws the link of a teacher's task list, and the template of its own
-file: everything outside its scripts and its style, whose texts the page reads back from
+The QR code library is Debian's node-qrcode-generator (MIT licence, its header kept at the
+top of the page's script), which draws the link of a teacher's task list. The page also
+carries the template of its own file: everything outside its scripts and its style, whose texts the page reads back from
 itself, so that it can save a copy of its own file, byte for byte, with a task list in it.
 
 usage: make_page.py --core CORE.js --core-wasm CORE.wasm --layout-tool NODE LAYOUT.js --source WEB_DIR --icon ICON.xpm
@@ -22,10 +23,12 @@ import argparse
 import base64
 import hashlib
 import json
+import os
 import re
 import struct
 import subprocess
 import sys
+import tempfile
 import xml.etree.ElementTree as ET
 import zlib
 from pathlib import Path
@@ -95,58 +98,32 @@ def png_of_xpm(xpm_file):
             + chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
 
 
-# The parts of the page's script, one file for each concern, in the order they are put into
-# page.js's one function, whose scope they share. The order matters where parts add handlers
-# of one event to the document, which run in the order added: the menus' handler of a press
-# outside an open menu, which stops the press, after the sound's and the bead buttons' note
-# of it; the farewell's handlers of clicks and of the focus after the menus'. A new concern
-# gets a file of its own, listed here.
-PAGE_PARTS = [
-    "texts.js", "sound.js", "core.js", "window.js", "presses.js", "menus.js", "practice.js", "tasks.js",
-    "farewell.js", "keys.js", "fit.js", "start.js",
-]
-PARTS_MARKER = "  // {{PARTS}}\n"
-PART_HEADER = re.compile(r"// SPDX-FileCopyrightText: .*\n// SPDX-License-Identifier: .*\n\n(?://.*\n)+\n")
+# What the page's script imports from outside web/: the compiled core (emscripten's script)
+# and the QR code library, by these names.
+CORE_MODULE = "korvinel-core"
+QRCODE_MODULE = "qrcode-generator"
 
 
-def page_script(source):
-    """page.js with its parts in place of its marker, each without its header (the licence and
-    the opening comment, which say nothing the page needs), a blank line between them."""
-    listed = set(PAGE_PARTS)
-    found = {path.name for path in (source / "page").glob("*.js")}
-    for name in sorted(found - listed):
-        sys.exit(f"make_page.py: page/{name} is not in PAGE_PARTS: list it where it belongs")
-    for name in sorted(listed - found):
-        sys.exit(f"make_page.py: PAGE_PARTS names page/{name}, which is not there")
-    bodies = []
-    for name in PAGE_PARTS:
-        text = (source / "page" / name).read_text()
-        header = PART_HEADER.match(text)
-        if not header:
-            sys.exit(f"make_page.py: page/{name} must open with its licence and a comment, each followed by a blank line")
-        bodies.append(text[header.end():].lstrip("\n"))
-    script = (source / "page.js").read_text()
-    if script.count(PARTS_MARKER) != 1:
-        sys.exit(f"make_page.py: page.js must hold {PARTS_MARKER.strip()} once, on a line of its own")
-    head, marker, tail = script.partition(PARTS_MARKER)
-    return head + without_comment_lines("\n".join(bodies)) + tail
-
-
-def without_comment_lines(code):
-    """The parts' code without the lines that are only a comment ("// ...") or blank, which
-    the page need not carry (a quarter of the script). A line inside a string written over
-    several lines (between backticks) is the string's own and stays as it is."""
-    kept = []
-    in_template = False
-    for line in code.split("\n"):
-        stripped = line.strip()
-        if in_template or (stripped and not stripped.startswith("//")):
-            kept.append(line)
-        if len(re.findall(r"(?<!\\)`", line)) % 2 == 1:
-            in_template = not in_template
-    if in_template:
-        sys.exit("make_page.py: a string between backticks in page/ is not closed")
-    return "\n".join(kept) + "\n"
+def page_script(source, core, qrcode):
+    """The page's script: page.js, the entry module, with every module it imports (page/*.js),
+    the core's script and the QR code library, joined and minified by Debian's esbuild into
+    one script, strict as the modules are, the QR code library's licence header first.
+    `core`, `qrcode`: the texts of the two scripts, which esbuild takes as CommonJS modules."""
+    header, library = qrcode
+    with tempfile.TemporaryDirectory() as outside:
+        Path(outside, CORE_MODULE + ".js").write_text(core)
+        Path(outside, QRCODE_MODULE + ".js").write_text(library)
+        # Only the options that esbuild 0.17 (Debian 12) and later releases all have.
+        command = ["esbuild", str(source / "page.js"), "--bundle", "--format=iife", "--minify", "--charset=utf8",
+                   "--legal-comments=none", "--log-level=warning"]
+        try:
+            made = subprocess.run(command, capture_output=True, text=True, timeout=120,
+                                  env={**os.environ, "NODE_PATH": outside})
+        except FileNotFoundError:
+            sys.exit("make_page.py: esbuild is missing: install Debian's package esbuild (./build.sh web does)")
+    if made.returncode != 0 or made.stderr.strip():
+        sys.exit(f"make_page.py: esbuild could not join the page's script:\n{made.stderr}")
+    return header + '"use strict";\n' + made.stdout
 
 
 def sha256(text):
@@ -170,11 +147,8 @@ QRCODE_JS = "/usr/share/nodejs/qrcode-generator/qrcode.js"
 
 
 def qrcode_library(path):
-    """The QR code library's script as Debian ships it: its licence header (the comment lines
-    it opens with) whole, then its code, line for line, without its other comments, its
-    indentation and its blank lines (a third of the file, which the page need not carry).
-    The library writes no string over several lines, so no line's text changes but for the
-    blanks that begin it."""
+    """The QR code library's script as Debian ships it: (its licence header, the comment lines
+    it opens with, which the page carries whole; its script)."""
     try:
         text = Path(path).read_text()
     except OSError as error:
@@ -187,19 +161,7 @@ def qrcode_library(path):
     if "Licensed under the MIT license" not in "\n".join(lines[:header]) or "var qrcode = function" not in text:
         sys.exit(f"make_page.py: {path} is not the QR code library the page expects (node-qrcode-generator's qrcode.js, "
                  "its MIT licence header first)")
-    if "`" in text or re.search(r"\\$", text, re.MULTILINE):
-        sys.exit(f"make_page.py: {path} writes a string over several lines, which the page cannot carry without its comments")
-    code = []
-    in_comment = False
-    for line in lines[header:]:
-        stripped = line.strip()
-        if in_comment:
-            in_comment = "*/" not in stripped
-        elif stripped.startswith("/*"):
-            in_comment = "*/" not in stripped
-        elif stripped and not stripped.startswith("//"):
-            code.append(stripped)
-    return "\n".join(lines[:header] + code) + "\n"
+    return "\n".join(lines[:header]) + "\n", text
 
 
 # The page's raw-text elements (HTML's <script> and <style>), whose texts the page reads
@@ -254,9 +216,8 @@ def main():
         language["texts"] = [language["texts"].get(key) for key in keys]
     made = subprocess.run(args.layout_tool, check=True, capture_output=True, timeout=120)
     layout = json.loads(made.stdout)
-    core = inline_safe(Path(args.core).read_text(), "the core")
-    qrcode = inline_safe(qrcode_library(args.qrcode), args.qrcode)
-    script = inline_safe(page_script(source), "page.js")
+    script = inline_safe(page_script(source, Path(args.core).read_text(), qrcode_library(args.qrcode)),
+                         "the page's script")
     unpack = inline_safe((source / "unpack.js").read_text(), "unpack.js")
     style = inline_safe((source / "page.css").read_text(), "page.css")
     icon = "data:image/png;base64," + base64.b64encode(png_of_xpm(args.icon)).decode()
@@ -266,7 +227,7 @@ def main():
     # does sound (the silent clip that opens the audio output once the page is ready).
     csp = "; ".join([
         "default-src 'none'",
-        f"script-src {sha256(unpack)} {sha256(qrcode)} {sha256(core)} {sha256(script)} 'wasm-unsafe-eval'",
+        f"script-src {sha256(unpack)} {sha256(script)} 'wasm-unsafe-eval'",
         f"style-src {sha256(style)}",
         "img-src data:",
         "media-src data:",
@@ -276,7 +237,7 @@ def main():
     page = (source / "page.html").read_text()
     wasm = packed(Path(args.core_wasm).read_bytes())
     for name, value in (("CSP", csp), ("ICON", icon), ("STYLE", style), ("CORE_WASM", wasm), ("UNPACK", unpack),
-                        ("QRCODE", qrcode), ("CORE", core), ("SCRIPT", script), ("DATA", None)):
+                        ("SCRIPT", script), ("DATA", None)):
         marker = "{{" + name + "}}"
         if page.count(marker) != 1:
             sys.exit(f"make_page.py: page.html must hold {marker} once")

@@ -1,12 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Korvinel developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The counting frame's logic behind a browser page. The page (page.js and page/) builds its controls
-// from the layout (layout_json.h, written into the page by the build), forwards every click
-// to the handlers below and shows what the logic sets through PageView, the page's
-// BoardView. No rule of the frame lives in the page, nor any rule of a practice task: the
-// round below is the core's, and the page shows the words it chooses (as JSON phrases that
-// the page translates).
+// The core behind the browser page: the page (page.js and page/) builds its controls from the
+// layout (layout_json.h, written into the page by the build), hands every action of the
+// learner to the conversation below and shows what comes back: the frame through PageView, the
+// page's BoardView, and each turn (what is said, the strip, the focus) as JSON the page draws.
 
 #include <emscripten.h>
 
@@ -22,6 +20,9 @@
 #include "board.h"
 #include "board_state.h"
 #include "board_view.h"
+#include "conversation.h"
+#include "frame_words.h"
+#include "json_writer.h"
 #include "layout.h"
 #include "practice.h"
 #include "practice_words.h"
@@ -64,9 +65,6 @@ public:
     void setTextBinText(const std::string& text) override { pageSetTextBinText(text.c_str()); }
     void setModeControlVisible(ModeControl control, bool visible) override
     {
-        if (control == ModeControl::LabHex) {
-            m_hexadecimal = visible;
-        }
         pageSetShown(kModeControlNames[static_cast<std::size_t>(control)], visible ? 1 : 0);
     }
     void setLabelVisible(int rod, bool visible) override
@@ -75,18 +73,10 @@ public:
         pageSetShown(name.c_str(), visible ? 1 : 0);
     }
     void beep() override { pageBeep(); }
-
-    // Whether the readouts are in hexadecimal mode (its caption shows).
-    bool hexadecimal() const { return m_hexadecimal; }
-    void newFrame() { m_hexadecimal = false; }
-
-private:
-    bool m_hexadecimal = false;
 };
 
-BoardState g_state;
 PageView g_view;
-std::unique_ptr<PracticeRound> g_round;
+Conversation g_conversation(g_view);
 std::vector<Task> g_editorTasks;  // the task editor's list, as the teacher has made it so far
 std::string g_reply;  // the last text handed to the page; valid until the next call
 
@@ -105,60 +95,6 @@ std::string given(int index)
     pageGivenCopy(index, text.data(), static_cast<int>(text.size()));
     text.resize(text.find('\0'));
     return text;
-}
-
-void appendString(std::string& json, std::string_view text)
-{
-    static constexpr char kHex[] = "0123456789abcdef";
-    json += '"';
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (c == '"' || c == '\\') {
-            json += '\\';
-            json += c;
-        } else if (byte < 0x20) {
-            json += "\\u00";
-            json += kHex[byte >> 4];
-            json += kHex[byte & 0xFu];
-        } else {
-            json += c;
-        }
-    }
-    json += '"';
-}
-
-// A phrase as the page translates it: {"source":..,"args":[..],"count":n,"inner":[phrases]}.
-void appendPhrase(std::string& json, const Phrase& phrase)
-{
-    json += "{\"source\":";
-    appendString(json, phrase.source);
-    json += ",\"args\":[";
-    for (std::size_t i = 0; i < phrase.args.size(); ++i) {
-        if (i > 0) {
-            json += ',';
-        }
-        appendString(json, phrase.args[i]);
-    }
-    json += "],\"count\":" + std::to_string(phrase.count) + ",\"inner\":[";
-    for (std::size_t i = 0; i < phrase.inner.size(); ++i) {
-        if (i > 0) {
-            json += ',';
-        }
-        appendPhrase(json, phrase.inner[i]);
-    }
-    json += "]}";
-}
-
-void appendPhrases(std::string& json, const std::vector<Phrase>& phrases)
-{
-    json += '[';
-    for (std::size_t i = 0; i < phrases.size(); ++i) {
-        if (i > 0) {
-            json += ',';
-        }
-        appendPhrase(json, phrases[i]);
-    }
-    json += ']';
 }
 
 constexpr std::string_view fieldName(TaskField field)
@@ -181,33 +117,23 @@ constexpr std::string_view fieldName(TaskField field)
 }
 
 // Each field's reason, as [{"field":"Rod","why":phrase}, ...].
-void appendProblems(std::string& json, const std::vector<FieldProblem>& problems)
+void writeProblems(JsonWriter& json, const std::vector<FieldProblem>& problems)
 {
-    json += '[';
-    for (std::size_t i = 0; i < problems.size(); ++i) {
-        if (i > 0) {
-            json += ',';
-        }
-        json += "{\"field\":";
-        appendString(json, fieldName(problems[i].field));
-        json += ",\"why\":";
-        appendPhrase(json, problems[i].why);
-        json += '}';
+    json.open('[');
+    for (const FieldProblem& problem : problems) {
+        json.open('{').key("field").value(fieldName(problem.field)).key("why").phrase(problem.why).close('}');
     }
-    json += ']';
+    json.close(']');
 }
 
 // The editor's list as it shows it: each task's sentence, as the learner reads it.
-void appendEditorTasks(std::string& json)
+void writeEditorTasks(JsonWriter& json)
 {
-    json += '[';
-    for (std::size_t i = 0; i < g_editorTasks.size(); ++i) {
-        if (i > 0) {
-            json += ',';
-        }
-        appendPhrase(json, taskPhrase(g_editorTasks[i]));
+    json.open('[');
+    for (const Task& task : g_editorTasks) {
+        json.phrase(taskPhrase(task));
     }
-    json += ']';
+    json.close(']');
 }
 
 // The list the editor holds with `typed` as its title, or the reasons why it cannot be
@@ -236,176 +162,175 @@ const char* reply(std::string json)
     return g_reply.c_str();
 }
 
-// The task at hand's start on the frame as it is now: its presets set and every other rod
-// at rest without a beep, the labels as the task has them, the readouts in decimal.
-void restartTask()
+constexpr std::array<std::string_view, kStripPartCount> kPartNames{
+    "Task", "Progress", "AnswerLabel", "AnswerBox", "Check", "ShowMe", "Feedback", "Again", "NextLevel",
+    "ListTitle", "Result", "CopyResult"};
+
+constexpr std::string_view focusName(FocusTarget focus)
 {
-    if (!g_round || g_round->finished()) {
-        return;
+    switch (focus) {
+    case FocusTarget::Keep:
+        return "";
+    case FocusTarget::AnswerBox:
+        return "AnswerBox";
+    case FocusTarget::Check:
+        return "Check";
+    case FocusTarget::Again:
+        return "Again";
+    case FocusTarget::BeadButton:
+        return "BeadButton";
     }
-    setTaskStart(g_state, g_view, g_round->task(), g_view.hexadecimal());
+    return "";
 }
 
-// A round of a teacher's list in place of whatever ran, its first task set on the frame.
-void startList(TaskList list)
+constexpr std::string_view answerName(AnswerChange change)
 {
-    g_round = std::make_unique<PracticeRound>(std::move(list));
-    restartTask();
+    switch (change) {
+    case AnswerChange::Keep:
+        return "Keep";
+    case AnswerChange::Clear:
+        return "Clear";
+    case AnswerChange::Select:
+        return "Select";
+    case AnswerChange::Set:
+        return "Set";
+    }
+    return "Keep";
+}
+
+// The strip as the conversation has it: {"open", "teacherList", "title", "task", "progress"
+// (null at the end), "feedback" and "result" (phrases), "shown" {part: bool}, "markedRod",
+// "totalHidden"}.
+void writeScene(JsonWriter& json, const StripScene& scene)
+{
+    json.open('{').key("open").value(scene.open).key("teacherList").value(scene.teacherList);
+    json.key("title").value(scene.title).key("task").phrase(scene.task).key("progress");
+    if (scene.progress) {
+        json.phrase(*scene.progress);
+    } else {
+        json.null();
+    }
+    json.key("feedback").phrases(scene.feedback).key("result").phrases(scene.result).key("shown").open('{');
+    for (std::size_t i = 0; i < kStripPartCount; ++i) {
+        json.key(kPartNames[i]).value(scene.shown[i]);
+    }
+    json.close('}').key("markedRod").value(scene.markedRod).key("totalHidden").value(scene.totalHidden).close('}');
+}
+
+// A turn of the conversation as the page carries it out: {"said": [phrases], "focus" (""
+// keeps it), "focusCommand", "answer" (Keep, Clear, Select, Set), "answerText", "frameMoved",
+// "stripChanged", "scene"}.
+void writeTurn(JsonWriter& json, const Turn& turn)
+{
+    json.open('{').key("said").phrases(turn.said).key("focus").value(focusName(turn.focus));
+    json.key("focusCommand").value(turn.focusCommand).key("answer").value(answerName(turn.answer));
+    json.key("answerText").value(turn.answerText).key("frameMoved").value(turn.frameMoved);
+    json.key("stripChanged").value(turn.stripChanged).key("scene");
+    writeScene(json, g_conversation.scene());
+    json.close('}');
+}
+
+const char* replyTurn(const Turn& turn)
+{
+    JsonWriter json;
+    writeTurn(json, turn);
+    return reply(json.take());
 }
 
 } // namespace
 
 extern "C" {
 
-// A fresh frame, as a new window starts: every counter and value 0.
-EMSCRIPTEN_KEEPALIVE void korvinel_new_frame()
+// ---- The frame ----
+
+// A fresh frame, as a new window starts: every counter and value 0. A round that runs goes on:
+// its task at hand starts again on the fresh frame. As JSON, the turn.
+EMSCRIPTEN_KEEPALIVE const char* korvinel_new_frame()
 {
-    g_state = BoardState{};
-    g_view.newFrame();
+    g_conversation.newFrame();
+    return replyTurn(g_conversation.resume(g_conversation.takeRound()));
 }
 
-// Command1..Command30.
-EMSCRIPTEN_KEEPALIVE void korvinel_command_click(int command)
+// Command1..Command30, and the side buttons: each gives its turn as JSON.
+EMSCRIPTEN_KEEPALIVE const char* korvinel_command_click(int command)
 {
-    if (command >= 1 && command <= 2 * kRodCount) {
-        CommandClick(g_state, g_view, command);
-    }
+    return replyTurn(g_conversation.pressBead(command));
 }
-
-EMSCRIPTEN_KEEPALIVE void korvinel_hex_click() { ComHex_Click(g_state, g_view); }
-EMSCRIPTEN_KEEPALIVE void korvinel_base_click() { ComBase_Click(g_state, g_view); }
-EMSCRIPTEN_KEEPALIVE void korvinel_view_click() { ComView_Click(g_view); }
-EMSCRIPTEN_KEEPALIVE void korvinel_hide_click() { ComHide_Click(g_view); }
+EMSCRIPTEN_KEEPALIVE const char* korvinel_hex_click() { return replyTurn(g_conversation.pressHexadecimal()); }
+EMSCRIPTEN_KEEPALIVE const char* korvinel_base_click() { return replyTurn(g_conversation.pressBase()); }
+EMSCRIPTEN_KEEPALIVE const char* korvinel_view_click() { return replyTurn(g_conversation.viewAnswers()); }
+EMSCRIPTEN_KEEPALIVE const char* korvinel_hide_click() { return replyTurn(g_conversation.hideAnswers()); }
 
 // How many beads of bead button `command`'s deck stand at the beam.
 EMSCRIPTEN_KEEPALIVE int korvinel_beads_at_beam(int command)
 {
-    return command >= 1 && command <= 2 * kRodCount ? beadsAtBeam(command, g_state) : 0;
+    return command >= 1 && command <= 2 * kRodCount ? beadsAtBeam(command, g_conversation.state()) : 0;
+}
+
+// Bead button `command`'s deck as the eye sees it, as a phrase in JSON; with the note of the
+// rod a task names, while it names the button's rod.
+EMSCRIPTEN_KEEPALIVE const char* korvinel_deck(int command)
+{
+    if (command < 1 || command > 2 * kRodCount) {
+        return reply("null");
+    }
+    const int atBeam = beadsAtBeam(command, g_conversation.state());
+    const bool marked = g_conversation.scene().markedRod == rodOfCommand(command);
+    JsonWriter json;
+    json.phrase(marked ? deckWithNotePhrase(command, atBeam) : deckPhrase(command, atBeam));
+    return reply(json.take());
 }
 
 // ---- Practice ----
 
-// A round of `level` from `seed` (a whole number below 2^53), its first task set on the frame.
-EMSCRIPTEN_KEEPALIVE void korvinel_practice_start(int level, double seed)
+// A round of `level` from `seed` (a whole number below 2^53), and the strip's buttons: each
+// gives its turn as JSON.
+EMSCRIPTEN_KEEPALIVE const char* korvinel_practice_start(int level, double seed)
 {
-    if (level < kFirstLevel || level > kLastLevel) {
-        return;
-    }
-    g_round = std::make_unique<PracticeRound>(level, static_cast<std::uint64_t>(seed));
-    restartTask();
+    return replyTurn(g_conversation.startLevel(level, static_cast<std::uint64_t>(seed)));
 }
-
-EMSCRIPTEN_KEEPALIVE void korvinel_practice_stop() { g_round.reset(); }
-
-// The task at hand's start again, on a fresh frame (Reset, File > New).
-EMSCRIPTEN_KEEPALIVE void korvinel_practice_restart_task() { restartTask(); }
-
-// The round as the strip shows it, as JSON: null when none runs; else its level (0 for a
-// teacher's list), whether it is a teacher's list and its title, whether it is finished, and
-// then the tally (and a teacher's list's result line, as phrases), or the task at hand: its
-// phrase, the rod it names
-// (-1: none), whether it is typed, whether the box hides with the labels, whether Show me
-// is offered, and the progress.
-EMSCRIPTEN_KEEPALIVE const char* korvinel_practice_round()
+EMSCRIPTEN_KEEPALIVE const char* korvinel_practice_again(double seed)
 {
-    if (!g_round) {
-        return reply("null");
-    }
-    std::string json = "{\"level\":" + std::to_string(g_round->level()) + ",\"lastLevel\":" + std::to_string(kLastLevel);
-    json += std::string(",\"teacherList\":") + (g_round->isTeacherList() ? "true" : "false") + ",\"title\":";
-    appendString(json, g_round->title());
-    if (g_round->finished()) {
-        json += ",\"finished\":true,\"tally\":";
-        appendPhrase(json, tallyPhrase(*g_round));
-        if (g_round->isTeacherList()) {
-            json += ",\"result\":";
-            appendPhrases(json, resultPhrases(*g_round));
-        }
-    } else {
-        const Task& task = g_round->task();
-        json += ",\"finished\":false,\"task\":";
-        appendPhrase(json, taskPhrase(task));
-        json += ",\"progress\":";
-        appendPhrase(json, progressPhrase(g_round->index(), g_round->taskCount()));
-        json += ",\"rod\":" + std::to_string(task.rod);
-        json += std::string(",\"typed\":") + (task.way == AnswerWay::Typed ? "true" : "false");
-        json += std::string(",\"hidesTotal\":") + (hidesTotal(task) ? "true" : "false");
-        json += std::string(",\"mayShowAnswer\":") + (g_round->mayShowAnswer() ? "true" : "false");
-    }
-    json += '}';
-    return reply(std::move(json));
+    return replyTurn(g_conversation.again(static_cast<std::uint64_t>(seed)));
 }
-
+EMSCRIPTEN_KEEPALIVE const char* korvinel_practice_next_level(double seed)
+{
+    return replyTurn(g_conversation.nextLevel(static_cast<std::uint64_t>(seed)));
+}
 // Checks the task at hand: a typed task the answer box's text (Module.page.answerText), a
-// task set on the frame the frame. Right: on to the next task, set on the frame. As JSON:
-// whether it was right, and the verdict's phrase.
+// task set on the frame the frame.
 EMSCRIPTEN_KEEPALIVE const char* korvinel_practice_check()
 {
-    if (!g_round || g_round->finished()) {
-        return reply("null");
-    }
-    const Task task = g_round->task();
-    const Verdict verdict =
-        task.way == AnswerWay::Typed ? g_round->checkTyped(answerText()) : g_round->checkFrame(g_state);
-    std::string json = std::string("{\"right\":") + (verdict.isRight() ? "true" : "false") + ",\"verdict\":";
-    appendPhrase(json, verdictPhrase(task, verdict));
-    json += '}';
-    if (verdict.isRight() && g_round->next()) {
-        restartTask();
-    }
-    return reply(std::move(json));
+    return replyTurn(g_conversation.check(g_conversation.taskOpen() ? answerText() : std::string()));
+}
+EMSCRIPTEN_KEEPALIVE const char* korvinel_practice_show_answer() { return replyTurn(g_conversation.showMe()); }
+EMSCRIPTEN_KEEPALIVE const char* korvinel_practice_stop() { return replyTurn(g_conversation.stop()); }
+EMSCRIPTEN_KEEPALIVE const char* korvinel_practice_copied() { return replyTurn(g_conversation.copied()); }
+
+// The strip as it is, as JSON (the scene of a turn).
+EMSCRIPTEN_KEEPALIVE const char* korvinel_practice_scene()
+{
+    JsonWriter json;
+    writeScene(json, g_conversation.scene());
+    return reply(json.take());
 }
 
-// Show me, where it is offered: a task set on the frame gets its answer set on the frame;
-// a typed one is given the answer's text for the box. As JSON: that text and the solution's
-// phrase.
-EMSCRIPTEN_KEEPALIVE const char* korvinel_practice_show_answer()
+// The result line of a teacher's list at its end, as phrases in JSON: what Copy Result copies.
+EMSCRIPTEN_KEEPALIVE const char* korvinel_practice_result()
 {
-    if (!g_round || !g_round->mayShowAnswer()) {
-        return reply("null");
-    }
-    const Task task = g_round->task();
-    const Solution solution = g_round->showAnswer(g_state);
-    clickSilently(g_state, g_view, solution.clicks);
-    std::string json = "{\"answerText\":";
-    appendString(json, task.way == AnswerWay::Typed ? solution.answerText : std::string());
-    json += ",\"solution\":";
-    appendPhrase(json, solutionPhrase(task));
-    json += '}';
-    return reply(std::move(json));
-}
-
-EMSCRIPTEN_KEEPALIVE void korvinel_practice_labels_viewed()
-{
-    if (g_round) {
-        g_round->labelsViewed();
-    }
-}
-
-EMSCRIPTEN_KEEPALIVE void korvinel_practice_hexadecimal_viewed()
-{
-    if (g_round) {
-        g_round->hexadecimalViewed();
-    }
+    JsonWriter json;
+    json.phrases(g_conversation.scene().result);
+    return reply(json.take());
 }
 
 // ---- A teacher's own tasks: the editor, the share box, the open box ----
 
-// The same teacher's list again, from its first task (Practise again). Nothing when the
-// round is a level's or none runs.
-EMSCRIPTEN_KEEPALIVE void korvinel_list_again()
-{
-    if (g_round && g_round->isTeacherList()) {
-        startList(TaskList{g_round->title(), g_round->tasks()});
-    }
-}
-
 // The editor's list: [task phrase, ...].
 EMSCRIPTEN_KEEPALIVE const char* korvinel_editor_tasks()
 {
-    std::string json;
-    appendEditorTasks(json);
-    return reply(std::move(json));
+    JsonWriter json;
+    writeEditorTasks(json);
+    return reply(json.take());
 }
 
 // Add Task: the fields the teacher typed (given: 0 the rod, 1 the number, 2 the other rods),
@@ -413,11 +338,12 @@ EMSCRIPTEN_KEEPALIVE const char* korvinel_editor_tasks()
 // labels show. As JSON: whether the task was added, each field's reason why not, the list.
 EMSCRIPTEN_KEEPALIVE const char* korvinel_editor_add(int kind, int hexadecimal, int labelsShown)
 {
-    std::string json = "{\"added\":";
+    JsonWriter json;
+    json.open('{').key("added");
     if (kind < 0 || kind >= static_cast<int>(kKindFields.size())) {
-        json += "false,\"problems\":[],\"tasks\":";
-        appendEditorTasks(json);
-        return reply(json + '}');
+        json.value(false).key("problems").open('[').close(']').key("tasks");
+        writeEditorTasks(json);
+        return reply(json.close('}').take());
     }
     TaskDraft draft;
     draft.kind = kKindFields[static_cast<std::size_t>(kind)].kind;
@@ -434,12 +360,11 @@ EMSCRIPTEN_KEEPALIVE const char* korvinel_editor_add(int kind, int hexadecimal, 
             g_editorTasks.push_back(*reading.task);
         }
     }
-    json += reading.task && reading.problems.empty() ? "true" : "false";
-    json += ",\"problems\":";
-    appendProblems(json, reading.problems);
-    json += ",\"tasks\":";
-    appendEditorTasks(json);
-    return reply(json + '}');
+    json.value(reading.task && reading.problems.empty()).key("problems");
+    writeProblems(json, reading.problems);
+    json.key("tasks");
+    writeEditorTasks(json);
+    return reply(json.close('}').take());
 }
 
 EMSCRIPTEN_KEEPALIVE const char* korvinel_editor_remove(int index)
@@ -456,25 +381,26 @@ EMSCRIPTEN_KEEPALIVE const char* korvinel_editor_move(int index, int by)
 {
     const int to = index + (by < 0 ? -1 : 1);
     const int size = static_cast<int>(g_editorTasks.size());
-    std::string json = "{\"place\":";
+    JsonWriter json;
+    json.open('{').key("place");
     if (index >= 0 && index < size && to >= 0 && to < size) {
         std::swap(g_editorTasks[static_cast<std::size_t>(index)], g_editorTasks[static_cast<std::size_t>(to)]);
-        appendPhrase(json, progressPhrase(to, size));
+        json.phrase(progressPhrase(to, size));
     } else {
-        json += "null";
+        json.null();
     }
-    json += ",\"tasks\":";
-    appendEditorTasks(json);
-    return reply(json + '}');
+    json.key("tasks");
+    writeEditorTasks(json);
+    return reply(json.close('}').take());
 }
 
 // The title as typed (given 0) checked: [] or its reason, as problems.
 EMSCRIPTEN_KEEPALIVE const char* korvinel_editor_title()
 {
-    std::string json;
     const TitleReading title = checkTitle(given(0));
-    appendProblems(json, title.problem ? std::vector<FieldProblem>{*title.problem} : std::vector<FieldProblem>{});
-    return reply(std::move(json));
+    JsonWriter json;
+    writeProblems(json, title.problem ? std::vector<FieldProblem>{*title.problem} : std::vector<FieldProblem>{});
+    return reply(json.take());
 }
 
 // Share: the list with the title as typed (given 0) as its code, {"code":..}, or the reasons
@@ -482,43 +408,47 @@ EMSCRIPTEN_KEEPALIVE const char* korvinel_editor_title()
 EMSCRIPTEN_KEEPALIVE const char* korvinel_editor_code()
 {
     const EditorList made = editorList(given(0));
-    std::string json;
+    JsonWriter json;
+    json.open('{');
     if (!made.problems.empty()) {
-        json = "{\"problems\":";
-        appendProblems(json, made.problems);
+        json.key("problems");
+        writeProblems(json, made.problems);
     } else {
-        json = "{\"code\":";
-        appendString(json, writeTaskCode(made.list));
+        json.key("code").value(writeTaskCode(made.list));
     }
-    return reply(json + '}');
+    return reply(json.close('}').take());
 }
 
-// Try: the list with the title as typed (given 0) starts as a round at once, {"problems":[]},
-// or the reasons why not, and nothing changes.
+// Try: the list with the title as typed (given 0) starts as a round at once, {"problems":[],
+// "turn":..}, or the reasons why not, and nothing changes.
 EMSCRIPTEN_KEEPALIVE const char* korvinel_editor_try()
 {
     EditorList made = editorList(given(0));
+    JsonWriter json;
+    json.open('{').key("problems");
+    writeProblems(json, made.problems);
     if (made.problems.empty()) {
-        startList(std::move(made.list));
+        json.key("turn");
+        writeTurn(json, g_conversation.startList(std::move(made.list)));
     }
-    std::string json = "{\"problems\":";
-    appendProblems(json, made.problems);
-    return reply(json + '}');
+    return reply(json.close('}').take());
 }
 
 // A code, or a text that holds one (given 0: a pasted code or link, the address, the page's
-// tasks), read: its list starts as a round, {"started":true}; or the one sentence why not,
-// {"started":false,"problem":phrase}, and nothing changes.
+// tasks), read: its list starts as a round, {"started":true,"turn":..}; or the one sentence
+// why not, {"started":false,"problem":phrase}, and nothing changes.
 EMSCRIPTEN_KEEPALIVE const char* korvinel_tasks_open()
 {
     CodeReading reading = readTaskCode(given(0));
+    JsonWriter json;
+    json.open('{').key("started").value(reading.problem == CodeProblem::None);
     if (reading.problem == CodeProblem::None) {
-        startList(std::move(reading.list));
-        return reply("{\"started\":true}");
+        json.key("turn");
+        writeTurn(json, g_conversation.startList(std::move(reading.list)));
+    } else {
+        json.key("problem").phrase(codeProblemPhrase(reading));
     }
-    std::string json = "{\"started\":false,\"problem\":";
-    appendPhrase(json, codeProblemPhrase(reading));
-    return reply(json + '}');
+    return reply(json.close('}').take());
 }
 
 // The link that opens the page at the address given (0) straight into the code given (1).

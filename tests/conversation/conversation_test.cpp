@@ -254,7 +254,7 @@ TEST(ConversationScene, ShowsWhatTheStripHoldsAtAListsEnd)
     learner.answerRight();
     const StripScene scene = learner.conversation.scene();
     EXPECT_TRUE(scene.teacherList);
-    EXPECT_EQ(scene.title, "\u2068Week 3\u2069");
+    EXPECT_EQ(scene.title, "Week 3");
     EXPECT_EQ(english(scene.task), "1 of 2 right at the first try.");
     EXPECT_EQ(english(scene.result), "\u2068Week 3\u2069: 1 of 2 right at the first try. Task 2: 2 tries.");
     EXPECT_EQ(english(scene.feedback), "Right!");

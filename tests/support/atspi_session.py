@@ -6,8 +6,9 @@ A Session starts, each with its own temporary directory: a virtual X server with
 window manager, a private session bus with a configuration of its own (so that nothing
 is started behind the test's back), the AT-SPI bus launcher and the AT-SPI registry.
 It then starts the program with accessibility always on, reads its tree and listens for
-its events through libatspi, and types on its window with xdotool. Every wait is
-bounded; every process is stopped by the id it was started with.
+its events through libatspi, and types on its window with xdotool, on a keyboard map that
+has every key before it is pressed (keyboard_map). Every wait is bounded; every process is
+stopped by the id it was started with.
 """
 
 import os
@@ -19,6 +20,7 @@ import tempfile
 import time
 import unittest
 
+from keyboard_map import KeyboardMap, keysyms_pressed, keysyms_typed
 from private_bus import session_bus_config
 
 TITLE = "Korvinel Version 1.03 - By Dremmit"
@@ -80,6 +82,8 @@ class Session:
         self.GLib = None
         self._events = []
         self._listener = None
+        self.keyboard = None  # the X server's keyboard map, once it runs
+        self._map_changed = False  # since the last text typed
 
     # -- services ---------------------------------------------------------------
 
@@ -109,6 +113,7 @@ class Session:
         os.close(write_fd)
         number = self._read_line(read_fd, "the X server's display number")
         self.env["DISPLAY"] = f":{number}"
+        self.keyboard = KeyboardMap(self.env["DISPLAY"])
 
     def _read_line(self, fd, what):
         import select
@@ -248,10 +253,26 @@ class Session:
     # -- X windows and keys --------------------------------------------------------------
 
     def _xdotool(self, *args, check=True):
+        if args and args[0] in ("key", "keydown", "keyup"):
+            self._keys_bound(keysyms_pressed(args[1:]))
+        elif args and args[0] == "type":
+            self._keys_bound(keysyms_typed(args[-1]))
         result = subprocess.run(["xdotool", *args], env=self.env, capture_output=True, text=True, timeout=15)
         if check and result.returncode != 0:
             raise SessionError(f"xdotool {' '.join(args)}: {result.stderr.strip()}")
         return result.stdout
+
+    def _keys_bound(self, keysyms):
+        """Binds the keysyms the map lacks, for good, before xdotool presses them: it never
+        binds one itself for the moment of a press, which a window may read too late."""
+        if self.keyboard.add(keysyms):
+            self._map_changed = True
+
+    def set_layout(self, layout):
+        """Gives the keyboard a layout of XKB (setxkbmap: "us", "ara,us"), as a learner's
+        system has it, before the keys pressed on it."""
+        subprocess.run(["setxkbmap", "-layout", layout], env=self.env, check=True, timeout=15)
+        self._map_changed = True
 
     def windows(self, name=TITLE):
         pattern = "^" + name.replace(".", "\\.") + "$"
@@ -274,9 +295,21 @@ class Session:
         self.pump()
 
     def type_text(self, text):
-        """Types text whatever the keyboard's layout, as xdotool does: a character the layout
-        lacks is given a spare key for the moment, as a learner's own layout would have it."""
-        self._xdotool("type", "--delay", "30", text)
+        """Types text into the text box that holds the keyboard, whatever the layout: a
+        character the layout lacks is given a spare key of its own first, as a learner's own
+        layout would have it. The first character typed on a changed map is waited for in the
+        box before the rest is typed, which shows the window reads the map the keys need."""
+        self._keys_bound(keysyms_typed(text))
+        if self._map_changed and text:
+            first, text = text[0], text[1:]
+            mark = len(self._events)
+            self._xdotool("type", "--delay", "30", first)
+            self.wait(lambda: [e for e in self._events[mark:] if e[0] == "object:text-changed:insert"
+                               and e[3] and first in e[3]],
+                      f"'{first}', typed first on the changed keyboard map, in the box")
+            self._map_changed = False
+        if text:
+            self._xdotool("type", "--delay", "30", text)
         self.pump()
 
     # -- the tree and its events ------------------------------------------------------

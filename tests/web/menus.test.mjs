@@ -207,7 +207,8 @@ for (const { language, hash, forward, backward } of LANGUAGES) {
       }));
       assert.deepEqual([page.translate, page.translateProperty, page.google], ['no', false, ['notranslate']]);
       assert.equal(page.lang, language, 'the learner\'s language, as the page chose it');
-      assert.match(page.policy, /^default-src 'none'; script-src 'sha256-[^']+' 'sha256-[^']+' 'sha256-[^']+' 'sha256-[^']+' 'wasm-unsafe-eval'; style-src 'sha256-[^']+'; img-src data:; media-src data:; base-uri 'none'; form-action 'none'$/);
+      // Two scripts, each by its hash: the unpacker and the page's script, which holds the core.
+      assert.match(page.policy, /^default-src 'none'; script-src 'sha256-[^']+' 'sha256-[^']+' 'wasm-unsafe-eval'; style-src 'sha256-[^']+'; img-src data:; media-src data:; base-uri 'none'; form-action 'none'$/);
       assert.deepEqual(await s.page.evaluate(() => window.__violations), []);
       assert.deepEqual(s.log.requests.filter((u) => !u.startsWith('file://') && !u.startsWith('data:')), []);
       assert.equal(s.log.requests.filter((u) => u.startsWith('file://')).length, 1, s.log.requests.join('\n'));

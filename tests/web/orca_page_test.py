@@ -123,7 +123,7 @@ class BrowserSession(OrcaSession):
 
     def start_page(self, language, keyboard):
         # The learner's keyboard: an Arabic one types the Arabic access keys.
-        subprocess.run(["setxkbmap", "-layout", keyboard], env=self.env, check=True, timeout=15)
+        self.set_layout(keyboard)
         profile = tempfile.mkdtemp(prefix="chromium-", dir=self.workdir)  # a fresh profile
         argv = [BROWSER, *FLAGS, f"--user-data-dir={profile}"]
         if os.geteuid() == 0:

@@ -282,7 +282,7 @@ test('a round with the keyboard alone: the strip after the box, Enter checks, th
     await s.page.keyboard.press('Alt+M');
     assert.equal((await stripOf(s)).answer, first.hex);
     assert.equal(await spoken(s), `The answer is ${first.hex}.`);
-    assert.equal(await focusedName(s.cdp), 'Check');
+    assert.equal(await focusedName(s.cdp), 'Answer:', 'the answer in the box, where Enter checks it');
     await s.page.keyboard.press('Enter');
     strip = await stripOf(s);
     assert.equal(await spoken(s), `Right! Task 2 of 10 ${strip.task}`);

@@ -14,6 +14,9 @@ if [ ! -f node_modules/.package-lock.json ] || ! cmp -s package-lock.json node_m
     npm ci --no-audit --no-fund --loglevel=error
     cp package-lock.json node_modules/.korvinel-lock
 fi
+# Debian's Node modules (the check of the page's names uses some), which a Node.js from
+# elsewhere does not search by itself.
+export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
 export KORVINEL_PAGE="$page"
 export KORVINEL_SHOTS="${KORVINEL_SHOTS:-$(dirname "$page")/screenshots}"
 mkdir -p "$KORVINEL_SHOTS"

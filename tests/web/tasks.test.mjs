@@ -250,7 +250,7 @@ test('Try with no task, or Share: "Add a task first." beside the list and said; 
 async function playList(s) {
   let strip = await stripOf(s);
   assert.deepEqual([strip.title, strip.titleIsolated, strip.progress, strip.task], [TITLE, true, 'Task 1 of 3', TASKS[0]]);
-  assert.equal(await spoken(s), `Task 1 of 3 ${TASKS[0]}`);
+  assert.equal(await spoken(s), `${isolated(TITLE)}: Task 1 of 3 ${TASKS[0]}`, 'the title first, as it shows above the task');
   assert.equal(await focusedName(s.cdp), 'Rod 3 upper beads', 'the focus on the named rod');
   await press(s, 'button', 'Check');
   assert.equal((await stripOf(s)).feedback, 'Not yet: rod 3 shows 0, the task asks for 7.');

@@ -4,7 +4,8 @@
 #include "bead_button_accessible.h"
 
 #include "bead_button.h"
-#include "spoken_feedback.h"
+#include "frame_words.h"
+#include "qt_layout.h"
 
 QAccessibleInterface* BeadButtonAccessible::factory(const QString& /*className*/, QObject* object)
 {
@@ -28,8 +29,10 @@ QString BeadButtonAccessible::text(QAccessible::Text t) const
 {
     // The description is the deck, not the tooltip (the longer help, for the eye).
     if (t == QAccessible::Description) {
-        return SpokenFeedback::withNote(SpokenFeedback::deckState(button()->command(), button()->beadsAtBeam()),
-                                        button()->note());
+        const int command = button()->command();
+        const int atBeam = button()->beadsAtBeam();
+        return translatedPhrase(button()->isMarked() ? deckWithNotePhrase(command, atBeam)
+                                                     : deckPhrase(command, atBeam));
     }
     return QAccessibleWidget::text(t);
 }

@@ -8,63 +8,19 @@
 #include <QWidget>
 
 #include "board_surface.h"
-#include "board.h"
+#include "frame_words.h"
 #include "layout.h"
 #include "qt_layout.h"
 #include "surface_accessible.h"
 
 QString SpokenFeedback::deckState(int command, int beadsAtBeam)
 {
-    return isUpperCommand(command)
-               ? tr("%n of 2 upper beads at the beam", "a bead button's deck, as the eye sees it", beadsAtBeam)
-               : tr("%n of 5 lower beads at the beam", "a bead button's deck, as the eye sees it", beadsAtBeam);
+    return translatedPhrase(deckPhrase(command, beadsAtBeam));
 }
 
 QString SpokenFeedback::beadButtonHelp(int command)
 {
-    // Rods are counted from the right, as a learner reads place values: rod 1 holds the ones.
-    return tr("Moves one bead worth %1 on rod %2 from the right: towards the beam, then back")
-        .arg(isUpperCommand(command) ? 5 : 1)
-        .arg(rodOfCommand(command) + 1);
-}
-
-void SpokenFeedback::beadPressed(int command, const BoardState& state, bool leftHexadecimal)
-{
-    const int rod = rodOfCommand(command);
-    QString sentence = deckState(command, ::beadsAtBeam(command, state));
-    // The rod's label only while the learner can see it: hidden, it is not given away.
-    if (m_surface->isLabelVisible(rod)) {
-        sentence = tr("%1, rod %2: %3", "a bead press: the deck as the eye sees it, the rod, its label")
-                       .arg(sentence)
-                       .arg(rod + 1)
-                       .arg(m_surface->labelCaption(rod));
-    }
-    if (leftHexadecimal) {
-        sentence = tr("%1, %2", "a bead press that ended hexadecimal mode: what it says, then the mode it is in now")
-                       .arg(sentence, translatedText("Form1", kLabBaseCaption));
-    }
-    say(sentence);
-}
-
-QString SpokenFeedback::withNote(const QString& deck, const QString& note)
-{
-    if (note.isEmpty()) {
-        return deck;
-    }
-    // The same joining of two phrases, with the same comma, as a bead press's sentence.
-    return tr("%1, %2", "a bead press that ended hexadecimal mode: what it says, then the mode it is in now")
-        .arg(deck, note);
-}
-
-void SpokenFeedback::answersShown(bool shown)
-{
-    say(shown ? tr("Answers shown") : tr("Answers hidden"));
-}
-
-void SpokenFeedback::modeSwitched(const QString& boxText)
-{
-    const QString mode = translatedText("Form1", m_surface->isLabHexVisible() ? kLabHexCaption : kLabBaseCaption);
-    say(tr("%1, total %2", "a mode switch: the mode, then the number in the box").arg(mode, boxText));
+    return translatedPhrase(beadButtonHelpPhrase(command));
 }
 
 void SpokenFeedback::prepareFarewell(QMessageBox& box)
@@ -103,6 +59,9 @@ void SpokenFeedback::sayInDialog(QWidget* dialog, const QString& sentence)
 
 void SpokenFeedback::say(const QString& sentence)
 {
+    if (sentence.isEmpty()) {
+        return;
+    }
     m_last = sentence;
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
     if (!QAccessible::isActive()) {

@@ -37,10 +37,9 @@ public:
     // again, silently, so that "where am I" gives the deck as it is now.
     void setBeadsAtBeam(int beads);
     int beadsAtBeam() const { return m_beadsAtBeam; }
-    // What the description adds to the deck, in the learner's language: while a practice
-    // task names the button's rod, that it does; empty otherwise.
-    void setNote(const QString& note) { m_note = note; }
-    const QString& note() const { return m_note; }
+    // Whether a practice task names the button's rod: its description then says so.
+    void setMarked(bool marked) { m_marked = marked; }
+    bool isMarked() const { return m_marked; }
 
 protected:
     void focusInEvent(QFocusEvent* event) override;
@@ -48,5 +47,5 @@ protected:
 private:
     const int m_command;
     int m_beadsAtBeam = 0;
-    QString m_note;
+    bool m_marked = false;
 };

@@ -77,3 +77,51 @@ QString spokenCaption(QString caption)
     }
     return caption;
 }
+
+QString translatedPhrase(const Phrase& phrase)
+{
+    const QString text = phrase.context.empty()
+                             ? toQString(phrase.source)
+                             : QCoreApplication::translate(std::string(phrase.context).c_str(),
+                                                           std::string(phrase.source).c_str(),
+                                                           phrase.comment.empty() ? nullptr
+                                                                                  : std::string(phrase.comment).c_str(),
+                                                           phrase.count);
+    // The values fill the markers from %1 on; the inner phrases, translated, the ones after them.
+    std::vector<QString> values;
+    values.reserve(phrase.args.size() + phrase.inner.size());
+    for (const std::string& arg : phrase.args) {
+        values.push_back(QString::fromStdString(arg));
+    }
+    for (const Phrase& inner : phrase.inner) {
+        values.push_back(translatedPhrase(inner));
+    }
+    QString filled;
+    filled.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar unit = text[i];
+        if (unit == QLatin1Char('%') && i + 1 < text.size() && text[i + 1] >= QLatin1Char('1') &&
+            text[i + 1] <= QLatin1Char('9')) {
+            const auto arg = static_cast<std::size_t>(text[i + 1].unicode() - u'1');
+            if (arg < values.size()) {
+                filled += values[arg];
+                ++i;
+                continue;
+            }
+        }
+        filled += unit;
+    }
+    return filled;
+}
+
+QString joinedPhrases(const std::vector<Phrase>& phrases)
+{
+    QString all;
+    for (const Phrase& phrase : phrases) {
+        if (!all.isEmpty()) {
+            all += QLatin1Char(' ');
+        }
+        all += translatedPhrase(phrase);
+    }
+    return all;
+}

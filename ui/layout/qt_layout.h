@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 #include <QColor>
 #include <QFont>
@@ -12,6 +13,7 @@
 #include <QString>
 
 #include "layout.h"
+#include "practice_words.h"
 
 // Layout values as Qt sees them.
 
@@ -38,3 +40,13 @@ QString translatedText(const char* context, std::string_view english);
 
 // A caption as a screen reader should say it: without its access-key mark or line break.
 QString spokenCaption(QString caption);
+
+// A phrase of the core in the learner's language: its text translated in its context, with
+// its disambiguation (its count choosing the plural form and filling %n), then %1, %2 ...
+// filled with its values and, after them, with its inner phrases, each translated the same
+// way, in one pass, so that a value is never read as a marker. A phrase of no context is
+// not translated.
+QString translatedPhrase(const Phrase& phrase);
+
+// Phrases said or shown together, each translated, joined by one blank.
+QString joinedPhrases(const std::vector<Phrase>& phrases);

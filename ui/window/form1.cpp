@@ -109,11 +109,10 @@ void Form1::buildControls()
         button->setAccessibleName((upper ? tr("Rod %1 upper beads") : tr("Rod %1 lower beads")).arg(rod + 1));
         button->setToolTip(SpokenFeedback::beadButtonHelp(command));
         connect(button, &QPushButton::clicked, this, [this, command] {
-            const bool wasHexadecimal = m_surface->isLabHexVisible();
-            CommandClick(m_state, *this, command);
+            const Turn turn = m_conversation.pressBead(command);
             m_commands[static_cast<std::size_t>(command - 1)]->setBeadsAtBeam(
-                beadsAtBeam(command, m_state));
-            m_spoken->beadPressed(command, m_state, wasHexadecimal);
+                beadsAtBeam(command, m_conversation.state()));
+            apply(turn);
         });
         m_commands[static_cast<std::size_t>(command - 1)] = button;
     }
@@ -127,22 +126,8 @@ void Form1::buildControls()
         m_sideButtons[static_cast<std::size_t>(layout.id)] = button;
     }
     const auto side = [this](SideButton id) { return m_sideButtons[static_cast<std::size_t>(id)]; };
-    connect(side(SideButton::ComHide), &QPushButton::clicked, this, [this] {
-        ComHide_Click(*this);
-        // The box tells the rods' sum: it hides with the labels while the task hides it.
-        if (taskOpen() && hidesTotal(m_practice->round.task())) {
-            m_textBin->hide();
-        }
-        m_spoken->answersShown(false);
-    });
-    connect(side(SideButton::ComView), &QPushButton::clicked, this, [this] {
-        ComView_Click(*this);
-        if (taskOpen()) {
-            m_textBin->show();
-            m_practice->round.labelsViewed();
-        }
-        m_spoken->answersShown(true);
-    });
+    connect(side(SideButton::ComHide), &QPushButton::clicked, this, [this] { apply(m_conversation.hideAnswers()); });
+    connect(side(SideButton::ComView), &QPushButton::clicked, this, [this] { apply(m_conversation.viewAnswers()); });
     connect(side(SideButton::ComHex), &QPushButton::clicked, this,
             [this] { modeButtonClicked(SideButton::ComHex, SideButton::ComBase); });
     connect(side(SideButton::ComBase), &QPushButton::clicked, this,
@@ -168,20 +153,14 @@ void Form1::modeButtonClicked(SideButton clicked, SideButton twin)
     PushButton* button = m_sideButtons[static_cast<std::size_t>(clicked)];
     const bool byKeyboard = button->hasFocus() && !button->clickedByMouse();
     m_holdFocusForTwin = byKeyboard;
-    if (clicked == SideButton::ComHex) {
-        ComHex_Click(m_state, *this);
-        if (taskOpen()) {
-            m_practice->round.hexadecimalViewed();
-        }
-    } else {
-        ComBase_Click(m_state, *this);
-    }
+    const Turn turn = clicked == SideButton::ComHex ? m_conversation.pressHexadecimal() : m_conversation.pressBase();
     m_holdFocusForTwin = false;
     PushButton* other = m_sideButtons[static_cast<std::size_t>(twin)];
     if (byKeyboard && !button->isVisible() && other->isVisible()) {
         other->setFocus(Qt::OtherFocusReason);
     }
-    m_spoken->modeSwitched(m_textBin->text());
+    // Said once the box reads its new number and the focus has settled.
+    apply(turn);
 }
 
 bool Form1::focusNextPrevChild(bool next)

@@ -14,12 +14,12 @@
 // paints the scheduled areas in the surface's paint order. Reset, File > New, Exit and
 // File > Exit go to the Shell, which owns the window's lifetime.
 //
-// Practice: a level chosen in the Practice menu starts a round of tasks (practice/). While
-// it runs, the window grows by the task strip below the frame, whose 632 x 434 client area
-// stays as it is; the task's rod is marked on the surface and its bead buttons say so; the
-// round's sentences go to the screen reader through SpokenFeedback, like a bead press's.
-// The round lives on across a Reset: the Shell hands it from the old window to the new one,
-// which sets the task's start again. Stop practising gives back the window as it was.
+// Every action of the learner goes to the Conversation (conversation/), which moves the frame
+// through this window's BoardView and gives back what is said, the practice strip's scene and
+// where the keyboard goes: Form1 draws and says it (apply). While a round runs, the window
+// grows by the task strip below the frame, whose 632 x 434 client area stays as it is. The
+// round lives on across a Reset: the Shell hands it from the old window to the new one, which
+// sets the task's start again. Stop practising gives back the window as it was.
 
 #include <array>
 #include <cstdint>
@@ -33,6 +33,7 @@
 #include "board.h"
 #include "board_state.h"
 #include "board_view.h"
+#include "conversation.h"
 #include "layout.h"
 #include "practice_round.h"
 #include "practice_words.h"
@@ -45,13 +46,6 @@ class QAction;
 class QLineEdit;
 class TaskStrip;
 
-// A practice round and what the strip said last of it (the feedback; no phrase yet: an
-// empty source). It outlives the window it was started in when the learner resets.
-struct PracticeProgress {
-    PracticeRound round;
-    Phrase feedback;
-};
-
 class Form1 : public QMainWindow, private BoardView {
     Q_OBJECT
 public:
@@ -60,7 +54,7 @@ public:
     // Centres the window on its screen from its outer size; run once, before the first show.
     void Form_Load();
 
-    const BoardState& boardState() const { return m_state; }
+    const BoardState& boardState() const { return m_conversation.state(); }
     BoardSurface* surface() const { return m_surface; }
     const SpokenFeedback& spokenFeedback() const { return *m_spoken; }
 
@@ -80,12 +74,12 @@ public:
     // back at the size it had before the strip opened.
     void stopPractice();
     // Hands the running round over (null when none runs), to a new window on Reset.
-    std::unique_ptr<PracticeProgress> takePractice();
+    std::unique_ptr<RoundInProgress> takePractice();
     // Goes on with a round handed over from another window: the strip opens and the task at
     // hand starts again from its frame. Said nothing: the task is not new.
-    void continuePractice(std::unique_ptr<PracticeProgress> practice);
+    void continuePractice(std::unique_ptr<RoundInProgress> practice);
     // The running round, or null.
-    const PracticeProgress* practice() const { return m_practice.get(); }
+    const RoundInProgress* practice() const { return m_conversation.progress(); }
     // The strip while a round runs, or null.
     TaskStrip* taskStrip() const { return m_strip; }
 
@@ -119,24 +113,20 @@ private:
     void New_Click(std::int16_t index);
     void Exit_Click(std::int16_t index);
 
-    void openStrip();
+    // Draws and says a turn of the conversation: the bead buttons' decks when the frame moved,
+    // the strip's scene, the answer box, the focus, then the sentences.
+    void apply(const Turn& turn);
+    void showScene(const StripScene& scene, const Turn& turn);
+    void openStrip(bool teacherList);
     void closeStrip();
     void placeStrip();
-    // The task at hand's start: its frame, labels, box, the box in decimal, its rod marked.
-    void setTaskStart();
     void markRod(int rod);
     void refreshBeadButtons();
-    // The strip as the round now is; `moveFocus` as TaskStrip::present has it.
-    void presentStrip(const std::function<void()>& moveFocus = {});
-    // The focus on what the learner needs next: the answer box of a typed task, the named
-    // rod's upper bead button of a task set on the frame, Practise again at the round's end.
-    void focusForTask();
-    bool taskOpen() const;
+    // The widget a turn's focus names, or null to leave the focus where it is.
+    QWidget* focusTarget(const Turn& turn) const;
     void practiceCheck();
-    void practiceShowMe();
     void copyResult();
 
-    BoardState m_state;
     BoardSurface* m_surface = nullptr;
     std::optional<SpokenFeedback> m_spoken;  // what a screen reader hears of the learner's actions
     QLineEdit* m_textBin = nullptr;
@@ -144,7 +134,7 @@ private:
     std::array<PushButton*, kSideButtons.size()> m_sideButtons{};  // by SideButton
     bool m_holdFocusForTwin = false;  // a keyboard mode switch is hiding the focused button
 
-    std::unique_ptr<PracticeProgress> m_practice;
+    Conversation m_conversation{*this};  // every action of the learner, and what it shows and says
     TaskStrip* m_strip = nullptr;       // the strip below the frame while it is open
     TaskStrip* m_spareStrip = nullptr;  // hidden, made ready for the next round (openStrip)
     QAction* m_stopPractising = nullptr;

@@ -1,12 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Korvinel developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Form1's practice rounds: the Practice menu, the task strip, the task's start on the frame,
-// the checks and what they say.
+// Form1's side of the conversation: the Practice menu, the task strip, and each turn drawn
+// and said (apply).
 
-#include <algorithm>
 #include <cstdlib>
-#include <initializer_list>
 #include <random>
 #include <string>
 #include <utility>
@@ -26,7 +24,6 @@
 #include "practice_strip.h"
 #include "push_button.h"
 #include "qt_layout.h"
-#include "readouts.h"
 #include "task_strip.h"
 #include "teacher_captions.h"
 #include "teacher_dialogs.h"
@@ -49,25 +46,6 @@ std::uint64_t nextSeed()
 QString practiceText(std::string_view source)
 {
     return translatedPhrase({source, {}, -1});
-}
-
-// Phrases said together, joined by one blank.
-QString joined(std::initializer_list<QString> sentences)
-{
-    QString all;
-    for (const QString& sentence : sentences) {
-        if (!all.isEmpty()) {
-            all += QLatin1Char(' ');
-        }
-        all += sentence;
-    }
-    return all;
-}
-
-QString taskSaid(const PracticeRound& round)
-{
-    return joined({translatedPhrase(progressPhrase(round.index(), round.taskCount())),
-                   translatedPhrase(taskPhrase(round.task()))});
 }
 
 } // namespace
@@ -94,10 +72,9 @@ void Form1::buildPracticeMenu()
     m_stopPractising->setObjectName(QStringLiteral("StopPractising"));
     m_stopPractising->setEnabled(false);
     connect(m_stopPractising, &QAction::triggered, this, &Form1::stopPractice);
-    // The strip a round from this menu will open, made while the menu shows: a new answer
-    // box tells a screen reader of its caret as it is made, and that news, read once the
-    // box holds the focus, would move the reader's focus there silently, so that the box
-    // were never said as the round starts.
+    // The strip a round from this menu will open, made while the menu shows: a new answer box
+    // tells a screen reader of its caret as it is made, which, read once the box has the focus,
+    // would move Orca's focus there silently.
     connect(practice, &QMenu::aboutToShow, this, [this] {
         if (m_strip == nullptr && m_spareStrip == nullptr) {
             m_spareStrip = new TaskStrip(this);
@@ -106,33 +83,14 @@ void Form1::buildPracticeMenu()
     });
 }
 
-bool Form1::taskOpen() const
-{
-    return m_practice != nullptr && !m_practice->round.finished();
-}
-
 void Form1::startPractice(int level)
 {
-    m_practice = std::make_unique<PracticeProgress>(PracticeProgress{PracticeRound(level, nextSeed()), {}});
-    openStrip();
-    setTaskStart();
-    presentStrip([this] { focusForTask(); });
-    m_spoken->practiceSaid(taskSaid(m_practice->round));
+    apply(m_conversation.startLevel(level, nextSeed()));
 }
 
 void Form1::startTeacherList(TaskList list)
 {
-    m_practice = std::make_unique<PracticeProgress>(PracticeProgress{PracticeRound(std::move(list)), {}});
-    openStrip();
-    setTaskStart();
-    presentStrip([this] { focusForTask(); });
-    const PracticeRound& round = m_practice->round;
-    // The list's title first, as the learner sees it above the task.
-    QString said = taskSaid(round);
-    if (!round.title().empty()) {
-        said = joined({translatedPhrase(resultPhrases(round).front()), said});
-    }
-    m_spoken->practiceSaid(said);
+    apply(m_conversation.startList(std::move(list)));
 }
 
 void Form1::openTaskEditor()
@@ -155,47 +113,97 @@ void Form1::openTasksBox()
 
 void Form1::copyResult()
 {
-    if (m_practice == nullptr || !m_practice->round.finished() || !m_practice->round.isTeacherList()) {
-        return;
+    const Turn turn = m_conversation.copied();
+    if (!turn.said.empty()) {
+        QGuiApplication::clipboard()->setText(joinedPhrases(m_conversation.scene().result));
     }
-    QGuiApplication::clipboard()->setText(resultLine(m_practice->round));
-    m_spoken->practiceSaid(practiceText(teacherCaption(TeacherControl::Copied)));
+    apply(turn);
 }
 
-void Form1::continuePractice(std::unique_ptr<PracticeProgress> practice)
+void Form1::continuePractice(std::unique_ptr<RoundInProgress> practice)
 {
-    if (practice == nullptr) {
-        return;
-    }
-    m_practice = std::move(practice);
-    openStrip();
-    if (taskOpen()) {
-        setTaskStart();
-    }
-    presentStrip();
+    apply(m_conversation.resume(std::move(practice)));
 }
 
-std::unique_ptr<PracticeProgress> Form1::takePractice()
+std::unique_ptr<RoundInProgress> Form1::takePractice()
 {
-    return std::move(m_practice);
+    return m_conversation.takeRound();
 }
 
 void Form1::stopPractice()
 {
-    if (m_practice == nullptr) {
-        return;
-    }
-    m_practice.reset();
-    markRod(-1);
-    ComView_Click(*this);
-    m_textBin->show();
-    closeStrip();
+    apply(m_conversation.stop());
 }
 
-void Form1::openStrip()
+void Form1::practiceCheck()
 {
-    m_stopPractising->setEnabled(true);
-    const bool teacherList = m_practice->round.isTeacherList();
+    const Turn turn = m_conversation.check(m_strip != nullptr ? m_strip->answerBox()->text().toStdString() : std::string());
+    apply(turn);
+}
+
+void Form1::apply(const Turn& turn)
+{
+    if (turn.frameMoved) {
+        refreshBeadButtons();
+    }
+    const StripScene scene = m_conversation.scene();
+    if (turn.stripChanged) {
+        showScene(scene, turn);
+    }
+    m_spoken->say(joinedPhrases(turn.said));
+}
+
+void Form1::showScene(const StripScene& scene, const Turn& turn)
+{
+    m_textBin->setVisible(!scene.totalHidden);
+    markRod(scene.markedRod);
+    m_stopPractising->setEnabled(scene.open);
+    if (!scene.open) {
+        closeStrip();
+        return;
+    }
+    openStrip(scene.teacherList);
+    QLineEdit* answer = m_strip->answerBox();
+    // A box that goes is emptied once it is hidden and away from the focus, so that a screen
+    // reader hears nothing of its caret.
+    const bool emptyOnceHidden = turn.answer == AnswerChange::Clear && !scene.isShown(StripPart::AnswerBox);
+    if (turn.answer == AnswerChange::Clear && !emptyOnceHidden) {
+        answer->clear();
+    } else if (turn.answer == AnswerChange::Set) {
+        answer->setText(QString::fromStdString(turn.answerText));
+    }
+    QWidget* next = focusTarget(turn);
+    m_strip->present(scene, [next] {
+        if (next != nullptr) {
+            next->setFocus(Qt::OtherFocusReason);
+        }
+    });
+    if (emptyOnceHidden) {
+        answer->clear();
+    } else if (turn.answer == AnswerChange::Select) {
+        answer->selectAll();
+    }
+}
+
+QWidget* Form1::focusTarget(const Turn& turn) const
+{
+    switch (turn.focus) {
+    case FocusTarget::Keep:
+        return nullptr;
+    case FocusTarget::AnswerBox:
+        return m_strip->answerBox();
+    case FocusTarget::Check:
+        return m_strip->control(StripControl::Check);
+    case FocusTarget::Again:
+        return m_strip->control(StripControl::Again);
+    case FocusTarget::BeadButton:
+        return m_commands[static_cast<std::size_t>(turn.focusCommand - 1)];
+    }
+    return nullptr;
+}
+
+void Form1::openStrip(bool teacherList)
+{
     if (m_strip != nullptr) {
         // A round of the other kind: the strip's rows, and the window's height, as it has them.
         if (m_strip->isTeacherList() != teacherList) {
@@ -208,18 +216,10 @@ void Form1::openStrip()
     m_sizeWithoutStrip = size();
     m_strip = m_spareStrip != nullptr ? std::exchange(m_spareStrip, nullptr) : new TaskStrip(this);
     connect(m_strip, &TaskStrip::checkClicked, this, &Form1::practiceCheck);
-    connect(m_strip, &TaskStrip::showMeClicked, this, &Form1::practiceShowMe);
-    connect(m_strip, &TaskStrip::againClicked, this, [this] {
-        const PracticeRound& round = m_practice->round;
-        if (round.isTeacherList()) {
-            startTeacherList(TaskList{round.title(), round.tasks()});
-        } else {
-            startPractice(round.level());
-        }
-    });
+    connect(m_strip, &TaskStrip::showMeClicked, this, [this] { apply(m_conversation.showMe()); });
+    connect(m_strip, &TaskStrip::againClicked, this, [this] { apply(m_conversation.again(nextSeed())); });
     connect(m_strip, &TaskStrip::copyResultClicked, this, &Form1::copyResult);
-    connect(m_strip, &TaskStrip::nextLevelClicked, this,
-            [this] { startPractice(std::min(m_practice->round.level() + 1, kLastLevel)); });
+    connect(m_strip, &TaskStrip::nextLevelClicked, this, [this] { apply(m_conversation.nextLevel(nextSeed())); });
     // The frame keeps its height; the strip takes the rows the window grows by.
     m_surface->setMaximumHeight(px(kClientHeight));
     QWidget* previous = m_textBin;
@@ -236,7 +236,6 @@ void Form1::openStrip()
 
 void Form1::closeStrip()
 {
-    m_stopPractising->setEnabled(false);
     if (m_strip == nullptr) {
         return;
     }
@@ -264,110 +263,17 @@ void Form1::resizeEvent(QResizeEvent* event)
     placeStrip();
 }
 
-void Form1::setTaskStart()
-{
-    const Task& task = m_practice->round.task();
-    ::setTaskStart(m_state, *this, task, m_surface->isLabHexVisible());
-    refreshBeadButtons();
-    m_textBin->setVisible(!hidesTotal(task));
-    markRod(task.rod);
-    m_strip->answerBox()->clear();
-}
-
 void Form1::markRod(int rod)
 {
     m_surface->setMarkedRod(rod);
-    const QString note = practiceText(kMarkedRod);
     for (BeadButton* button : m_commands) {
-        button->setNote(rodOfCommand(button->command()) == rod ? note : QString());
+        button->setMarked(rodOfCommand(button->command()) == rod);
     }
 }
 
 void Form1::refreshBeadButtons()
 {
     for (BeadButton* button : m_commands) {
-        button->setBeadsAtBeam(beadsAtBeam(button->command(), m_state));
+        button->setBeadsAtBeam(beadsAtBeam(button->command(), m_conversation.state()));
     }
-}
-
-void Form1::presentStrip(const std::function<void()>& moveFocus)
-{
-    const Phrase& feedback = m_practice->feedback;
-    m_strip->present(m_practice->round, feedback.source.empty() ? QString() : translatedPhrase(feedback), moveFocus);
-}
-
-void Form1::focusForTask()
-{
-    QWidget* next = nullptr;
-    if (m_practice->round.finished()) {
-        next = m_strip->control(StripControl::Again);
-    } else if (m_practice->round.task().way == AnswerWay::Typed) {
-        next = m_strip->answerBox();
-    } else {
-        next = m_commands[static_cast<std::size_t>(m_practice->round.task().rod)];  // Command(rod + 1): its upper beads
-    }
-    next->setFocus(Qt::OtherFocusReason);
-}
-
-void Form1::practiceCheck()
-{
-    if (!taskOpen()) {
-        return;
-    }
-    PracticeRound& round = m_practice->round;
-    const Task task = round.task();
-    const bool typed = task.way == AnswerWay::Typed;
-    const Verdict verdict = typed ? round.checkTyped(m_strip->answerBox()->text().toStdString())
-                                  : round.checkFrame(m_state);
-    m_practice->feedback = verdictPhrase(task, verdict);
-    QString said = translatedPhrase(m_practice->feedback);
-    if (!verdict.isRight()) {
-        presentStrip();
-        if (typed) {
-            m_strip->answerBox()->selectAll();
-            m_strip->answerBox()->setFocus(Qt::OtherFocusReason);
-        }
-        m_spoken->practiceSaid(said);
-        return;
-    }
-    round.next();
-    if (round.finished()) {
-        // No task hides the box any more.
-        markRod(-1);
-        m_textBin->show();
-        said = joined({said, translatedPhrase(tallyPhrase(round))});
-    } else {
-        setTaskStart();
-        said = joined({said, taskSaid(round)});
-    }
-    presentStrip([this] { focusForTask(); });
-    if (round.finished()) {
-        // The box emptied now, hidden and away from the focus, so that the next round's
-        // start finds it empty and tells a screen reader nothing of its caret (see
-        // buildPracticeMenu).
-        m_strip->answerBox()->clear();
-    }
-    m_spoken->practiceSaid(said);
-}
-
-void Form1::practiceShowMe()
-{
-    if (!taskOpen() || !m_practice->round.mayShowAnswer()) {
-        return;
-    }
-    PracticeRound& round = m_practice->round;
-    const Task task = round.task();
-    const Solution solution = round.showAnswer(m_state);
-    if (task.way == AnswerWay::Typed) {
-        m_strip->answerBox()->setText(QString::fromStdString(solution.answerText));
-    } else {
-        clickSilently(m_state, *this, solution.clicks);
-        refreshBeadButtons();
-    }
-    m_practice->feedback = solutionPhrase(task);
-    // Show me goes: the next step is Check (Enter in the answer box).
-    QWidget* next = task.way == AnswerWay::Typed ? static_cast<QWidget*>(m_strip->answerBox())
-                                                 : m_strip->control(StripControl::Check);
-    presentStrip([next] { next->setFocus(Qt::OtherFocusReason); });
-    m_spoken->practiceSaid(translatedPhrase(m_practice->feedback));
 }

@@ -39,7 +39,7 @@ void Shell::start()
     showNewWindow();
 }
 
-void Shell::showNewWindow(std::unique_ptr<PracticeProgress> practice, const Form1* before)
+void Shell::showNewWindow(std::unique_ptr<RoundInProgress> practice, const Form1* before)
 {
     auto* window = new Form1;
     if (before != nullptr) {
@@ -64,7 +64,7 @@ void Shell::replace(Form1* from)
     const bool quitOnLastWindowClosed = QGuiApplication::quitOnLastWindowClosed();
     QGuiApplication::setQuitOnLastWindowClosed(false);
     // A practice round goes on in the new window, at the task it had reached.
-    std::unique_ptr<PracticeProgress> practice = from->takePractice();
+    std::unique_ptr<RoundInProgress> practice = from->takePractice();
     from->close();  // deleted later, once the event loop is back
     showNewWindow(std::move(practice), from);
     QGuiApplication::setQuitOnLastWindowClosed(quitOnLastWindowClosed);

@@ -9,7 +9,7 @@
 #include <QPointer>
 
 class Form1;
-struct PracticeProgress;
+struct RoundInProgress;
 
 // The application's name "Korvinel", its version "1.00.0003" and its icon, for the platform.
 void setApplicationIdentity();
@@ -32,7 +32,7 @@ public:
 private:
     // A practice round handed over from the window before goes on in the new one; the task
     // editor's list is kept for it too.
-    void showNewWindow(std::unique_ptr<PracticeProgress> practice = nullptr, const Form1* before = nullptr);
+    void showNewWindow(std::unique_ptr<RoundInProgress> practice = nullptr, const Form1* before = nullptr);
     // Closes `from`, then shows a fresh window. The program keeps running in between;
     // `from` stays valid until the handler that asked for this has returned.
     void replace(Form1* from);

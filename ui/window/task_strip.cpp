@@ -36,54 +36,6 @@ std::size_t slot(StripControl control)
 
 } // namespace
 
-QString translatedPhrase(const Phrase& phrase)
-{
-    const QString text = QCoreApplication::translate(std::string(kPracticeContext).c_str(),
-                                                     std::string(phrase.source).c_str(), nullptr, phrase.count);
-    // The values fill the markers from %1 on; the inner phrases, translated, the ones after them.
-    std::vector<QString> values;
-    values.reserve(phrase.args.size() + phrase.inner.size());
-    for (const std::string& arg : phrase.args) {
-        values.push_back(QString::fromStdString(arg));
-    }
-    for (const Phrase& inner : phrase.inner) {
-        values.push_back(translatedPhrase(inner));
-    }
-    QString filled;
-    filled.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar unit = text[i];
-        if (unit == QLatin1Char('%') && i + 1 < text.size() && text[i + 1] >= QLatin1Char('1') &&
-            text[i + 1] <= QLatin1Char('9')) {
-            const auto arg = static_cast<std::size_t>(text[i + 1].unicode() - u'1');
-            if (arg < values.size()) {
-                filled += values[arg];
-                ++i;
-                continue;
-            }
-        }
-        filled += unit;
-    }
-    return filled;
-}
-
-QString joinedPhrases(const std::vector<Phrase>& phrases)
-{
-    QString all;
-    for (const Phrase& phrase : phrases) {
-        if (!all.isEmpty()) {
-            all += QLatin1Char(' ');
-        }
-        all += translatedPhrase(phrase);
-    }
-    return all;
-}
-
-QString resultLine(const PracticeRound& round)
-{
-    return joinedPhrases(resultPhrases(round));
-}
-
 TaskStrip::TaskStrip(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("TaskStrip"));
@@ -215,40 +167,36 @@ QLineEdit* TaskStrip::answerBox() const
     return m_answerBox;
 }
 
-void TaskStrip::present(const PracticeRound& round, const QString& feedback, const std::function<void()>& moveFocus)
+void TaskStrip::present(const StripScene& scene, const std::function<void()>& moveFocus)
 {
-    const bool finished = round.finished();
-    const bool typed = !finished && round.task().way == AnswerWay::Typed;
-    auto* task = static_cast<QLabel*>(control(StripControl::Task));
-    task->setText(translatedPhrase(finished ? tallyPhrase(round) : taskPhrase(round.task())));
-    auto* progress = static_cast<QLabel*>(control(StripControl::Progress));
-    progress->setText(finished ? QString() : translatedPhrase(progressPhrase(round.index(), round.taskCount())));
-    const bool teacherList = round.isTeacherList();
+    static_cast<QLabel*>(control(StripControl::Task))->setText(translatedPhrase(scene.task));
+    static_cast<QLabel*>(control(StripControl::Progress))
+        ->setText(scene.progress ? translatedPhrase(*scene.progress) : QString());
     // The title isolated, so that it sits rightly in the direction of the learner's language.
-    m_listTitle->setText(teacherList && !round.title().empty() ? QString::fromStdString(isolated(round.title()))
-                                                               : QString());
+    m_listTitle->setText(scene.title.empty() ? QString() : QString::fromStdString(isolated(scene.title)));
     // A teacher's list ends with its result line, in the feedback's two lines.
     static_cast<QLabel*>(control(StripControl::Feedback))
-        ->setText(finished && teacherList ? resultLine(round) : feedback);
-    const std::array<std::pair<QWidget*, bool>, 7> visible{{
-        {control(StripControl::AnswerLabel), typed},
-        {m_answerBox, typed},
-        {control(StripControl::Check), !finished},
-        {control(StripControl::ShowMe), !finished && round.mayShowAnswer()},
-        {control(StripControl::Again), finished},
-        {control(StripControl::NextLevel), finished && !teacherList && round.level() < kLastLevel},
-        {m_copyResult, finished && teacherList},
+        ->setText(joinedPhrases(scene.isShown(StripPart::Result) ? scene.result : scene.feedback));
+    const std::array<std::pair<QWidget*, StripPart>, 7> parts{{
+        {control(StripControl::AnswerLabel), StripPart::AnswerLabel},
+        {m_answerBox, StripPart::AnswerBox},
+        {control(StripControl::Check), StripPart::Check},
+        {control(StripControl::ShowMe), StripPart::ShowMe},
+        {control(StripControl::Again), StripPart::Again},
+        {control(StripControl::NextLevel), StripPart::NextLevel},
+        {m_copyResult, StripPart::CopyResult},
     }};
-    for (const auto& [widget, shown] : visible) {
-        if (shown) {
+    // What shows comes first and what goes last, so that the focus moves between shown controls.
+    for (const auto& [widget, part] : parts) {
+        if (scene.isShown(part)) {
             widget->setVisible(true);
         }
     }
     if (moveFocus) {
         moveFocus();
     }
-    for (const auto& [widget, shown] : visible) {
-        if (!shown) {
+    for (const auto& [widget, part] : parts) {
+        if (!scene.isShown(part)) {
             widget->setVisible(false);
         }
     }

@@ -2,15 +2,25 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The keys of the whole window: the access keys (Alt and a caption's letter), F1 and F2 from
-// anywhere in it, and F10 to the menu bar and back. Relies on byId and controls
-// (window.js), the menus (menus.js), strip and stripOpen (practice.js), newFrame (start.js)
-// and farewell (farewell.js).
+// anywhere in it, and F10 to the menu bar and back.
 
-  function findAccessKey(letter) {
-    const candidates = [...Object.values(controls), ...menus.map((m) => m.title),
-      ...(stripOpen() ? Object.values(strip) : [])];
-    return candidates.find((c) => c && c.accessKeyLetter === letter && !c.hidden && !c.classList.contains('leaving'));
-  }
+import { byId, controls } from './window.js';
+import { closeMenus, focusBeforeMenus, menus, openMenu } from './menus.js';
+import { strip, stripOpen } from './practice.js';
+import { farewell } from './farewell.js';
+import { newFrame } from './start.js';
+
+export {
+  listenForKeys,
+};
+
+function findAccessKey(letter) {
+  const candidates = [...Object.values(controls), ...menus.map((m) => m.title),
+    ...(stripOpen() ? Object.values(strip) : [])];
+  return candidates.find((c) => c && c.accessKeyLetter === letter && !c.hidden && !c.classList.contains('leaving'));
+}
+// The window's keys (set up by page.js).
+function listenForKeys() {
   document.addEventListener('keydown', (event) => {
     if (byId('window').hidden || byId('farewell').open) return;
     if (!event.ctrlKey && !event.metaKey && !event.altKey && (event.key === 'F1' || event.key === 'F2')) {
@@ -47,3 +57,4 @@
       }
     }
   });
+}

@@ -4,75 +4,80 @@
 // The start: the page's data taken (begin), the window built in the learner's language
 // (start, again as the address's # part changes, with the teacher's list the address or the
 // page holds), the first focus, and a fresh frame (newFrame: the start, Reset, File > New,
-// Start again). Runs last, once every part before it has set up what it holds, and calls on
-// most of them.
+// Start again).
 
-  // `focus`: View Answers takes the focus (not at the start: see focusOnceLoaded).
-  function newFrame(focus = true) {
-    const old = byId('client');
-    whenReady(() => core._korvinel_new_frame());
-    const client = buildClient();
-    if (old) old.replaceWith(client); else byId('strip').before(client);
-    byId('window').hidden = false;
-    byId('ended').hidden = true;
-    spoken().replaceChildren();
-    // A round goes on: its task at hand starts again on the fresh frame.
-    if (round) {
-      core._korvinel_practice_restart_task();
-      taskStarted({ keepAnswer: true });
-    }
-    if (focus) controls.ComView.focus();
-  }
+import { LANGUAGES, chooseLanguage, language, setLanguage, setTexts, translation } from './texts.js';
+import { core, startCore, whenReady } from './core.js';
+import { buildClient, byId, controls, layout, setLayout } from './window.js';
+import { spoken } from './presses.js';
+import { buildMenu } from './menus.js';
+import { applyTurn, endRound, focusTask, fromCore, round, setStripWritten } from './practice.js';
+import { openTasksFromPage, writeTaskDialogs } from './tasks.js';
+import { writeFarewell } from './farewell.js';
+import { fit, refitOnChange } from './fit.js';
 
-  function start() {
-    language = chooseLanguage();
-    translation = LANGUAGES[language] || { dir: 'ltr', plural: 'english', texts: {} };
-    document.documentElement.lang = language.replace('_', '-');
-    document.documentElement.dir = translation.dir;
-    document.title = layout.title;
-    byId('title').textContent = layout.title;
-    if (round) endRound();
-    buildMenu();
-    stripWritten = false;  // in this language: written as a round first opens it
-    fit();
-    writeFarewell();
-    writeTaskDialogs();
-    newFrame(focusGiven);
-    if (!focusGiven) focusOnceLoaded();
-    openTasksFromPage();
-  }
+export {
+  newFrame, focusGiven, begin,
+};
 
-  // The focus at the start. A screen reader meets a page as the browser tells it the page has
-  // loaded; a focus the page took before that is taken for where the page starts, and not
-  // said (Orca 43). So the first focus waits for the page to have loaded and for the browser
-  // to have told of it, and is then a focus the screen reader says. (Not taken at once, the
-  // focus also leaves the frame's style and layout to the browser's first frame, out of the
-  // task that builds it.)
-  let focusGiven = false;
-  function focusOnceLoaded() {
-    const give = () => requestAnimationFrame(() => requestAnimationFrame(() => {
-      focusGiven = true;
-      if (document.activeElement !== document.body) return;
-      if (round && core) focusTask();
-      else if (controls.ComView) controls.ComView.focus();
-    }));
-    if (document.readyState === 'complete') give();
-    else window.addEventListener('load', give, { once: true });
-  }
+// `focus`: View Answers takes the focus (not at the start: see focusOnceLoaded).
+function newFrame(focus = true) {
+  const old = byId('client');
+  const client = buildClient();
+  if (old) old.replaceWith(client); else byId('strip').before(client);
+  byId('window').hidden = false;
+  byId('ended').hidden = true;
+  spoken().replaceChildren();
+  // A round goes on: its task at hand starts again on the fresh frame, nothing said.
+  whenReady(() => applyTurn(fromCore(core._korvinel_new_frame()), { focus: false }));
+  if (focus) controls.ComView.focus();
+}
 
-  // The window is built from the layout the page carries and shown whole (the browser paints
-  // only an empty page before it), as soon as the page's data is unpacked (before this script
-  // runs, as a rule); meanwhile the core's module compiles off the page's thread, and is
-  // instantiated once it has (startCore: core.js).
-  function begin(data) {
-    layout = data.layout;
-    LANGUAGES = data.texts.languages;
-    KEYS = new Map(data.texts.keys.map((key, index) => [key, index]));
-    refitOnChange();
-    window.addEventListener('hashchange', start);
-    start();
-    startCore();
-  }
+function start() {
+  const chosen = chooseLanguage();
+  setLanguage(chosen, LANGUAGES[chosen] || { dir: 'ltr', plural: 'english', texts: {} });
+  document.documentElement.lang = language.replace('_', '-');
+  document.documentElement.dir = translation.dir;
+  document.title = layout.title;
+  byId('title').textContent = layout.title;
+  if (round) endRound();
+  buildMenu();
+  setStripWritten(false);  // in this language: written as a round first opens it
+  fit();
+  writeFarewell();
+  writeTaskDialogs();
+  newFrame(focusGiven);
+  if (!focusGiven) focusOnceLoaded();
+  openTasksFromPage();
+}
 
-  const data = window.korvinelPageData;
-  if (data.value) begin(data.value); else data.promise.then(begin);
+// The focus at the start. A screen reader meets a page as the browser tells it the page has
+// loaded; a focus the page took before that is taken for where the page starts, and not
+// said (Orca 43). So the first focus waits for the page to have loaded and for the browser
+// to have told of it, and is then a focus the screen reader says. (Not taken at once, the
+// focus also leaves the frame's style and layout to the browser's first frame, out of the
+// task that builds it.)
+let focusGiven = false;
+function focusOnceLoaded() {
+  const give = () => requestAnimationFrame(() => requestAnimationFrame(() => {
+    focusGiven = true;
+    if (document.activeElement !== document.body) return;
+    if (round && core) focusTask();
+    else if (controls.ComView) controls.ComView.focus();
+  }));
+  if (document.readyState === 'complete') give();
+  else window.addEventListener('load', give, { once: true });
+}
+
+// The window is built from the layout the page carries and shown whole (the browser paints
+// only an empty page before it), as soon as the page's data is unpacked (before this script
+// runs, as a rule); meanwhile the core's module compiles off the page's thread, and is
+// instantiated once it has (startCore: core.js).
+function begin(data) {
+  setLayout(data.layout);
+  setTexts(data.texts.languages, new Map(data.texts.keys.map((key, index) => [key, index])));
+  refitOnChange();
+  window.addEventListener('hashchange', start);
+  start();
+  startCore();
+}

@@ -56,7 +56,8 @@ def check(lupdate, sources, ts_file, scratch):
     shutil.copyfile(ts_file, updated)
     result = subprocess.run(
         [lupdate, "-silent", "-locations", "none", "-no-obsolete",
-         "-tr-function-alias", "QT_TRANSLATE_NOOP+=KORVINEL_TRANSLATE_NOOP,QT_TRANSLATE_N_NOOP+=KORVINEL_TRANSLATE_N_NOOP", *map(str, sources), "-ts", str(updated)],
+         "-tr-function-alias", "QT_TRANSLATE_NOOP+=KORVINEL_TRANSLATE_NOOP,QT_TRANSLATE_N_NOOP+=KORVINEL_TRANSLATE_N_NOOP,"
+         "QT_TRANSLATE_NOOP3+=KORVINEL_TRANSLATE_NOOP3,QT_TRANSLATE_N_NOOP3+=KORVINEL_TRANSLATE_N_NOOP3", *map(str, sources), "-ts", str(updated)],
         capture_output=True, text=True, timeout=120)
     if result.returncode != 0:
         return [f"lupdate failed: {result.stderr.strip()}"]

@@ -523,7 +523,8 @@ void TeacherTasksTest::roundOfTheListEndsWithItsResultLine()
     const QString result = QStringLiteral("\u2068Week 3\u2069: 1 of 3 right at the first try. Task 2: 3 tries. Task 3: shown.");
     QCOMPARE(text(StripControl::Task), QStringLiteral("1 of 3 right at the first try."));
     QCOMPARE(text(StripControl::Feedback), result);
-    QCOMPARE(m_window->spokenFeedback().lastSentence(), QStringLiteral("Right! 1 of 3 right at the first try."));
+    // The result line is what the learner sends back: it is said, after the verdict.
+    QCOMPARE(m_window->spokenFeedback().lastSentence(), QStringLiteral("Right! ") + result);
     QVERIFY(strip->control(StripControl::Again)->isVisible());
     QVERIFY(!strip->control(StripControl::NextLevel)->isVisible());
     QVERIFY(strip->copyResult()->isVisible());
