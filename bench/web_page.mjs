@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The browser page's figures, in Debian's Chromium, headless:
-//   node bench/web_page.mjs build-web/korvinel.html [PAIRS]
+//   node bench/web_page.mjs build-web/korvinel.html [PAIRS] [RESETS]
 // - load: from the start of navigation to the first paint, and to the moment the page
 //   accepts its first click, against an empty page with one button in the same browser,
 //   and against the same page whose scripts do nothing (its bytes read and parsed, no
@@ -12,8 +12,10 @@
 //   and the box show it in the very next animation frame;
 // - a bead's sound: from the click's event to the start of its tone, and the audio
 //   output's own latency as the browser reports it;
-// - memory over 1,000 Resets (F1 typed): the JavaScript heap after a collection, the
-//   WebAssembly memory and the document's nodes, after 10, 1,000 and 2,000.
+// - memory over Resets (F1 typed): the JavaScript heap after a collection, the WebAssembly
+//   memory and the document's nodes, after 10, RESETS and twice RESETS (1,000 and 2,000
+//   unless told). The page's tests make a short run (1 round, 20 Resets) so that it keeps
+//   running on the page as it is; its figures are printed, none checked.
 // The driver (playwright-core) comes from tests/web's lockfile (run tests/web/run.sh once).
 import { createRequire } from 'node:module';
 import { readFileSync, writeFileSync, mkdtempSync, statSync } from 'node:fs';
@@ -26,6 +28,7 @@ const { chromium } = require('playwright-core');
 
 const page = resolve(process.argv[2] || 'build-web/korvinel.html');
 const pairs = Number(process.argv[3] || 15);
+const resetsTold = Number(process.argv[4] || 1000);
 const scratch = mkdtempSync(join(tmpdir(), 'korvinel-bench-'));
 const empty = join(scratch, 'empty.html');
 writeFileSync(empty, '<!DOCTYPE html><html lang="en"><title>empty</title><button type="button">one</button></html>');
@@ -37,14 +40,17 @@ writeFileSync(empty, '<!DOCTYPE html><html lang="en"><title>empty</title><button
 const inert = join(scratch, 'korvinel-inert.html');
 {
   const bytes = readFileSync(page, 'latin1');  // a character for each byte, kept as it is
-  const runs = bytes.split('<script>').length - 1;
-  let made = bytes.replaceAll('<script>', '<script type=x>');
+  const runnable = /<script(?![^>]*\btype=)(?=[\s>])/g;
+  const runs = (bytes.match(runnable) || []).length;
+  let made = bytes.replace(runnable, '<script type=x');
   const extra = made.length - bytes.length;
   made = made.replace(/<!--([^]*?)-->/, (comment, words) => {
     if (words.length < extra) throw new Error('the page\'s opening comment is too short to make up the scripts\' types');
     return `<!--${words.slice(extra)}-->`;
   });
-  if (runs !== 3 || made.length !== bytes.length) throw new Error(`the page's ${runs} scripts not made inert alike`);
+  if (runs === 0 || made.length !== bytes.length || runnable.test(made)) {
+    throw new Error(`the page's ${runs} scripts not made inert alike`);
+  }
   writeFileSync(inert, made, 'latin1');
 }
 
@@ -168,9 +174,9 @@ async function memory() {
 const resets = async (n) => { for (let i = 0; i < n; ++i) await p.keyboard.press('F1'); };
 await resets(10);
 const after10 = await memory();
-await resets(990);
+await resets(resetsTold - 10);
 const after1000 = await memory();
-await resets(1000);
+await resets(resetsTold);
 const after2000 = await memory();
 await browser.close();
 
@@ -188,4 +194,4 @@ console.log(`  ready for the first click: ${readyOf('korvinel')} vs the same ${s
 console.log(`  a click (${clicks.length}): handled ${ms(median(clicks.map((c) => c.handled)))} after its event (the first ${ms(clicks[0].handled)}, the worst ${ms(Math.max(...clicks.map((c) => c.handled)))}); shown in the next frame: ${clicks.filter((c) => c.shown).length}/${clicks.length}, that frame ${ms(median(clicks.map((c) => c.frame)))} after the event`);
 console.log(`  a bead's sound starts ${ms(median(clicks.map((c) => c.sound)))} after the click's event (the first ${ms(clicks[0].sound)}, the worst ${ms(Math.max(...clicks.map((c) => c.sound)))}, ${clicks.filter((c) => c.sound <= 10).length}/${clicks.length} within 10 ms); audio output latency as reported: base ${ms(audio.base)}, output ${ms(audio.output)}`);
 const kib = (m) => (m.heap / 1024).toFixed(0);
-console.log(`  memory after 10, 1,000 and 2,000 Resets: JS heap ${kib(after10)}, ${kib(after1000)}, ${kib(after2000)} KiB; DOM nodes ${after10.nodes}, ${after1000.nodes}, ${after2000.nodes}; listeners ${after10.listeners}, ${after1000.listeners}, ${after2000.listeners}; WebAssembly memory ${[after10, after1000, after2000].map((m) => m.wasm.map((b) => b / 1024).join('+')).join(', ')} KiB`);
+console.log(`  memory after 10, ${resetsTold} and ${2 * resetsTold} Resets: JS heap ${kib(after10)}, ${kib(after1000)}, ${kib(after2000)} KiB; DOM nodes ${after10.nodes}, ${after1000.nodes}, ${after2000.nodes}; listeners ${after10.listeners}, ${after1000.listeners}, ${after2000.listeners}; WebAssembly memory ${[after10, after1000, after2000].map((m) => m.wasm.map((b) => b / 1024).join('+')).join(', ')} KiB`);

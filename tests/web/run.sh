@@ -3,7 +3,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 #
 # Drives the browser page in Debian's Chromium, headless, then with the screen reader Orca
-# on a private desktop: usage: run.sh PAGE.html
+# on a private desktop, and makes a short run of the page's benchmark: usage: run.sh PAGE.html
 # The driver (playwright-core), axe-core and Lighthouse come from npm, pinned by
 # package-lock.json and installed with `npm ci`; the browser is Debian's, never downloaded.
 set -euo pipefail
@@ -27,6 +27,10 @@ for test in "$here"/*.test.mjs; do
     # Every wait inside is bounded; this bounds a file as a whole, whatever hangs.
     timeout --kill-after=30 1200 node --test "$test" || failed+=("$(basename "$test")")
 done
+# The page's benchmark, one short run, so that it keeps running on the page as it is: its
+# figures are printed, none checked (timings belong to bench/, not to a test).
+echo "== bench/web_page.mjs, a short run"
+timeout --kill-after=30 600 node "$here/../../bench/web_page.mjs" "$page" 1 20 || failed+=(web_page.mjs)
 # What a blind learner hears of the page: Orca with Chromium on a private desktop.
 echo "== orca_page_test.py"
 missing=()
