@@ -21,12 +21,13 @@
 #include "form1.h"
 #include "frame_moves.h"
 #include "list_result.h"
+#include "open_tasks_box.h"
 #include "practice_strip.h"
 #include "push_button.h"
 #include "qt_layout.h"
+#include "task_editor.h"
 #include "task_strip.h"
 #include "teacher_captions.h"
-#include "teacher_dialogs.h"
 
 namespace {
 
