@@ -5,6 +5,8 @@
 
 #include "teacher_captions.h"
 
+#include "translatable.h"
+
 const std::array<TeacherCaption, 35> kTeacherCaptions{{
     //: Practice menu item: opens the editor where a teacher makes a list of tasks
     {TeacherControl::MakeTasksItem, "MakeTasksItem", KORVINEL_TRANSLATE_NOOP("Practice", "&Make Tasks...")},

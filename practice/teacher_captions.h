@@ -10,8 +10,6 @@
 #include <array>
 #include <string_view>
 
-#include "translatable.h"
-
 // The captions of the task editor, the share box, the open box and the round's end, each
 // with its access key after "&" (unique within its dialog). Both faces read them here.
 enum class TeacherControl {
