@@ -12,7 +12,9 @@ import { buildClient, byId, controls, layout, setLayout } from './window.js';
 import { spoken } from './presses.js';
 import { buildMenu } from './menus.js';
 import { applyTurn, endRound, focusTask, fromCore, round, setStripWritten } from './practice.js';
-import { openTasksFromPage, writeTaskDialogs } from './tasks.js';
+import { writeEditor } from './task_editor.js';
+import { writeShareBox } from './share_box.js';
+import { openTasksFromPage, writeOpenBox } from './open_box.js';
 import { writeFarewell } from './farewell.js';
 import { fit, refitOnChange } from './fit.js';
 
@@ -45,7 +47,9 @@ function start() {
   setStripWritten(false);  // in this language: written as a round first opens it
   fit();
   writeFarewell();
-  writeTaskDialogs();
+  writeEditor();
+  writeShareBox();
+  writeOpenBox();
   newFrame(focusGiven);
   if (!focusGiven) focusOnceLoaded();
   openTasksFromPage();
