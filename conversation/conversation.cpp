@@ -175,8 +175,10 @@ StripScene Conversation::scene() const
     scene.shown[at(StripPart::Result)] = finished && list;
     scene.shown[at(StripPart::CopyResult)] = finished && list;
     scene.markedRod = finished ? -1 : round.task().rod;
-    // The box tells the rods' sum, an answer as much as the labels: it hides with them.
-    scene.totalHidden = !finished && hidesTotal(round.task()) && !std::all_of(m_labelShown.begin(), m_labelShown.end(), [](bool shown) { return shown; });
+    // The box tells the rods' sum, an answer as much as the labels: while the task hides the
+    // labels, the box hides with them, and View Answers shows both.
+    const bool labelsHidden = !std::all_of(m_labelShown.begin(), m_labelShown.end(), [](bool shown) { return shown; });
+    scene.totalHidden = !finished && hidesTotal(round.task()) && labelsHidden;
     return scene;
 }
 

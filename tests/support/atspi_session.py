@@ -350,6 +350,24 @@ class Session:
     def wait_event(self, matches, what, timeout=WAIT, every=0.03):
         return self.wait(lambda: [e for e in self._events if matches(*e)], what, timeout, every)
 
+    def told(self):
+        """What the program last told a screen reader beyond its controls: the text of its
+        latest announcement (Qt 6.8 on), else its status region's message (before, where
+        there is no announcement event); None before the first."""
+        announced = [e[3] for e in self._events if e[0] == "object:announcement"]
+        if announced:
+            return announced[-1]
+        for node in self.walk():
+            if node.get_role() == self.Atspi.Role.STATUS_BAR and node.get_child_count() > 0:
+                notification = node.get_child_at_index(0)
+                if notification.get_child_count() > 0:
+                    return notification.get_child_at_index(0).get_name()
+        return None
+
+    def wait_told(self, sentence):
+        """Waits until the last thing the program told a screen reader is `sentence`."""
+        return self.wait(lambda: self.told() == sentence, f"the screen reader to be told '{sentence}'")
+
     def walk(self, node=None):
         """Every object below node (the program, by default), depth first."""
         node = node if node is not None else self.app

@@ -9,10 +9,12 @@ import { core, whenReady, withGiven } from './core.js';
 import { byId } from './window.js';
 import { fromCore, listStarted, phraseText } from './practice.js';
 import { focusGiven } from './start.js';
-import { captioned, labelled, listenInDialog, onPress, sayIn, teacherCaption, writeDialog } from './task_dialogs.js';
+import {
+  captioned, labelled, listenInDialog, onPress, sayIn, teacherCaption, writeDialog, writeOnce,
+} from './task_dialogs.js';
 
 export {
-  writeOpenBox, openOpenBox, openTasksFromPage, listenInOpenBox,
+  openOpenBox, openTasksFromPage,
 };
 
 // The open box's words in the learner's language.
@@ -23,6 +25,7 @@ function writeOpenBox() {
 }
 
 function openOpenBox({ text = '', problem = null } = {}) {
+  writeOnce(writeOpenBox, listenInOpenBox);
   const box = byId('open-tasks');
   if (box.open) return;
   byId('open-code').value = text;
@@ -71,7 +74,7 @@ function openTasksFromPage() {
   });
 }
 
-// The open box's keys and buttons (set up by page.js).
+// The open box's keys and buttons (set up as it is first written).
 function listenInOpenBox() {
   listenInDialog('open-tasks');
   byId('open-code').addEventListener('keydown', (event) => {

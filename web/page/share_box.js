@@ -5,14 +5,15 @@
 // where the page is served over the web, and a copy of this page that opens into the list.
 // The core writes the code, the link and the page (tasks_face.cpp).
 
-import qrcode from 'qrcode-generator';
 import { spokenCaption } from './texts.js';
 import { core, withGiven } from './core.js';
 import { byId } from './window.js';
-import { captioned, copyText, labelled, listenInDialog, onPress, sayIn, teacherCaption, writeDialog } from './task_dialogs.js';
+import {
+  captioned, copyText, labelled, listenInDialog, onPress, sayIn, teacherCaption, writeDialog, writeOnce,
+} from './task_dialogs.js';
 
 export {
-  writeShareBox, openShareBox, listenInShareBox,
+  openShareBox,
 };
 
 const fromCoreText = (pointer) => core.UTF8ToString(pointer);
@@ -33,6 +34,7 @@ const servedOverWeb = () => location.protocol === 'http:' || location.protocol =
 
 // The share box open on the list's `code`.
 function openShareBox(code) {
+  writeOnce(writeShareBox, listenInShareBox);
   sharedCode = code;
   byId('share-code').value = sharedCode;
   const overWeb = servedOverWeb();
@@ -47,10 +49,11 @@ function openShareBox(code) {
   byId('share-code').focus();
 }
 
-// The link as a QR code (Debian's qrcode-generator, built into the page), each module 8
-// pixels with the four modules of margin a reader needs; the page shows it large enough to
-// be read from across a classroom.
-function drawQrCode(link) {
+// The link as a QR code (Debian's qrcode-generator, built into the page, its code run as the
+// share box first opens), each module 8 pixels with the four modules of margin a reader
+// needs; the page shows it large enough to be read from across a classroom.
+async function drawQrCode(link) {
+  const { default: qrcode } = await import('qrcode-generator');
   qrcode.stringToBytes = qrcode.stringToBytesFuncs['UTF-8'];
   const code = qrcode(0, 'M');
   code.addData(link, 'Byte');
@@ -90,7 +93,7 @@ function savePage() {
   link.remove();
 }
 
-// The share box's keys and buttons (set up by page.js).
+// The share box's keys and buttons (set up as it is first written).
 function listenInShareBox() {
   listenInDialog('share-tasks');
   onPress('share-copy-code', () => copyText(sharedCode, (s) => sayIn('share-said', s)));

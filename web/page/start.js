@@ -12,9 +12,8 @@ import { buildClient, byId, controls, layout, setLayout } from './window.js';
 import { spoken } from './presses.js';
 import { buildMenu } from './menus.js';
 import { applyTurn, endRound, focusTask, fromCore, round, setStripWritten } from './practice.js';
-import { writeEditor } from './task_editor.js';
-import { writeShareBox } from './share_box.js';
-import { openTasksFromPage, writeOpenBox } from './open_box.js';
+import { rewriteTaskDialogs } from './task_dialogs.js';
+import { openTasksFromPage } from './open_box.js';
 import { writeFarewell } from './farewell.js';
 import { fit, refitOnChange } from './fit.js';
 
@@ -47,9 +46,7 @@ function start() {
   setStripWritten(false);  // in this language: written as a round first opens it
   fit();
   writeFarewell();
-  writeEditor();
-  writeShareBox();
-  writeOpenBox();
+  rewriteTaskDialogs();
   newFrame(focusGiven);
   if (!focusGiven) focusOnceLoaded();
   openTasksFromPage();

@@ -12,10 +12,25 @@ import { byId, layout } from './window.js';
 import { focusBeforeMenus } from './menus.js';
 
 export {
-  teacherCaption, labelled, captioned, writeDialog, sayIn, copyText, onPress, listenInDialog,
+  teacherCaption, writeOnce, rewriteTaskDialogs, labelled, captioned, writeDialog, sayIn, copyText, onPress,
+  listenInDialog,
 };
 
 const teacherCaption = (name) => tr('Practice', layout.teacherTasks.captions[name]);
+
+// Each dialog, with its keys and buttons, is written as it first opens (writeOnce: the page's
+// first click never waits for it), and again at each start once it has been
+// (rewriteTaskDialogs: the page anew, perhaps in another language).
+const written = new Set();  // the writers of the dialogs written, in the order they were
+function writeOnce(write, listen) {
+  if (written.has(write)) return;
+  written.add(write);
+  listen();
+  write();
+}
+function rewriteTaskDialogs() {
+  for (const write of written) write();
+}
 
 // A label's words with its access key underlined; the control it labels is named by them
 // (by the words alone where the caption brackets a Latin key) and takes the key.

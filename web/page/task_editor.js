@@ -10,11 +10,13 @@ import { accessKey, showCaption, tr } from './texts.js';
 import { core, whenReady, withGiven } from './core.js';
 import { byId, layout } from './window.js';
 import { fromCore, joined, listStarted, phraseText } from './practice.js';
-import { captioned, labelled, listenInDialog, onPress, sayIn, teacherCaption, writeDialog } from './task_dialogs.js';
+import {
+  captioned, labelled, listenInDialog, onPress, sayIn, teacherCaption, writeDialog, writeOnce,
+} from './task_dialogs.js';
 import { openShareBox } from './share_box.js';
 
 export {
-  writeEditor, openEditor, listenInEditor,
+  openEditor,
 };
 
 let editor = { tasks: [], chosen: -1, actsOnChosen: false };  // as the core last gave it
@@ -134,6 +136,7 @@ function showListButtons() {
 }
 
 function openEditor() {
+  writeOnce(writeEditor, listenInEditor);
   whenReady(() => {
     const dialog = byId('task-editor');
     if (dialog.open) return;
@@ -167,7 +170,7 @@ function tryList() {
   listStarted(result.round);
 }
 
-// The editor's keys and buttons (set up by page.js).
+// The editor's keys and buttons (set up as it is first written).
 function listenInEditor() {
   listenInDialog('task-editor');
   byId('editor-kind').addEventListener('change', () => showKindFields());

@@ -218,6 +218,8 @@ class TeacherTasksTest(SessionTestCase):
         self.wait_label(TITLE)
         self.wait_label("Task 1 of 3")
         self.wait_label(TASKS[0])
+        # What the screen reader is told as the list starts: its title, then the task.
+        s.wait_told(f"{TITLE}: Task 1 of 3 {TASKS[0]}")
         # Rod 2 to 7 with its bead buttons: the upper beads once, the lower twice; Check.
         s.wait(lambda: s.focused_name() == "Rod 2 upper beads", "the focus on the named rod")
         s.key("space")
@@ -238,6 +240,8 @@ class TeacherTasksTest(SessionTestCase):
         self.wait_label("2 of 3 right at the first try.")
         self.wait_label(result)
         s.wait(lambda: s.focused_name() == "Practise again", "the focus on Practise again")
+        # ... and at its end: the verdict, then the result line the learner sends back.
+        s.wait_told(f"Right! {result}")
         self.showing_node("Copy Result", "push button")
         self.assertFalse([n for n in s.walk() if n.get_name() == "Next level" and s.showing(n)])
         s.key("alt+o")
