@@ -17,8 +17,9 @@
 #include <string_view>
 #include <vector>
 
+#include "task.h"
+#include "task_code.h"
 #include "task_code_frame.h"
-#include "teacher_tasks.h"
 #include "violated.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)

@@ -26,6 +26,13 @@ enum class AnswerProblem {
                       // script, bytes that are not UTF-8
 };
 
+// The blanks skipped before and after an answer (and between the parts of a teacher's
+// fields and codes): space, tab, carriage return, line feed.
+constexpr bool isBlank(char c)
+{
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+
 // The longest text read, in characters, blanks around it not counted: 8 digits and a
 // 2-character prefix.
 inline constexpr int kMaxAnswerLength = 10;

@@ -15,10 +15,11 @@
 #include "letter_faces.h"
 #include "page_texts.h"
 #include "paint_order.h"
-#include "practice.h"
 #include "practice_strip.h"
 #include "practice_words.h"
-#include "teacher_tasks.h"
+#include "task.h"
+#include "task_drafts.h"
+#include "teacher_captions.h"
 
 namespace {
 

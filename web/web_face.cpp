@@ -5,13 +5,13 @@
 // layout (layout_json.h, written into the page by the build), hands every action of the
 // learner to the conversation below and shows what comes back: the frame through PageView, the
 // page's BoardView, and each turn (what is said, the strip, the focus) as JSON the page draws.
+// A teacher's tasks have their calls in tasks_face.cpp.
 
 #include <emscripten.h>
 
 #include <array>
 #include <cstdint>
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -24,10 +24,9 @@
 #include "frame_words.h"
 #include "json_writer.h"
 #include "layout.h"
-#include "practice.h"
+#include "page_calls.h"
 #include "practice_words.h"
 #include "readouts.h"
-#include "teacher_tasks.h"
 
 // The page's side of BoardView (page/core.js, `Module.page`).
 EM_JS(void, pageSetBeadTop, (int upper, int index, int topPixels), { Module.page.setBeadTop(upper, index, topPixels); });
@@ -77,7 +76,6 @@ public:
 
 PageView g_view;
 Conversation g_conversation(g_view);
-std::vector<Task> g_editorTasks;  // the task editor's list, as the teacher has made it so far
 std::string g_reply;  // the last text handed to the page; valid until the next call
 
 std::string answerText()
@@ -86,80 +84,6 @@ std::string answerText()
     pageAnswerCopy(text.data(), static_cast<int>(text.size()));
     text.resize(text.find('\0'));
     return text;
-}
-
-// The `index`-th text the page handed over with this call.
-std::string given(int index)
-{
-    std::string text(static_cast<std::size_t>(pageGivenSize(index)), '\0');
-    pageGivenCopy(index, text.data(), static_cast<int>(text.size()));
-    text.resize(text.find('\0'));
-    return text;
-}
-
-constexpr std::string_view fieldName(TaskField field)
-{
-    switch (field) {
-    case TaskField::Kind:
-        return "Kind";
-    case TaskField::Rod:
-        return "Rod";
-    case TaskField::Number:
-        return "Number";
-    case TaskField::Rods:
-        return "Rods";
-    case TaskField::Title:
-        return "Title";
-    case TaskField::List:
-        return "List";
-    }
-    return "";
-}
-
-// Each field's reason, as [{"field":"Rod","why":phrase}, ...].
-void writeProblems(JsonWriter& json, const std::vector<FieldProblem>& problems)
-{
-    json.open('[');
-    for (const FieldProblem& problem : problems) {
-        json.open('{').key("field").value(fieldName(problem.field)).key("why").phrase(problem.why).close('}');
-    }
-    json.close(']');
-}
-
-// The editor's list as it shows it: each task's sentence, as the learner reads it.
-void writeEditorTasks(JsonWriter& json)
-{
-    json.open('[');
-    for (const Task& task : g_editorTasks) {
-        json.phrase(taskPhrase(task));
-    }
-    json.close(']');
-}
-
-// The list the editor holds with `typed` as its title, or the reasons why it cannot be
-// shared or played (the title's, the list's).
-struct EditorList {
-    TaskList list;
-    std::vector<FieldProblem> problems;
-};
-EditorList editorList(std::string_view typed)
-{
-    EditorList made;
-    const TitleReading title = checkTitle(typed);
-    if (title.problem) {
-        made.problems.push_back(*title.problem);
-    }
-    if (const auto size = checkListSize(g_editorTasks.size())) {
-        made.problems.push_back(*size);
-    }
-    made.list = TaskList{title.title, g_editorTasks};
-    return made;
-}
-
-const char* reply(std::string json)
-{
-    g_reply = std::move(json);
-    return g_reply.c_str();
 }
 
 constexpr std::array<std::string_view, kStripPartCount> kPartNames{
@@ -217,9 +141,32 @@ void writeScene(JsonWriter& json, const StripScene& scene)
     json.close('}').key("markedRod").value(scene.markedRod).key("totalHidden").value(scene.totalHidden).close('}');
 }
 
-// A turn of the conversation as the page carries it out: {"said": [phrases], "focus" (""
-// keeps it), "focusCommand", "answer" (Keep, Clear, Select, Set), "answerText", "frameMoved",
-// "stripChanged", "scene"}.
+} // namespace
+
+std::string given(int index)
+{
+    std::string text(static_cast<std::size_t>(pageGivenSize(index)), '\0');
+    pageGivenCopy(index, text.data(), static_cast<int>(text.size()));
+    text.resize(text.find('\0'));
+    return text;
+}
+
+const char* reply(std::string text)
+{
+    g_reply = std::move(text);
+    return g_reply.c_str();
+}
+
+void dropReply()
+{
+    std::string().swap(g_reply);
+}
+
+Conversation& conversation()
+{
+    return g_conversation;
+}
+
 void writeTurn(JsonWriter& json, const Turn& turn)
 {
     json.open('{').key("said").phrases(turn.said).key("focus").value(focusName(turn.focus));
@@ -229,6 +176,8 @@ void writeTurn(JsonWriter& json, const Turn& turn)
     writeScene(json, g_conversation.scene());
     json.close('}');
 }
+
+namespace {
 
 const char* replyTurn(const Turn& turn)
 {
@@ -321,148 +270,6 @@ EMSCRIPTEN_KEEPALIVE const char* korvinel_practice_result()
     JsonWriter json;
     json.phrases(g_conversation.scene().result);
     return reply(json.take());
-}
-
-// ---- A teacher's own tasks: the editor, the share box, the open box ----
-
-// The editor's list: [task phrase, ...].
-EMSCRIPTEN_KEEPALIVE const char* korvinel_editor_tasks()
-{
-    JsonWriter json;
-    writeEditorTasks(json);
-    return reply(json.take());
-}
-
-// Add Task: the fields the teacher typed (given: 0 the rod, 1 the number, 2 the other rods),
-// the kind (its row in kKindFields), whether the answer is hexadecimal and whether the rod
-// labels show. As JSON: whether the task was added, each field's reason why not, the list.
-EMSCRIPTEN_KEEPALIVE const char* korvinel_editor_add(int kind, int hexadecimal, int labelsShown)
-{
-    JsonWriter json;
-    json.open('{').key("added");
-    if (kind < 0 || kind >= static_cast<int>(kKindFields.size())) {
-        json.value(false).key("problems").open('[').close(']').key("tasks");
-        writeEditorTasks(json);
-        return reply(json.close('}').take());
-    }
-    TaskDraft draft;
-    draft.kind = kKindFields[static_cast<std::size_t>(kind)].kind;
-    draft.rod = given(0);
-    draft.number = given(1);
-    draft.rods = given(2);
-    draft.base = hexadecimal != 0 ? AnswerBase::Hexadecimal : AnswerBase::Decimal;
-    draft.labelsShown = labelsShown != 0;
-    DraftReading reading = readDraft(draft);
-    if (reading.task) {
-        if (const auto full = checkListSize(g_editorTasks.size() + 1)) {
-            reading.problems.push_back(*full);
-        } else {
-            g_editorTasks.push_back(*reading.task);
-        }
-    }
-    json.value(reading.task && reading.problems.empty()).key("problems");
-    writeProblems(json, reading.problems);
-    json.key("tasks");
-    writeEditorTasks(json);
-    return reply(json.close('}').take());
-}
-
-EMSCRIPTEN_KEEPALIVE const char* korvinel_editor_remove(int index)
-{
-    if (index >= 0 && index < static_cast<int>(g_editorTasks.size())) {
-        g_editorTasks.erase(g_editorTasks.begin() + index);
-    }
-    return korvinel_editor_tasks();
-}
-
-// Moves the task at `index` one place up (`by` -1) or down (1), where there is one. As JSON:
-// the list, and the moved task's place in it ("Task 2 of 5"), null when nothing moved.
-EMSCRIPTEN_KEEPALIVE const char* korvinel_editor_move(int index, int by)
-{
-    const int to = index + (by < 0 ? -1 : 1);
-    const int size = static_cast<int>(g_editorTasks.size());
-    JsonWriter json;
-    json.open('{').key("place");
-    if (index >= 0 && index < size && to >= 0 && to < size) {
-        std::swap(g_editorTasks[static_cast<std::size_t>(index)], g_editorTasks[static_cast<std::size_t>(to)]);
-        json.phrase(progressPhrase(to, size));
-    } else {
-        json.null();
-    }
-    json.key("tasks");
-    writeEditorTasks(json);
-    return reply(json.close('}').take());
-}
-
-// The title as typed (given 0) checked: [] or its reason, as problems.
-EMSCRIPTEN_KEEPALIVE const char* korvinel_editor_title()
-{
-    const TitleReading title = checkTitle(given(0));
-    JsonWriter json;
-    writeProblems(json, title.problem ? std::vector<FieldProblem>{*title.problem} : std::vector<FieldProblem>{});
-    return reply(json.take());
-}
-
-// Share: the list with the title as typed (given 0) as its code, {"code":..}, or the reasons
-// why not, {"problems":[..]}.
-EMSCRIPTEN_KEEPALIVE const char* korvinel_editor_code()
-{
-    const EditorList made = editorList(given(0));
-    JsonWriter json;
-    json.open('{');
-    if (!made.problems.empty()) {
-        json.key("problems");
-        writeProblems(json, made.problems);
-    } else {
-        json.key("code").value(writeTaskCode(made.list));
-    }
-    return reply(json.close('}').take());
-}
-
-// Try: the list with the title as typed (given 0) starts as a round at once, {"problems":[],
-// "turn":..}, or the reasons why not, and nothing changes.
-EMSCRIPTEN_KEEPALIVE const char* korvinel_editor_try()
-{
-    EditorList made = editorList(given(0));
-    JsonWriter json;
-    json.open('{').key("problems");
-    writeProblems(json, made.problems);
-    if (made.problems.empty()) {
-        json.key("turn");
-        writeTurn(json, g_conversation.startList(std::move(made.list)));
-    }
-    return reply(json.close('}').take());
-}
-
-// A code, or a text that holds one (given 0: a pasted code or link, the address, the page's
-// tasks), read: its list starts as a round, {"started":true,"turn":..}; or the one sentence
-// why not, {"started":false,"problem":phrase}, and nothing changes.
-EMSCRIPTEN_KEEPALIVE const char* korvinel_tasks_open()
-{
-    CodeReading reading = readTaskCode(given(0));
-    JsonWriter json;
-    json.open('{').key("started").value(reading.problem == CodeProblem::None);
-    if (reading.problem == CodeProblem::None) {
-        json.key("turn");
-        writeTurn(json, g_conversation.startList(std::move(reading.list)));
-    } else {
-        json.key("problem").phrase(codeProblemPhrase(reading));
-    }
-    return reply(json.close('}').take());
-}
-
-// The link that opens the page at the address given (0) straight into the code given (1).
-EMSCRIPTEN_KEEPALIVE const char* korvinel_task_link() { return reply(taskLink(given(0), given(1))); }
-
-// The page's own file (given 0) with the code given (1) as its tasks, as text; "" when the
-// file is not Korvinel's page or the code is none.
-EMSCRIPTEN_KEEPALIVE const char* korvinel_page_with_tasks()
-{
-    // The page is the largest text the core is handed: the last reply (perhaps the page saved
-    // before) is let go first, so that the memory holds the page twice and no more.
-    std::string().swap(g_reply);
-    std::optional<std::string> page = pageWithTasks(given(0), given(1));
-    return reply(page ? std::move(*page) : std::string());
 }
 
 } // extern "C"

@@ -222,6 +222,14 @@ test('the editor with the keyboard: three tasks made, each field\'s reason besid
     assert.equal(await dialogOpen(s, 'task-editor'), false);
     assert.equal(await focusedName(s.cdp), 'View Answers');
     await s.page.screenshot({ path: join(SHOTS, 'page-tasks-after-editor.png') });
+    // Opened again, the editor has its first task chosen (the second was when it closed);
+    // Move Up is offered while a task is chosen, and at the top it moves nothing.
+    await openEditorByKeys(s);
+    assert.equal((await axNodes(s.cdp)).find((n) => n.role === 'radio' && n.checked === 'true')?.name, TASKS[0]);
+    await s.page.keyboard.press('Alt+U');
+    assert.deepEqual(await editorList(s), TASKS);
+    assert.equal(await focusedName(s.cdp), 'Move Up');
+    await s.page.keyboard.press('Escape');
     assert.deepEqual([s.log.errors, s.log.console], [[], []]);
   } finally {
     await s.context.close();

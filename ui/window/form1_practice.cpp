@@ -19,12 +19,15 @@
 #include "bead_button.h"
 #include "board_surface.h"
 #include "form1.h"
+#include "frame_moves.h"
+#include "list_result.h"
+#include "open_tasks_box.h"
 #include "practice_strip.h"
 #include "push_button.h"
 #include "qt_layout.h"
+#include "task_editor.h"
 #include "task_strip.h"
-#include "teacher_dialogs.h"
-#include "teacher_tasks.h"
+#include "teacher_captions.h"
 
 namespace {
 

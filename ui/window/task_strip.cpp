@@ -16,7 +16,8 @@
 
 #include "push_button.h"
 #include "qt_layout.h"
-#include "teacher_tasks.h"
+#include "list_result.h"
+#include "teacher_captions.h"
 #include "text_bin.h"
 
 namespace {

@@ -9,7 +9,8 @@
 import { accessKey, applyFont, caption, saidApart, showCaption, spokenCaption, tr, translation } from './texts.js';
 import { byId, controls, layout } from './window.js';
 import { round, startRound, stopPractising } from './practice.js';
-import { openEditor, openOpenBox } from './tasks.js';
+import { openEditor } from './task_editor.js';
+import { openOpenBox } from './open_box.js';
 import { farewell } from './farewell.js';
 import { newFrame } from './start.js';
 

@@ -11,7 +11,7 @@ import { core, whenReady } from './core.js';
 import { byId, controls, decks, layout, markedRod, numberBox, place, setMarkedRod, svg } from './window.js';
 import { describeDeck, say, undescribed } from './presses.js';
 import { focusBeforeMenu, showStopEnabled } from './menus.js';
-import { copyText } from './tasks.js';
+import { copyText } from './task_dialogs.js';
 import { fit } from './fit.js';
 
 export {

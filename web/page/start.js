@@ -12,7 +12,8 @@ import { buildClient, byId, controls, layout, setLayout } from './window.js';
 import { spoken } from './presses.js';
 import { buildMenu } from './menus.js';
 import { applyTurn, endRound, focusTask, fromCore, round, setStripWritten } from './practice.js';
-import { openTasksFromPage, rewriteTaskDialogs } from './tasks.js';
+import { rewriteTaskDialogs } from './task_dialogs.js';
+import { openTasksFromPage } from './open_box.js';
 import { writeFarewell } from './farewell.js';
 import { fit, refitOnChange } from './fit.js';
 

@@ -25,13 +25,17 @@
 #include <memory>
 
 #include "offscreen_main.h"
+#include "open_tasks_box.h"
 #include "practice_strip.h"
 #include "push_button.h"
 #include "qt_layout.h"
+#include "share_box.h"
 #include "shell.h"
+#include "task_code.h"
+#include "task_drafts.h"
+#include "task_editor.h"
+#include "task_sharing.h"
 #include "task_strip.h"
-#include "teacher_dialogs.h"
-#include "teacher_tasks.h"
 #include "translations.h"
 #include "window_helpers.h"
 
@@ -146,6 +150,7 @@ private slots:
     void refusedFieldSaysWhyBesideIt();
     void tasksShowAsTheLearnerReadsThem();
     void removeAndMoveActOnTheChosenTask();
+    void fullListRefusesOneMore();
     void tryAndShareSayWhatTheListLacks();
     void tryPlaysTheListAtOnce();
     void shareGivesTheCodeToCopy();
@@ -316,6 +321,39 @@ void TeacherTasksTest::removeAndMoveActOnTheChosenTask()
     part<QPushButton>(editor, "Remove")->click();
     QCOMPARE(listed(editor), (QStringList{start[1], start[2]}));
     QCOMPARE(editor.made().tasks, (std::vector<Task>{threeTasks().tasks[1], threeTasks().tasks[2]}));
+    // The task after the one removed is chosen; the list emptied takes the keyboard.
+    QCOMPARE(list->currentRow(), 1);
+    part<QPushButton>(editor, "Remove")->click();
+    QCOMPARE(list->currentRow(), 0);
+    QVERIFY(part<QPushButton>(editor, "MoveUp")->isEnabled());
+    part<QPushButton>(editor, "Remove")->click();
+    QCOMPARE(listed(editor), QStringList());
+    for (const char* button : {"Remove", "MoveUp", "MoveDown"}) {
+        QVERIFY(!part<QPushButton>(editor, button)->isEnabled());
+    }
+    QCOMPARE(editor.focusWidget(), list);
+}
+
+void TeacherTasksTest::fullListRefusesOneMore()
+{
+    TaskEditor editor({"", std::vector<Task>(kMaxTeacherTasks, threeTasks().tasks[0])}, m_window.get());
+    editor.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&editor));
+    part<QLineEdit>(editor, "Number")->setFocus();
+    typeTask(editor, {TaskKind::SetRod, "2", "7", "", false});
+    QCOMPARE(listed(editor).size(), kMaxTeacherTasks);
+    // Its reason beside the list, which takes the keyboard and is described by it.
+    auto* list = part<QListWidget>(editor, "Tasks");
+    QCOMPARE(part<QLabel>(editor, "ListReason")->text(), QStringLiteral("A list has at most 30 tasks."));
+    QCOMPARE(description(list), QStringLiteral("A list has at most 30 tasks."));
+    QCOMPARE(editor.focusWidget(), list);
+    QVERIFY(part<QLabel>(editor, "NumberReason")->isHidden());
+    // One removed, the task is added.
+    part<QPushButton>(editor, "Remove")->click();
+    typeTask(editor, {TaskKind::SetRod, "2", "7", "", false});
+    QCOMPARE(listed(editor).size(), kMaxTeacherTasks);
+    QCOMPARE(list->currentRow(), kMaxTeacherTasks - 1);
+    QVERIFY(part<QLabel>(editor, "ListReason")->isHidden());
 }
 
 void TeacherTasksTest::tryAndShareSayWhatTheListLacks()

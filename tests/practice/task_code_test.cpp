@@ -1,51 +1,33 @@
 // SPDX-FileCopyrightText: 2026 The Korvinel developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+//
+// The task code: lists written and read back, as codes, links and what is pasted; every
+// change, swap and cut refused; each refusal's reason; the code the browser page writes.
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <optional>
 #include <ostream>
-#include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
+#include "task_code.h"
 #include "task_code_frame.h"
-#include "teacher_tasks.h"
+#include "task_sharing.h"
+#include "teacher_task.h"
 
 namespace {
 
 using task_code_frame::Bits;
 using task_code_frame::frame;
 using task_code_frame::kDigits;
-
-// Kinds in the code: 0 set a rod, 1 read a rod, 2 set a hexadecimal digit, 3 name one,
-// 4 add up, 5 decimal to hexadecimal.
-Task teacherTask(TaskKind kind, int rod, int number, std::vector<PresetRod> others = {},
-                 AnswerBase base = AnswerBase::Decimal, bool labels = false)
-{
-    const TaskReading reading = makeTeacherTask(kind, rod, number, std::move(others), base, labels);
-    EXPECT_FALSE(reading.problem.has_value()) << reading.problem->why.source;
-    return reading.task.value_or(Task{});
-}
-
-std::string_view reason(const std::optional<FieldProblem>& problem)
-{
-    return problem ? problem->why.source : std::string_view("(none)");
-}
+using teacher_task::reason;
+using teacher_task::teacherTask;
+using teacher_task::times;
 
 // ---- Round trips ----
-
-std::string times(std::string_view text, int count)
-{
-    std::string out;
-    for (int i = 0; i < count; ++i) {
-        out += text;
-    }
-    return out;
-}
-
 
 struct ListCase {
     const char* name;
@@ -348,234 +330,6 @@ TEST(TaskCode, ConfusableLettersReadAsTheirDigits)
     EXPECT_EQ(readTaskCode(handwritten).list, list) << handwritten;
 }
 
-// ---- The editor's fields ----
-
-struct DraftCase {
-    const char* name;
-    TaskDraft draft;
-    std::vector<std::pair<TaskField, std::string_view>> problems;  // empty: the draft is a task
-};
-
-std::ostream& operator<<(std::ostream& out, const DraftCase& c)
-{
-    return out << c.name;
-}
-
-class Drafts : public testing::TestWithParam<DraftCase> {};
-
-TEST_P(Drafts, AreReadOrSayWhyBesideTheField)
-{
-    const DraftReading reading = readDraft(GetParam().draft);
-    std::vector<std::pair<TaskField, std::string_view>> problems;
-    for (const FieldProblem& problem : reading.problems) {
-        problems.emplace_back(problem.field, problem.why.source);
-    }
-    EXPECT_EQ(problems, GetParam().problems);
-    EXPECT_EQ(reading.task.has_value(), GetParam().problems.empty());
-    if (reading.task) {
-        // What the editor shows of a task makes the same task again.
-        EXPECT_EQ(readDraft(draftOf(*reading.task)).task, reading.task);
-    }
-}
-
-constexpr std::string_view kRodNumbers = "The rods are numbered 1 to 15.";
-constexpr std::string_view kRange = "Choose a number from %1 to %2.";
-constexpr std::string_view kRodsForm = "Write each rod as rod=number, for example 2=7 5=12.";
-
-INSTANTIATE_TEST_SUITE_P(
-    Fields, Drafts,
-    testing::Values(
-        DraftCase{"set_a_rod", {TaskKind::SetRod, "3", "7", "", AnswerBase::Decimal, false}, {}},
-        DraftCase{"set_a_rod_the_rods_field_not_read", {TaskKind::SetRod, "3", "7", "nonsense", AnswerBase::Decimal, false}, {}},
-        DraftCase{"rod_left_empty", {TaskKind::SetRod, "", "7", "", AnswerBase::Decimal, false}, {{TaskField::Rod, kRodNumbers}}},
-        DraftCase{"rod_sixteen_and_number_zero",
-                  {TaskKind::SetRod, "16", "0", "", AnswerBase::Decimal, false},
-                  {{TaskField::Rod, kRodNumbers}, {TaskField::Number, kRange}}},
-        DraftCase{"rod_as_a_word", {TaskKind::SetRod, "three", "7", "", AnswerBase::Decimal, false}, {{TaskField::Rod, kRodNumbers}}},
-        DraftCase{"arabic_indic_digits", {TaskKind::SetRod, "٣", "١٢", "", AnswerBase::Decimal, false}, {}},
-        DraftCase{"hexadecimal_digit_nine",
-                  {TaskKind::SetHexDigit, "2", "9", "", AnswerBase::Decimal, false},
-                  {{TaskField::Number, "Choose a number from 10 to 15 (A to F)."}}},
-        DraftCase{"read_a_rod_with_others", {TaskKind::ReadRod, "5", "9", "2=7 10=12", AnswerBase::Decimal, false}, {}},
-        DraftCase{"read_a_rod_with_separators_of_other_scripts",
-                  {TaskKind::ReadRod, "5", "9", "２＝７، 10:12；11 = 3", AnswerBase::Decimal, false},
-                  {}},
-        DraftCase{"read_a_rod_also_set_among_the_others",
-                  {TaskKind::ReadRod, "5", "9", "5=9", AnswerBase::Decimal, false},
-                  {{TaskField::Rods, "Rod %1 is set twice."}}},
-        DraftCase{"a_rod_without_its_number", {TaskKind::ReadRod, "5", "9", "2=7 5", AnswerBase::Decimal, false}, {{TaskField::Rods, kRodsForm}}},
-        DraftCase{"two_signs", {TaskKind::ReadRod, "5", "9", "2=7=3", AnswerBase::Decimal, false}, {{TaskField::Rods, kRodsForm}}},
-        DraftCase{"a_rod_number_sixteen", {TaskKind::ReadRod, "5", "9", "16=3", AnswerBase::Decimal, false}, {{TaskField::Rods, kRodNumbers}}},
-        DraftCase{"a_rod_showing_sixteen",
-                  {TaskKind::ReadRod, "5", "9", "2=16", AnswerBase::Decimal, false},
-                  {{TaskField::Rods, "A rod shows 0 to 15."}}},
-        DraftCase{"a_rod_written_twice",
-                  {TaskKind::AddUp, "", "", "2=7, 2=8", AnswerBase::Decimal, false},
-                  {{TaskField::Rods, "Rod %1 is set twice."}}},
-        DraftCase{"add_up_one_rod_and_one_at_rest",
-                  {TaskKind::AddUp, "", "", "2=7 3=0", AnswerBase::Decimal, false},
-                  {{TaskField::Rods, "Set two rods or more to add up."}}},
-        DraftCase{"add_up_in_hexadecimal", {TaskKind::AddUp, "", "", "1=15 2=15 3=15", AnswerBase::Hexadecimal, false}, {}},
-        DraftCase{"decimal_to_hexadecimal_too_big",
-                  {TaskKind::DecimalToHex, "", "4096", "", AnswerBase::Decimal, true},
-                  {{TaskField::Number, kRange}}},
-        DraftCase{"decimal_to_hexadecimal_full_width", {TaskKind::DecimalToHex, "", "２００", "", AnswerBase::Decimal, true}, {}}),
-    [](const testing::TestParamInfo<DraftCase>& info) { return std::string(info.param.name); });
-
-TEST(Drafts, MakeTheTasksALevelWould)
-{
-    const Task read = *readDraft({TaskKind::ReadRod, "5", "9", "10=12 2=7", AnswerBase::Decimal, false}).task;
-    EXPECT_EQ(read.rod, 4);
-    EXPECT_EQ(read.answer, 9);
-    EXPECT_EQ(read.presets, (std::vector<PresetRod>{{1, 7}, {4, 9}, {9, 12}}));
-    EXPECT_EQ(read.way, AnswerWay::Typed);
-
-    const Task sum = *readDraft({TaskKind::AddUp, "", "", "1=15 2=15 3=15", AnswerBase::Hexadecimal, false}).task;
-    EXPECT_EQ(sum.answer, 45);
-    EXPECT_EQ(answerText(sum), "2D");
-    EXPECT_EQ(checkTyped(sum, "2d").kind, VerdictKind::Right);
-
-    const Task digit = *readDraft({TaskKind::SetHexDigit, "2", "11", "", AnswerBase::Decimal, false}).task;
-    EXPECT_EQ(taskPhrase(digit).args, (std::vector<std::string>{"B", "2"}));
-    EXPECT_EQ(checkFrame(digit, startingState(*readDraft({TaskKind::ReadRod, "2", "11", "", AnswerBase::Decimal, false}).task)).kind,
-              VerdictKind::Right);
-}
-
-struct TitleCase {
-    const char* name;
-    std::string typed;
-    std::string title;         // as taken
-    std::string_view why = {};  // or why not
-};
-
-std::ostream& operator<<(std::ostream& out, const TitleCase& c)
-{
-    return out << c.name;
-}
-
-class Titles : public testing::TestWithParam<TitleCase> {};
-
-TEST_P(Titles, AreTakenOrSayWhy)
-{
-    const TitleReading reading = checkTitle(GetParam().typed);
-    EXPECT_EQ(reason(reading.problem), GetParam().why.empty() ? "(none)" : GetParam().why);
-    EXPECT_EQ(reading.title, GetParam().title);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Typed, Titles,
-    testing::Values(TitleCase{"none", "", ""}, TitleCase{"blanks_around_dropped", "  Week 3\t", "Week 3"},
-                    TitleCase{"forty_arabic_letters", times("ب", 40), times("ب", 40)},
-                    TitleCase{"forty_one_arabic_letters", times("ب", 41), "", "A title has at most %1 characters."},
-                    TitleCase{"a_line_break", "Week\n3", "", "A title is one line of text."},
-                    TitleCase{"an_isolate", "\u2068Week\u2069", "", "A title is one line of text."},
-                    TitleCase{"cut_utf8", "Week \xE2\x82", "", "A title is one line of text."},
-                    TitleCase{"an_overlong_slash", "a\xC0\xAF", "", "A title is one line of text."}),
-    [](const testing::TestParamInfo<TitleCase>& info) { return std::string(info.param.name); });
-
-TEST(Lists, HoldOneToThirtyTasks)
-{
-    EXPECT_EQ(reason(checkListSize(0)), "Add a task first.");
-    EXPECT_FALSE(checkListSize(1));
-    EXPECT_FALSE(checkListSize(30));
-    EXPECT_EQ(reason(checkListSize(31)), "A list has at most %1 tasks.");
-}
-
-// ---- The page that carries a list ----
-
-TEST(SavedPage, CarriesTheCodeAndIsOtherwiseTheSame)
-{
-    const std::string page = "<!DOCTYPE html><html><head><meta charset=\"utf-8\">\n"
-                             "<meta name=\"korvinel-tasks\" content=\"\">\n<script>var a = \"x\";</script></head></html>\n";
-    const std::string code = writeTaskCode({"", {teacherTask(TaskKind::SetRod, 2, 7)}});
-    const std::optional<std::string> saved = pageWithTasks(page, code);
-    ASSERT_TRUE(saved);
-    std::string expected = page;
-    expected.insert(expected.find("content=\"\"") + 9, code);
-    EXPECT_EQ(*saved, expected);
-    // Saved again with another list: the old code goes.
-    const std::string other = writeTaskCode({"", {teacherTask(TaskKind::SetRod, 3, 9)}});
-    EXPECT_EQ(pageWithTasks(*saved, other), pageWithTasks(page, other));
-    EXPECT_EQ(pageWithTasks(*saved, ""), page);
-}
-
-TEST(SavedPage, NeedsKorvinelsPageAndACode)
-{
-    EXPECT_FALSE(pageWithTasks("<html><head></head></html>", "1A0"));
-    EXPECT_FALSE(pageWithTasks("<meta name=\"korvinel-tasks\" content=\"\">", "1A0\"><script>alert(1)</script>"));
-    EXPECT_FALSE(pageWithTasks("<meta name=\"korvinel-tasks\" content=\"", "1A0"));
-}
-
-TEST(Links, DropTheOldFragment)
-{
-    EXPECT_EQ(taskLink("https://school.example/k.html", "1AB"), "https://school.example/k.html#tasks=1AB");
-    EXPECT_EQ(taskLink("https://school.example/k.html?lang=de#tasks=1XY", "1AB"), "https://school.example/k.html?lang=de#tasks=1AB");
-}
-
-// ---- A teacher's round ----
-
-TEST(TeacherRound, CountsItsOwnTasksAndSaysWhatEachTook)
-{
-    std::vector<Task> tasks;
-    for (int i = 0; i < 12; ++i) {
-        tasks.push_back(teacherTask(TaskKind::DecimalToHex, -1, 100 + i, {}, AnswerBase::Decimal, i != 6));
-    }
-    tasks[6] = teacherTask(TaskKind::ReadRod, 3, 9);  // labels hidden
-    PracticeRound round(TaskList{"Week 3", tasks});
-    EXPECT_TRUE(round.isTeacherList());
-    EXPECT_EQ(progressPhrase(round.index(), round.taskCount()).args, (std::vector<std::string>{"1", "12"}));
-    for (int i = 0; i < 12; ++i) {
-        const Task task = round.task();
-        if (i == 3) {
-            round.checkTyped("1");  // a wrong try, then right: 2 tries
-        }
-        if (i == 6) {
-            round.labelsViewed();  // answered after viewing the hidden numbers
-        }
-        if (i == 9) {
-            round.checkTyped("1");
-            round.checkTyped("2");
-            round.checkTyped("");  // nothing given: no try
-            round.showAnswer(BoardState{});
-        } else {
-            round.checkTyped(answerText(task));
-        }
-        ASSERT_TRUE(round.next());
-    }
-    ASSERT_TRUE(round.finished());
-    EXPECT_EQ(round.rightAtFirstTry(), 9);
-
-    const std::vector<Phrase> result = resultPhrases(round);
-    ASSERT_EQ(result.size(), 5u);
-    EXPECT_EQ(result[0].source, "%1:");
-    EXPECT_EQ(result[0].args, (std::vector<std::string>{"\u2068Week 3\u2069"}));
-    EXPECT_EQ(result[1].source, "%n of %1 right at the first try.");
-    EXPECT_EQ(result[1].count, 9);
-    ASSERT_EQ(result[1].inner.size(), 1u);
-    EXPECT_EQ(result[1].inner[0].count, 12);
-    EXPECT_EQ(result[2], (Phrase{"Task %1: %n tries.", {"4"}, 2}));
-    EXPECT_EQ(result[3], (Phrase{"Task %1: numbers viewed.", {"7"}}));
-    EXPECT_EQ(result[4], (Phrase{"Task %1: shown.", {"10"}}));
-}
-
-TEST(TeacherRound, WithoutATitleTheResultStartsWithTheTally)
-{
-    PracticeRound round(TaskList{"", {teacherTask(TaskKind::SetRod, 0, 5)}});
-    BoardState state{};
-    state.rods[0].RodValue = 5;
-    EXPECT_TRUE(round.checkFrame(state).isRight());
-    ASSERT_TRUE(round.next());
-    const std::vector<Phrase> result = resultPhrases(round);
-    ASSERT_EQ(result.size(), 1u);
-    EXPECT_EQ(result[0].count, 1);
-    EXPECT_EQ(result[0].inner[0].count, 1);
-}
-
-TEST(TeacherRound, NeedsATask)
-{
-    EXPECT_THROW(PracticeRound(TaskList{"", {}}), std::invalid_argument);
-}
-
 // The browser page's test (tests/web/tasks.test.mjs) makes this list in the page's editor and
 // requires the page's code to be this one, and plays this code in the page: so a code the
 // page writes reads here, and a code written here plays there.
@@ -597,33 +351,6 @@ TEST(TaskCode, TheBrowserPageWritesAndReadsTheSameCode)
     const CodeReading reading = readTaskCode(kPageCode);
     ASSERT_EQ(reading.problem, CodeProblem::None);
     EXPECT_EQ(reading.list, list);
-}
-
-TEST(LevelRound, KeepsItsTally)
-{
-    PracticeRound round(1, 7);
-    EXPECT_FALSE(round.isTeacherList());
-    EXPECT_EQ(tallyPhrase(round).source, "%n of 10 right at the first try.");
-    EXPECT_TRUE(tallyPhrase(round).inner.empty());
-}
-
-// Each control has one caption and one name of its own, by which the page finds its caption:
-// a control added without its row has no caption on either face.
-TEST(TeacherCaptions, EachControlHasOneCaptionAndItsOwnName)
-{
-    std::set<std::string_view> names;
-    for (int c = 0; c <= static_cast<int>(TeacherControl::PageNotSaved); ++c) {
-        const auto control = static_cast<TeacherControl>(c);
-        int rows = 0;
-        for (const TeacherCaption& entry : kTeacherCaptions) {
-            if (entry.control == control) {
-                ++rows;
-                EXPECT_FALSE(entry.caption.empty()) << entry.name;
-                EXPECT_TRUE(names.insert(entry.name).second) << "the name " << entry.name << " twice";
-            }
-        }
-        EXPECT_EQ(rows, 1) << "control " << c;
-    }
 }
 
 } // namespace
