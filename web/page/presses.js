@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Korvinel developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// What a press of the frame does and what is said of it: a bead button's deck described as
-// the eye sees it, the sentence for the screen reader (say), the modes, and the side
-// buttons' actions (SIDE_ACTIONS).
+// A press of the frame handed to the core and its turn carried out: the bead buttons, the
+// modes and the side buttons' actions (SIDE_ACTIONS); a bead button's deck described as the
+// core has it, and the live region that says each sentence (say).
 
 import { core } from './core.js';
 import { byId, controls } from './window.js';
@@ -23,8 +23,6 @@ function say(sentence) {
   line.textContent = sentence;
   spoken().replaceChildren(line);
 }
-
-const isHexadecimal = () => !controls.LabHex.hidden;
 
 // A bead button's description is its deck as it is now, yet a press is told once, in the
 // sentence said: a screen reader speaks a change of the focused control's description
