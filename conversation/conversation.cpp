@@ -6,13 +6,14 @@
 #include "conversation.h"
 
 #include <algorithm>
-#include <stdexcept>
 #include <utility>
 
 #include "board.h"
+#include "frame_moves.h"
 #include "frame_words.h"
+#include "list_result.h"
 #include "readouts.h"
-#include "teacher_tasks.h"
+#include "teacher_captions.h"
 
 namespace {
 

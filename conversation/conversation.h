@@ -20,8 +20,9 @@
 
 #include "board_state.h"
 #include "board_view.h"
-#include "practice.h"
+#include "practice_round.h"
 #include "practice_words.h"
+#include "task.h"
 
 // A practice round with what the strip said last of it: what a Reset hands from one window to
 // the next (the desktop makes a new window; the round goes on in it).
