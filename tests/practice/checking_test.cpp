@@ -10,43 +10,10 @@
 
 #include "board.h"
 #include "checking.h"
+#include "frame_tasks.h"
 #include "task.h"
 
 namespace {
-
-// The window's operations, unused: the checks read the frame's state alone.
-class NoView : public BoardView {
-public:
-    void setBeadTop(BeadArray, int, float) override {}
-    void setLabelCaption(int, const std::string&) override {}
-    std::string textBinText() const override { return {}; }
-    void setTextBinText(const std::string&) override {}
-    void setModeControlVisible(ModeControl, bool) override {}
-    void setLabelVisible(int, bool) override {}
-    void beep() override {}
-};
-
-// The frame after clicking bead buttons (Command 1..30) in order, from `state`.
-BoardState clicked(BoardState state, const std::vector<int>& commands)
-{
-    NoView view;
-    for (const int command : commands) {
-        CommandClick(state, view, command);
-    }
-    return state;
-}
-
-Task setRod(int rod, int value)
-{
-    Task task;
-    task.kind = TaskKind::SetRod;
-    task.level = 2;
-    task.rod = rod;
-    task.value = value;
-    task.way = AnswerWay::OnFrame;
-    task.answer = value;
-    return task;
-}
 
 Task typed(TaskKind kind, AnswerBase base, std::int32_t answer)
 {

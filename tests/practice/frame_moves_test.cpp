@@ -13,6 +13,7 @@
 
 #include "board.h"
 #include "checking.h"
+#include "frame_tasks.h"
 #include "frame_moves.h"
 #include "task_making.h"
 
@@ -80,28 +81,6 @@ TEST(PracticeFrame, TheBoxHidesWithTheLabels)
     }
     EXPECT_FALSE(hidesTotal(makeRound(1, 3).front()));
     EXPECT_TRUE(hidesTotal(makeRound(5, 3).front()));
-}
-
-// The frame after clicking bead buttons (Command 1..30) in order, from `state`.
-BoardState clicked(BoardState state, const std::vector<int>& commands)
-{
-    CountingView view;
-    for (const int command : commands) {
-        CommandClick(state, view, command);
-    }
-    return state;
-}
-
-Task setRod(int rod, int value)
-{
-    Task task;
-    task.kind = TaskKind::SetRod;
-    task.level = 2;
-    task.rod = rod;
-    task.value = value;
-    task.way = AnswerWay::OnFrame;
-    task.answer = value;
-    return task;
 }
 
 struct SolveCase {
