@@ -25,10 +25,8 @@ QString SpokenFeedback::beadButtonHelp(int command)
 
 void SpokenFeedback::prepareFarewell(QMessageBox& box)
 {
-    // A screen reader reads the text of an alert as the alert appears. Orca 48 (Debian 13,
-    // with Qt 6.8) reads only texts of three words or more, and "Good Bye!" has two, unless
-    // the alert has a description: give it the farewell as its description. Orca 43
-    // (Debian 12, with Qt 6.4) reads the text itself, and would read a description again.
+    // Orca 48 reads an alert's text of fewer than three words only as its description; Orca 43
+    // reads the text, and would read a description again.
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
     box.setAccessibleDescription(box.text());
 #else

@@ -10,18 +10,9 @@
 // now ("2 of 5 lower beads at the beam"), read when it takes the focus or when the learner
 // asks where the focus is.
 //
-// The description is read from the deck whenever it is asked for, and a change of it is
-// told only as the button takes the focus, before the screen reader hears of the focus.
-// A press is told once, in the sentence that SpokenFeedback gives the screen reader: told
-// as a description change as well, it would be said twice, and the second would cut the
-// first short (Orca speaks the description change of the focused control, and each
-// message interrupts the one before).
-//
-// From Qt 6.8 a press also tells the screen reader again that the button has the focus.
-// Orca 48 keeps (in libatspi's cache) the description it read when the button took the
-// focus, and reads that for "where am I"; it drops what it kept of an object as the object
-// is given the focus, and says nothing when that object is the one it already had. So the
-// description it next reads is the deck as it is now, and nothing more is said.
+// A change of the description is told only as the button takes the focus: a press is told
+// once, in the conversation's sentence (Orca speaks a focused control's changed description).
+// From Qt 6.8 a press tells the focus again, so that Orca 48 drops the description it cached.
 class BeadButton : public PushButton {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(BeadButton)

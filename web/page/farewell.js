@@ -23,13 +23,10 @@ function writeFarewell() {
   byId('farewell-text').textContent = tr('Shell', layout.farewell);
   byId('farewell-ok').textContent = tr('Page', layout.ok);
 }
-// The farewell is said once, as its OK button takes the focus: a screen reader then reads the
-// box around it, named Korvinel, with its words (Orca 43 and 48 alike). So neither the box (a
-// dialog element whose role is alertdialog) nor what holds it is a live region (aria-live off:
-// page.html), which would have it said again as it appears, and it is shown in place, modal by its role (aria-modal) rather than as the browser's modal box: Orca
-// 43 reads no focus from a page made inert or hidden around it. Nothing outside the box takes
-// input meanwhile: a click there (a pointer's or a screen reader's) is refused, a focus there
-// goes back to OK, Tab stays on OK, and Escape closes the box as it closes a modal one.
+// The farewell is said once, as its OK button takes the focus (the box is no live region), and
+// it is modal by its role, not as the browser's modal box (Orca 43 reads no focus from a page
+// made inert around it): outside it a click is refused, a focus goes back to OK, Tab stays on
+// OK, and Escape closes it.
 const outsideOpenFarewell = (target) => byId('farewell').open && !byId('farewell').contains(target);
 function farewell() {
   const box = byId('farewell');

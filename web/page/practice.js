@@ -184,14 +184,9 @@ function showScene(scene) {
   markRod(scene.markedRod);
 }
 
-// A strip control shown or hidden as the round moves on. The one that has the focus leaves
-// a while later (leaveAfterMs), unseen, out of the Tab order and taking no press meanwhile,
-// once the control that takes the focus from it (see focusTask) has it and a screen reader
-// has surely been told so. A screen reader that handles the new focus only after the old
-// control has gone from the page takes the focus for its own guess at where the learner is,
-// and says nothing of it (Orca with Chromium: at a round's end, the answer box or Check gives
-// way to Practise again, which went unsaid when Orca was slower than two frames); told of
-// the focus while the old control is still there, it says it, as it says the desktop's.
+// A strip control shown or hidden as the round moves on; the one that has the focus leaves a
+// while later (leaveAfterMs), unseen, out of the Tab order and taking no press meanwhile:
+// Orca 43 with Chromium says nothing of a focus it handles after the old control has gone.
 const leaveAfterMs = 1000;
 function showInStrip(control, shown) {
   const onItsWay = control.classList.contains('leaving');

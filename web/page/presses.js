@@ -24,12 +24,9 @@ function say(sentence) {
   spoken().replaceChildren(line);
 }
 
-// A bead button's description is its deck as it is now, yet a press is told once, in the
-// sentence said: a screen reader speaks a change of the focused control's description
-// (Orca does), and a browser tells every change of it. So a description changes only while
-// the screen reader is elsewhere: once the focus has settled on another control (a focus
-// lost to the page itself leaves the screen reader where it was). While the button keeps
-// the focus after a press, it has no description, rather than a deck of before.
+// A bead button's description changes only once the focus has settled elsewhere (a press is
+// told once, in the turn's sentence; Orca speaks a focused control's changed description);
+// while the pressed button keeps the focus it has none.
 const undescribed = new Map();  // bead button -> what describes its deck
 // The deck as the core describes it: as the eye sees it, and whether the task names its rod.
 function describeDeck(b, deck) {

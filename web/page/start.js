@@ -52,12 +52,8 @@ function start() {
   openTasksFromPage();
 }
 
-// The focus at the start. A screen reader meets a page as the browser tells it the page has
-// loaded; a focus the page took before that is taken for where the page starts, and not
-// said (Orca 43). So the first focus waits for the page to have loaded and for the browser
-// to have told of it, and is then a focus the screen reader says. (Not taken at once, the
-// focus also leaves the frame's style and layout to the browser's first frame, out of the
-// task that builds it.)
+// The first focus, once the page has loaded and the browser has told so: Orca 43 does not say
+// a focus taken before.
 let focusGiven = false;
 function focusOnceLoaded() {
   const give = () => requestAnimationFrame(() => requestAnimationFrame(() => {
