@@ -320,8 +320,25 @@ class Session:
         self._xdotool("windowfocus", "--sync", window)
 
     def key(self, *keys):
-        """Presses keys on whatever window holds the keyboard, as a person does."""
-        self._xdotool("key", "--delay", "30", *keys)
+        """Presses keys ("Tab", "alt+p") on whatever window holds the keyboard, as a person
+        does; a chord's modifiers are held in the keyboard's state while its key is pressed
+        (keyboard_map tells why)."""
+        plain = []  # keys without modifiers, pressed in one go
+
+        def press_plain():
+            if plain:
+                self._xdotool("key", "--delay", "30", *plain)
+                plain.clear()
+
+        for chord in keys:
+            *held, last = chord.split("+")
+            if held:
+                press_plain()
+                with self.keyboard.holding(held):
+                    self._xdotool("key", last)
+            else:
+                plain.append(chord)
+        press_plain()
         self.pump()
 
     def type_text(self, text):

@@ -1,18 +1,25 @@
 # SPDX-FileCopyrightText: 2026 The Korvinel developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""The keyboard map of a test's own X server, and the keys a test presses added to it
-before it presses them.
+"""The keyboard of a test's own X server as xdotool presses it: the keys it needs added to
+the map before it presses them, and the modifiers a chord holds.
 
 xdotool presses a keysym that the map lacks by binding it to a spare keycode for the
 moment of the press and unbinding it at once; a window that reads the map a moment late
 (a busy machine) reads the key as nothing. Here each keysym xdotool is about to press is
 first bound to a spare keycode of its own, and stays bound: the map only ever gains keys,
 so whenever a window reads it anew (the X server tells every client of the change before
-the keys that follow), what it reads has every key pressed after it. Read and changed
-through the X library itself (libX11), as xdotool reads it; the keys' names, which tell
-the keycodes a keyboard has from those it has not, through xkbcomp.
+the keys that follow), what it reads has every key pressed after it.
+
+A chord's modifiers are held in the keyboard's state while its key is pressed, not pressed
+as keys before it: Qt's accessibility bridge hands each key press on to the window only once
+the accessibility registry has answered for it, while a chord's shortcut acts at once, so on
+a busy machine a pressed Alt reached the menu that Alt+P had just opened, and closed it.
+
+Read and changed through the X library itself (libX11), as xdotool reads it; the keys'
+names, which tell the keycodes a keyboard has from those it has not, through xkbcomp.
 """
 
+import contextlib
 import ctypes
 import os
 import re
@@ -36,6 +43,17 @@ class KeyboardError(RuntimeError):
 
 class _ModifierKeymap(ctypes.Structure):
     _fields_ = [("max_keypermod", ctypes.c_int), ("modifiermap", ctypes.POINTER(ctypes.c_ubyte))]
+
+
+class _XkbState(ctypes.Structure):
+    _fields_ = [("group", ctypes.c_ubyte), ("locked_group", ctypes.c_ubyte), ("base_group", ctypes.c_ushort),
+                ("latched_group", ctypes.c_ushort), ("mods", ctypes.c_ubyte), ("base_mods", ctypes.c_ubyte),
+                ("latched_mods", ctypes.c_ubyte), ("locked_mods", ctypes.c_ubyte), ("compat_state", ctypes.c_ubyte),
+                ("grab_mods", ctypes.c_ubyte), ("compat_grab_mods", ctypes.c_ubyte), ("lookup_mods", ctypes.c_ubyte),
+                ("compat_lookup_mods", ctypes.c_ubyte), ("ptr_buttons", ctypes.c_ushort)]
+
+
+XKB_USE_CORE_KEYBOARD = 0x0100
 
 
 _ERROR_HANDLER = ctypes.CFUNCTYPE(ctypes.c_int, ctypes.c_void_p, ctypes.c_void_p)
@@ -63,6 +81,8 @@ def _library():
     x11.XFreeModifiermap.argtypes = [ctypes.POINTER(_ModifierKeymap)]
     x11.XFree.argtypes = [ctypes.c_void_p]
     x11.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
+    x11.XkbLockModifiers.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_uint, ctypes.c_uint]
+    x11.XkbGetState.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.POINTER(_XkbState)]
     x11.XStringToKeysym.argtypes = [ctypes.c_char_p]
     x11.XStringToKeysym.restype = KeySym
     x11.XSetErrorHandler.argtypes = [_ERROR_HANDLER]
@@ -139,7 +159,7 @@ class KeyboardMap:
 
     @staticmethod
     def _read(connection):
-        """Each keycode's keysyms, and the keycodes that are modifiers."""
+        """Each keycode's keysyms, and each modifier key's keycode with its modifier's mask."""
         low, high = ctypes.c_int(), ctypes.c_int()
         _X11.XDisplayKeycodes(connection, ctypes.byref(low), ctypes.byref(high))
         per = ctypes.c_int()
@@ -155,32 +175,58 @@ class KeyboardMap:
         modifiers = _X11.XGetModifierMapping(connection)
         try:
             width = modifiers.contents.max_keypermod
-            held = {modifiers.contents.modifiermap[i] for i in range(8 * width)} - {0}
+            masks = {}
+            for i in range(8 * width):
+                code = modifiers.contents.modifiermap[i]
+                if code:
+                    masks[code] = masks.get(code, 0) | 1 << (i // width)
         finally:
             _X11.XFreeModifiermap(modifiers)
-        return keys, held
+        return keys, masks
 
-    def missing(self, keysyms):
+    @contextlib.contextmanager
+    def holding(self, names):
+        """Holds the modifiers named ("alt", "ctrl", "shift") in the keyboard's state, locked
+        as the server's own sticky keys lock them, until the block ends: a key pressed meanwhile
+        comes with them, and no key event of their own comes before it."""
         connection = self._open()
         try:
-            keys, _ = self._read(connection)
+            keys, masks = self._read(connection)
+            mask = 0
+            for name in names:
+                keysym = keysym_of_name(name)
+                found = [masks.get(code, 0) for code, row in keys.items() if keysym in row]
+                if not any(found):
+                    raise KeyboardError(f"'{name}' is no modifier of this keyboard")
+                mask |= next(m for m in found if m)
+            before = _XkbState()
+            _X11.XkbGetState(connection, XKB_USE_CORE_KEYBOARD, ctypes.byref(before))
+            _X11.XkbLockModifiers(connection, XKB_USE_CORE_KEYBOARD, mask, mask)
+            _X11.XSync(connection, 0)
+            held = _XkbState()
+            _X11.XkbGetState(connection, XKB_USE_CORE_KEYBOARD, ctypes.byref(held))
+            if held.locked_mods & mask != mask:
+                raise KeyboardError(f"the X server did not hold the modifiers {names}")
+            try:
+                yield
+            finally:
+                _X11.XkbLockModifiers(connection, XKB_USE_CORE_KEYBOARD, mask, before.locked_mods & mask)
+                _X11.XSync(connection, 0)
         finally:
             _X11.XCloseDisplay(connection)
-        present = {k for row in keys.values() for k in row}
-        return set(keysyms) - present
 
     def add(self, keysyms):
         """Binds each of keysyms that no key has to a spare keycode (a named one without
         keysyms that is no modifier), for good; returns those it bound."""
         connection = self._open()
         try:
-            keys, modifiers = self._read(connection)
+            keys, masks = self._read(connection)
             present = {k for row in keys.values() for k in row}
             wanted = sorted(set(keysyms) - present)
             if not wanted:
                 return []
             named = self._named_keycodes()
-            spare = [code for code, row in sorted(keys.items()) if not row and code not in modifiers and code in named]
+            spare = [code for code, row in sorted(keys.items()) if not row and code not in masks and code in named]
             if len(spare) < len(wanted):
                 raise KeyboardError(f"{len(wanted)} keys to add, {len(spare)} spare keycodes")
             del _errors[:]
