@@ -73,8 +73,15 @@ class KeyboardTest(SessionTestCase):
             box = s.wait_for_new_window(set(), name="Korvinel")
             # The farewell box keeps its own default button: Return dismisses it and the program ends.
             s.focus_window(box)
-            s.key("Return")
-            s.wait(lambda: not s.program_running(), "the program to end after the farewell")
+            # Held until the program has ended, as the press ends it: Qt's accessibility bridge
+            # keeps a copy of each key event until the registry has answered for it, and a
+            # release still unanswered as the program ends is left behind (Qt's own leak, which
+            # the sanitizer build reports as a failed exit on a busy machine).
+            s._xdotool("keydown", "Return")
+            try:
+                s.wait(lambda: not s.program_running(), "the program to end after the farewell")
+            finally:
+                s._xdotool("keyup", "Return")
             self.assertEqual(s.app_process.returncode, 0)
 
         # button, what to do first, the effect to wait for
