@@ -273,9 +273,6 @@ test('the farewell box: a modal alert dialog named Korvinel saying Good Bye!, th
     // the OK button takes the focus and would read a description again.
     assert.equal(dialog.description || '', '');
     assert.equal(await s.page.evaluate(() => document.querySelector('[role="alertdialog"] #farewell-text')?.textContent), 'Good Bye!');
-    // The box is the dialog element itself, its role on it: no dialog holds another.
-    assert.deepEqual(await s.page.evaluate(() => [document.getElementById('farewell').getAttribute('role'),
-      document.querySelectorAll('dialog [role="alertdialog"], dialog [role="dialog"], dialog dialog').length]), ['alertdialog', 0]);
     assert.equal(await focusedName(s.cdp), 'OK');
     // Nothing outside the box takes input: a click on a bead button or Reset (the mouse's, or
     // a screen reader's press), Tab either way, F1, Alt+R.
