@@ -77,7 +77,7 @@ export function problemsOf(texts, entry) {
     const m = moduleNames(file, text);
     if (m.error) problems.push(m.error); else modules.set(file, m);
   }
-  const resolve = (from, spec) => path.posix.normalize(path.posix.join(path.posix.dirname(from), spec));
+  const resolve = (from, target) => path.posix.normalize(path.posix.join(path.posix.dirname(from), target));
   const definers = (name) => [...modules.values()].filter((m) => m.exports.includes(name)).map((m) => m.file);
   for (const m of modules.values()) {
     for (const { name, line } of m.undeclared) {
