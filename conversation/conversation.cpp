@@ -11,6 +11,8 @@
 #include "board.h"
 #include "frame_moves.h"
 #include "frame_words.h"
+#include "lesson_book.h"
+#include "lesson_words.h"
 #include "list_result.h"
 #include "readouts.h"
 #include "teacher_captions.h"
@@ -88,29 +90,47 @@ Turn Conversation::pressBead(int command)
         return turn;
     }
     const bool wasHexadecimal = m_hexadecimal;
+    const BoardState before = m_state;
+    const std::string boxBefore = totalText();
     CommandClick(m_state, *this, command);
     const int rod = rodOfCommand(command);
     turn.said = {beadPressPhrase(command, beadsAtBeam(command, m_state), labelShown(rod), labelCaption(rod),
                                  wasHexadecimal)};
+    if (m_lesson) {
+        const StepAnswer answer = m_lesson->beadPressed(m_state, *this, command, before, boxBefore, wasHexadecimal);
+        if (answer.answered) {
+            // The lesson's answer names the rod as it now shows: it stands for the frame's words.
+            turn.said.clear();
+        }
+        answerInLesson(turn, answer);
+    }
     return turn;
 }
 
 Turn Conversation::pressHexadecimal()
 {
+    const std::string boxBefore = totalText();
     ComHex_Click(m_state, *this);
     if (taskOpen()) {
         m_round->round.hexadecimalViewed();
     }
     Turn turn;
     turn.said = {modePhrase(m_hexadecimal, totalText())};
+    if (m_lesson) {
+        answerInLesson(turn, m_lesson->buttonPressed(StepDeed::PressHexadecimal, m_state, m_hexadecimal, boxBefore));
+    }
     return turn;
 }
 
 Turn Conversation::pressBase()
 {
+    const std::string boxBefore = totalText();
     ComBase_Click(m_state, *this);
     Turn turn;
     turn.said = {modePhrase(m_hexadecimal, totalText())};
+    if (m_lesson) {
+        answerInLesson(turn, m_lesson->buttonPressed(StepDeed::PressBase, m_state, m_hexadecimal, boxBefore));
+    }
     return turn;
 }
 
@@ -123,6 +143,9 @@ Turn Conversation::viewAnswers()
         turn.stripChanged = true;  // the box shows again
     }
     turn.said = {answersPhrase(true)};
+    if (m_lesson) {
+        answerInLesson(turn, m_lesson->buttonPressed(StepDeed::ViewAnswers, m_state, m_hexadecimal, totalText()));
+    }
     return turn;
 }
 
@@ -132,6 +155,9 @@ Turn Conversation::hideAnswers()
     Turn turn;
     turn.stripChanged = taskOpen();
     turn.said = {answersPhrase(false)};
+    if (m_lesson) {
+        answerInLesson(turn, m_lesson->buttonPressed(StepDeed::HideAnswers, m_state, m_hexadecimal, totalText()));
+    }
     return turn;
 }
 
@@ -139,6 +165,9 @@ Turn Conversation::hideAnswers()
 
 StripScene Conversation::scene() const
 {
+    if (m_lesson) {
+        return lessonScene();
+    }
     StripScene scene;
     if (!m_round) {
         return scene;
@@ -204,6 +233,7 @@ void Conversation::setTaskStart()
 
 Turn Conversation::begin(std::unique_ptr<RoundInProgress> round, std::vector<Phrase> said)
 {
+    m_lesson.reset();
     m_round = std::move(round);
     setTaskStart();
     Turn turn;
@@ -260,6 +290,16 @@ Turn Conversation::nextLevel(std::uint64_t seed)
 
 Turn Conversation::check(std::string_view typed)
 {
+    if (m_lesson) {
+        Turn turn;
+        const StepAnswer answer = m_lesson->check(typed);
+        answerInLesson(turn, answer);
+        if (answer.answered && !answer.stepDone) {
+            turn.focus = FocusTarget::AnswerBox;
+            turn.answer = AnswerChange::Select;
+        }
+        return turn;
+    }
     if (!taskOpen()) {
         return {};
     }
@@ -297,6 +337,16 @@ Turn Conversation::check(std::string_view typed)
 
 Turn Conversation::showMe()
 {
+    if (m_lesson) {
+        Turn turn;
+        if (m_lesson->showMe(m_state, totalText()).empty()) {
+            return turn;
+        }
+        turn.said = m_lesson->feedback();
+        turn.stripChanged = true;
+        turn.moreMoves = true;
+        return turn;
+    }
     if (!taskOpen() || !m_round->round.mayShowAnswer()) {
         return {};
     }
@@ -332,10 +382,11 @@ Turn Conversation::copied()
 
 Turn Conversation::stop()
 {
-    if (!m_round) {
+    if (!m_round && !m_lesson) {
         return {};
     }
     m_round.reset();
+    m_lesson.reset();
     ComView_Click(*this);
     Turn turn;
     turn.stripChanged = true;
@@ -359,5 +410,198 @@ Turn Conversation::resume(std::unique_ptr<RoundInProgress> round)
         setTaskStart();
         turn.frameMoved = true;  // what was typed is not the frame's, and stays
     }
+    return turn;
+}
+
+// ---- Lessons ----
+
+StripScene Conversation::lessonScene() const
+{
+    const StepPlayer& lesson = *m_lesson;
+    const bool finished = lesson.finished();
+    const bool done = lesson.stepDone();
+    const bool typed = !finished && lesson.step().deed == StepDeed::AnswerInStrip;
+    StripScene scene;
+    scene.open = true;
+    scene.lesson = true;
+    const std::vector<Phrase> said = lesson.stepSaid();
+    scene.task = said.back();
+    if (!finished) {
+        scene.progress = said.front();
+    }
+    scene.feedback = lesson.feedback();
+    auto show = [&scene](StripControl part, bool shown) { scene.shown[stripSlot(part)] = shown; };
+    show(StripControl::Task, true);
+    show(StripControl::Progress, !finished);
+    show(StripControl::AnswerLabel, typed);
+    show(StripControl::AnswerBox, typed);
+    show(StripControl::Check, typed && !done);
+    show(StripControl::ShowMe, !finished && !done);
+    show(StripControl::Feedback, true);
+    show(StripControl::Back, finished || lesson.stepIndex() > 0);
+    show(StripControl::StepAgain, !finished);
+    show(StripControl::Next, !finished && done);
+    show(StripControl::NextLesson, finished && lesson.lesson() < kLessonCount);
+    show(StripControl::PractiseThis, finished);
+    scene.markedRod = lesson.markedRod();
+    const bool labelsHidden = !std::all_of(m_labelShown.begin(), m_labelShown.end(), [](bool shown) { return shown; });
+    scene.totalHidden = !finished && labelsHidden;
+    return scene;
+}
+
+void Conversation::focusStep(Turn& turn) const
+{
+    const StepPlayer& lesson = *m_lesson;
+    if (lesson.finished()) {
+        turn.focus = lesson.lesson() < kLessonCount ? FocusTarget::NextLesson : FocusTarget::PractiseThis;
+        return;
+    }
+    if (lesson.stepDone()) {
+        turn.focus = FocusTarget::Next;
+        return;
+    }
+    const LessonStep& step = lesson.step();
+    switch (step.deed) {
+    case StepDeed::SetRods:
+        turn.focus = FocusTarget::BeadButton;
+        turn.focusCommand = step.markedRod + (step.decks == StepDecks::Lower ? 1 + kRodCount : 1);
+        return;
+    case StepDeed::PressHexadecimal:
+        turn.focus = step.boxNumber >= 0 ? FocusTarget::TotalBox : FocusTarget::ModeButton;
+        return;
+    case StepDeed::PressBase:
+        turn.focus = FocusTarget::ModeButton;
+        return;
+    case StepDeed::HideAnswers:
+        turn.focus = FocusTarget::HideAnswers;
+        return;
+    case StepDeed::ViewAnswers:
+        turn.focus = FocusTarget::ViewAnswers;
+        return;
+    case StepDeed::AnswerInStrip:
+        turn.focus = FocusTarget::AnswerBox;
+        return;
+    }
+}
+
+void Conversation::answerInLesson(Turn& turn, const StepAnswer& answer)
+{
+    turn.stripChanged = true;  // the feedback, Next, the box hidden with the labels
+    if (!answer.answered) {
+        return;
+    }
+    append(turn.said, answer.said);
+    turn.frameMoved = turn.frameMoved || answer.frameMoved;
+    if (answer.stepDone) {
+        focusStep(turn);
+    }
+}
+
+Turn Conversation::beginStep()
+{
+    if (!m_lesson->finished()) {
+        m_lesson->setStart(m_state, *this, m_hexadecimal);
+    }
+    Turn turn;
+    turn.said = m_lesson->stepSaid();
+    turn.frameMoved = true;
+    turn.stripChanged = true;
+    turn.answer = AnswerChange::Clear;
+    focusStep(turn);
+    return turn;
+}
+
+Turn Conversation::startLesson(int number)
+{
+    if (number < 1 || number > kLessonCount) {
+        return {};
+    }
+    m_round.reset();
+    m_lesson = std::make_unique<StepPlayer>(number);
+    return beginStep();
+}
+
+Turn Conversation::showNextMove()
+{
+    if (!m_lesson) {
+        return {};
+    }
+    const StepPlayer::ShownStep shown = m_lesson->nextShownMove(m_state, *this);
+    Turn turn;
+    if (!shown.made) {
+        return turn;
+    }
+    turn.frameMoved = true;
+    turn.moreMoves = shown.more;
+    if (shown.move.kind == ShownMove::Kind::Answer) {
+        turn.answer = AnswerChange::Set;
+        turn.answerText = shown.move.text;
+    }
+    if (!shown.more) {
+        answerInLesson(turn, shown.answer);
+    }
+    return turn;
+}
+
+Turn Conversation::nextStep()
+{
+    if (!m_lesson || !m_lesson->next()) {
+        return {};
+    }
+    return beginStep();
+}
+
+Turn Conversation::backStep()
+{
+    if (!m_lesson || !m_lesson->back()) {
+        return {};
+    }
+    return beginStep();
+}
+
+Turn Conversation::stepAgain()
+{
+    if (!m_lesson || !m_lesson->again()) {
+        return {};
+    }
+    return beginStep();
+}
+
+Turn Conversation::nextLesson()
+{
+    if (!m_lesson || !m_lesson->finished() || m_lesson->lesson() >= kLessonCount) {
+        return {};
+    }
+    return startLesson(m_lesson->lesson() + 1);
+}
+
+Turn Conversation::practiseThis(std::uint64_t seed)
+{
+    if (!m_lesson || !m_lesson->finished()) {
+        return {};
+    }
+    const int level = m_lesson->data().practiceLevel;
+    return startLevel(level, seed);
+}
+
+std::unique_ptr<StepPlayer> Conversation::takeLesson()
+{
+    return std::move(m_lesson);
+}
+
+Turn Conversation::resumeLesson(std::unique_ptr<StepPlayer> lesson)
+{
+    if (lesson == nullptr) {
+        return {};
+    }
+    m_round.reset();
+    m_lesson = std::move(lesson);
+    m_lesson->again();
+    if (!m_lesson->finished()) {
+        m_lesson->setStart(m_state, *this, m_hexadecimal);
+    }
+    Turn turn;
+    turn.frameMoved = true;
+    turn.stripChanged = true;
     return turn;
 }

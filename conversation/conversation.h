@@ -22,6 +22,7 @@
 #include "board_view.h"
 #include "practice_round.h"
 #include "practice_words.h"
+#include "step_player.h"
 #include "task.h"
 
 // A practice round with what the strip said last of it: what a Reset hands from one window to
@@ -35,10 +36,11 @@ struct RoundInProgress {
 struct StripScene {
     bool open = false;         // a round runs: the strip shows below the frame
     bool teacherList = false;  // with a teacher's list's rows (title row, result line)
+    bool lesson = false;       // a lesson's strip: its step's sentence in two lines, its buttons
     std::string title;         // the list's title as the teacher typed it ("" when none), to be
                                // shown isolated in the direction of its own writing
-    Phrase task;               // the task, or the tally at the round's end
-    std::optional<Phrase> progress;   // "Task 3 of 10"; none at the end
+    Phrase task;               // the task, or the tally at the round's end; a lesson's step, or its end
+    std::optional<Phrase> progress;   // "Task 3 of 10", "Lesson 1, step 2 of 3"; none at the end
     std::vector<Phrase> feedback;     // the last check's or Show me's words, joined by a blank
     std::vector<Phrase> result;       // a teacher's list's end: its result line, in the feedback's place
     std::array<bool, kStripControlCount> shown{};  // by StripControl
@@ -54,8 +56,19 @@ enum class FocusTarget {
     AnswerBox,   // the answer box (its text chosen when Turn::answer says Select)
     Check,
     Again,       // Practise again, at the round's end
-    BeadButton,  // Turn::focusCommand: the named rod's upper bead button
+    BeadButton,  // Turn::focusCommand: the named rod's upper bead button (a lesson's step: the deck it uses)
+    Next,        // a lesson's Next, once its step is done
+    NextLesson,  // a lesson's end: Next lesson (after the last lesson, Practise this)
+    PractiseThis,
+    ModeButton,  // the one of HexaDecimal and Base 10 that shows
+    HideAnswers,
+    ViewAnswers,
+    TotalBox,    // the box at the right, where a number may be typed
 };
+
+// Show me in a lesson: the pause between two of its moves, which the face waits before
+// asking for the next (Conversation::showNextMove), so that a child can follow each bead.
+inline constexpr int kShownMovePauseMs = 500;
 
 // What becomes of the answer box's text.
 enum class AnswerChange { Keep, Clear, Select, Set };
@@ -68,6 +81,7 @@ struct Turn {
     std::string answerText;    // AnswerChange::Set
     bool frameMoved = false;   // beads moved without a press: every bead button's deck to be read again
     bool stripChanged = false; // the scene differs: to be drawn again
+    bool moreMoves = false;    // Show me in a lesson: another move follows, kShownMovePauseMs on
 };
 
 class Conversation : private BoardView {
@@ -127,6 +141,29 @@ public:
     std::unique_ptr<RoundInProgress> takeRound();
     Turn resume(std::unique_ptr<RoundInProgress> round);
 
+    // ---- Lessons ----
+    // A lesson is a round of its own kind: while it runs no practice round does. Its strip
+    // shows the step, Show me, Back, Again and, once the step is done, Next; at its end what
+    // the learner can now do, Next lesson and Practise this. Every move on the frame (a bead
+    // press, a side button) and Check are answered by the lesson; Show me plays the step's
+    // moves one at a time (Turn::moreMoves, showNextMove); nothing moves on by itself.
+    bool inLesson() const { return m_lesson != nullptr; }
+    const StepPlayer* lesson() const { return m_lesson.get(); }
+    // Lesson `number` (1..kLessonCount) from its first step, in place of any round or lesson.
+    Turn startLesson(int number);
+    // Show me's next move on the frame, while Turn::moreMoves said one follows; after the
+    // last, the step is done. Nothing when none is queued (a move of the learner's stops them).
+    Turn showNextMove();
+    Turn nextStep();
+    Turn backStep();
+    Turn stepAgain();
+    Turn nextLesson();
+    // The practice level the lesson teaches for, from `seed`; the lesson ends.
+    Turn practiseThis(std::uint64_t seed);
+    // The lesson handed to another window on a Reset, and taken up there: its step from its start.
+    std::unique_ptr<StepPlayer> takeLesson();
+    Turn resumeLesson(std::unique_ptr<StepPlayer> lesson);
+
 private:
     // BoardView, in front of the face's: remembers what the labels and mode show.
     void setBeadTop(BeadArray array, int index, float top) override;
@@ -142,6 +179,12 @@ private:
     // The phrases that bring in the task at hand: its progress and the task.
     std::vector<Phrase> taskSaid() const;
     void focusTask(Turn& turn) const;
+    StripScene lessonScene() const;
+    // The lesson's step at hand set on the frame and said, its strip drawn again.
+    Turn beginStep();
+    void focusStep(Turn& turn) const;
+    // The lesson's answer to a move made, in place of the frame's own words when it has one.
+    void answerInLesson(Turn& turn, const StepAnswer& answer);
 
     BoardView& m_face;
     BoardState m_state;
@@ -149,4 +192,5 @@ private:
     std::array<std::string, kRodCount> m_labelCaption{};
     bool m_hexadecimal = false;
     std::unique_ptr<RoundInProgress> m_round;
+    std::unique_ptr<StepPlayer> m_lesson;
 };

@@ -14,12 +14,19 @@ enum class StripControl {
     ListTitle,   // a teacher's list: its title, in a row above the task
     Result,      // a teacher's list's end: its result line, in the feedback's place
     CopyResult,  // a teacher's list's end: in Next level's place
+    // A lesson's strip (the task its step's sentence, Show me its moves), and besides:
+    Back,          // the step before, from its start
+    StepAgain,     // this step from its start
+    Next,          // the next step, once this one is done
+    NextLesson,    // at a lesson's end: the lesson after it
+    PractiseThis,  // at a lesson's end: a practice round of what it taught
 };
-inline constexpr std::size_t kStripControlCount = 12;
+inline constexpr std::size_t kStripControlCount = 17;
 
 inline constexpr std::array<std::string_view, kStripControlCount> kStripControlNames{
     "Task",  "Progress", "AnswerLabel", "AnswerBox", "Check",  "ShowMe",
-    "Feedback", "Again", "NextLevel",   "ListTitle", "Result", "CopyResult"};
+    "Feedback", "Again", "NextLevel",   "ListTitle", "Result", "CopyResult",
+    "Back", "StepAgain", "Next", "NextLesson", "PractiseThis"};
 
 constexpr std::size_t stripSlot(StripControl control)
 {
@@ -29,4 +36,4 @@ constexpr std::string_view stripControlName(StripControl control)
 {
     return kStripControlNames[stripSlot(control)];
 }
-static_assert(stripControlName(StripControl::CopyResult) == "CopyResult", "one name per part, in the enum's order");
+static_assert(stripControlName(StripControl::PractiseThis) == "PractiseThis", "one name per part, in the enum's order");

@@ -94,6 +94,7 @@ void Form1::buildMenu()
         menuBar()->setMinimumHeight(menuBar()->sizeHint().height() + shortfall);
     }
     buildPracticeMenu();
+    buildLessonsMenu();
 }
 
 void Form1::buildControls()

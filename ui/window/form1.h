@@ -19,7 +19,8 @@
 // where the keyboard goes: Form1 draws and says it (apply). While a round runs, the window
 // grows by the task strip below the frame, whose 632 x 434 client area stays as it is. The
 // round lives on across a Reset: the Shell hands it from the old window to the new one, which
-// sets the task's start again. Stop practising gives back the window as it was.
+// sets the task's start again. Stop practising gives back the window as it was. A lesson is
+// drawn the same way, in its own strip (lesson_strip.h), and lives on across a Reset too.
 
 #include <array>
 #include <cstdint>
@@ -41,6 +42,8 @@
 
 class BoardSurface;
 class BeadButton;
+class LessonStrip;
+class QTimer;
 class PushButton;
 class QAction;
 class QLineEdit;
@@ -83,6 +86,15 @@ public:
     // The strip while a round runs, or null.
     TaskStrip* taskStrip() const { return m_strip; }
 
+    // Lessons. Starts lesson `number` (1..kLessonCount), in place of any round or lesson.
+    void startLesson(int number);
+    // Hands the running lesson over (null when none runs), to a new window on Reset, and
+    // goes on there with the step at hand from its start.
+    std::unique_ptr<StepPlayer> takeLesson();
+    void continueLesson(std::unique_ptr<StepPlayer> lesson);
+    // The strip while a lesson runs, or null.
+    LessonStrip* lessonStrip() const { return m_lessonStrip; }
+
 protected:
     bool focusNextPrevChild(bool next) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -102,6 +114,7 @@ private:
 
     void buildMenu();
     void buildPracticeMenu();
+    void buildLessonsMenu();
     void buildControls();
     void setKeyboardOrder();
     // A mode button's click; when the keyboard clicked it, its twin in the same place takes the focus.
@@ -126,6 +139,12 @@ private:
     QWidget* focusTarget(const Turn& turn) const;
     void practiceCheck();
     void copyResult();
+    void lessonClicked(StripControl button);
+    void showLessonScene(const StripScene& scene, const Turn& turn);
+    void openLessonStrip();
+    void closeLessonStrip();
+    // Show me's next move, once the pause after the one before has passed.
+    void showNextMove();
 
     BoardSurface* m_surface = nullptr;
     std::optional<SpokenFeedback> m_spoken;  // what a screen reader hears of the learner's actions
@@ -138,6 +157,9 @@ private:
     TaskStrip* m_strip = nullptr;       // the strip below the frame while it is open
     TaskStrip* m_spareStrip = nullptr;  // hidden, made ready for the next round (openStrip)
     QAction* m_stopPractising = nullptr;
+    LessonStrip* m_lessonStrip = nullptr;  // the strip below the frame while a lesson runs
+    QAction* m_stopLesson = nullptr;
+    QTimer* m_showMeTimer = nullptr;       // the pause between two of Show me's moves
     QSize m_sizeWithoutStrip;  // the window's size when the strip opened
     TaskList m_madeTasks;      // the task editor's list, kept for its next opening
 };

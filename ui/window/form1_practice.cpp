@@ -15,11 +15,13 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTimer>
 
 #include "bead_button.h"
 #include "board_surface.h"
 #include "form1.h"
 #include "frame_moves.h"
+#include "lesson_strip.h"
 #include "list_result.h"
 #include "open_tasks_box.h"
 #include "practice_strip.h"
@@ -151,6 +153,9 @@ void Form1::apply(const Turn& turn)
     if (turn.stripChanged) {
         showScene(scene, turn);
     }
+    if (turn.moreMoves) {
+        m_showMeTimer->start(kShownMovePauseMs);
+    }
     m_spoken->say(joinedPhrases(turn.said));
 }
 
@@ -158,9 +163,19 @@ void Form1::showScene(const StripScene& scene, const Turn& turn)
 {
     m_textBin->setVisible(!scene.totalHidden);
     markRod(scene.markedRod);
-    m_stopPractising->setEnabled(scene.open);
-    if (!scene.open) {
+    m_stopPractising->setEnabled(scene.open && !scene.lesson);
+    m_stopLesson->setEnabled(scene.open && scene.lesson);
+    if (!scene.open || scene.lesson) {
         closeStrip();
+    }
+    if (!scene.open || !scene.lesson) {
+        closeLessonStrip();
+    }
+    if (!scene.open) {
+        return;
+    }
+    if (scene.lesson) {
+        showLessonScene(scene, turn);
         return;
     }
     openStrip(scene.teacherList);
@@ -192,13 +207,35 @@ QWidget* Form1::focusTarget(const Turn& turn) const
     case FocusTarget::Keep:
         return nullptr;
     case FocusTarget::AnswerBox:
-        return m_strip->answerBox();
+        if (m_lessonStrip != nullptr) {
+            return m_lessonStrip->answerBox();
+        }
+        return m_strip != nullptr ? m_strip->answerBox() : nullptr;
     case FocusTarget::Check:
-        return m_strip->control(StripControl::Check);
+        if (m_lessonStrip != nullptr) {
+            return m_lessonStrip->control(StripControl::Check);
+        }
+        return m_strip != nullptr ? m_strip->control(StripControl::Check) : nullptr;
     case FocusTarget::Again:
-        return m_strip->control(StripControl::Again);
+        return m_strip != nullptr ? m_strip->control(StripControl::Again) : nullptr;
     case FocusTarget::BeadButton:
         return m_commands[static_cast<std::size_t>(turn.focusCommand - 1)];
+    case FocusTarget::Next:
+        return m_lessonStrip != nullptr ? m_lessonStrip->control(StripControl::Next) : nullptr;
+    case FocusTarget::NextLesson:
+        return m_lessonStrip != nullptr ? m_lessonStrip->control(StripControl::NextLesson) : nullptr;
+    case FocusTarget::PractiseThis:
+        return m_lessonStrip != nullptr ? m_lessonStrip->control(StripControl::PractiseThis) : nullptr;
+    case FocusTarget::ModeButton: {
+        PushButton* hex = m_sideButtons[static_cast<std::size_t>(SideButton::ComHex)];
+        return hex->isVisible() ? hex : m_sideButtons[static_cast<std::size_t>(SideButton::ComBase)];
+    }
+    case FocusTarget::HideAnswers:
+        return m_sideButtons[static_cast<std::size_t>(SideButton::ComHide)];
+    case FocusTarget::ViewAnswers:
+        return m_sideButtons[static_cast<std::size_t>(SideButton::ComView)];
+    case FocusTarget::TotalBox:
+        return m_textBin;
     }
     return nullptr;
 }
@@ -255,6 +292,10 @@ void Form1::placeStrip()
     if (m_strip != nullptr) {
         m_strip->setGeometry(m_surface->x(), m_surface->y() + px(kClientHeight), px(kStripWidth),
                              px(TaskStrip::heightFor(m_strip->isTeacherList())));
+    }
+    if (m_lessonStrip != nullptr) {
+        m_lessonStrip->setGeometry(m_surface->x(), m_surface->y() + px(kClientHeight), px(kStripWidth),
+                                   px(kLessonStripHeight));
     }
 }
 

@@ -39,7 +39,8 @@ void Shell::start()
     showNewWindow();
 }
 
-void Shell::showNewWindow(std::unique_ptr<RoundInProgress> practice, const Form1* before)
+void Shell::showNewWindow(std::unique_ptr<RoundInProgress> practice, const Form1* before,
+                          std::unique_ptr<StepPlayer> lesson)
 {
     auto* window = new Form1;
     if (before != nullptr) {
@@ -51,6 +52,7 @@ void Shell::showNewWindow(std::unique_ptr<RoundInProgress> practice, const Form1
     window->Form_Load();
     // Centred as the frame alone; the strip then grows it downwards.
     window->continuePractice(std::move(practice));
+    window->continueLesson(std::move(lesson));
     window->show();
     // Ask for the keyboard: without a window manager to hand it over, the fresh window would
     // otherwise not hear the next key, and its focus is on View Answers.
@@ -65,8 +67,10 @@ void Shell::replace(Form1* from)
     QGuiApplication::setQuitOnLastWindowClosed(false);
     // A practice round goes on in the new window, at the task it had reached.
     std::unique_ptr<RoundInProgress> practice = from->takePractice();
+    // A lesson too, at the step it had reached.
+    std::unique_ptr<StepPlayer> lesson = from->takeLesson();
     from->close();  // deleted later, once the event loop is back
-    showNewWindow(std::move(practice), from);
+    showNewWindow(std::move(practice), from, std::move(lesson));
     QGuiApplication::setQuitOnLastWindowClosed(quitOnLastWindowClosed);
     // Creating a window leaves a record of its requests with Xlib, a Reset after another.
     forgetXlibRequests();

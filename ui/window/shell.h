@@ -10,13 +10,14 @@
 
 class Form1;
 struct RoundInProgress;
+class StepPlayer;
 
 // The application's name "Korvinel", its version "1.00.0003" and its icon, for the platform.
 void setApplicationIdentity();
 
 // The application shell: owns the one window, replaces it on Reset and File > New, and
 // ends the program after the farewell on Exit and File > Exit. A practice round goes on
-// across a Reset, in the new window.
+// across a Reset, in the new window, and so does a lesson.
 class Shell : public QObject {
     Q_OBJECT
 public:
@@ -32,7 +33,8 @@ public:
 private:
     // A practice round handed over from the window before goes on in the new one; the task
     // editor's list is kept for it too.
-    void showNewWindow(std::unique_ptr<RoundInProgress> practice = nullptr, const Form1* before = nullptr);
+    void showNewWindow(std::unique_ptr<RoundInProgress> practice = nullptr, const Form1* before = nullptr,
+                       std::unique_ptr<StepPlayer> lesson = nullptr);
     // Closes `from`, then shows a fresh window. The program keeps running in between;
     // `from` stays valid until the handler that asked for this has returned.
     void replace(Form1* from);

@@ -89,6 +89,11 @@ TaskStrip::TaskStrip(QWidget* parent) : QWidget(parent)
         case StripControl::ListTitle:  // below, not in the level's table
         case StripControl::Result:
         case StripControl::CopyResult:
+        case StripControl::Back:  // a lesson's (lesson_strip_layout.h)
+        case StripControl::StepAgain:
+        case StripControl::Next:
+        case StripControl::NextLesson:
+        case StripControl::PractiseThis:
             continue;
         }
         widget->setObjectName(QString::fromLatin1(stripControlName(entry.control)));

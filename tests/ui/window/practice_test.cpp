@@ -172,8 +172,10 @@ void PracticeTest::cleanup()
 void PracticeTest::practiceMenuAfterFile()
 {
     const QList<QAction*> titles = m_window->menuBar()->actions();
-    QCOMPARE(titles.size(), 2);
+    // File, Practice, and Lessons after it.
+    QCOMPARE(titles.size(), 3);
     QCOMPARE(titles[0]->menu()->objectName(), QStringLiteral("File"));
+    QCOMPARE(titles[2]->menu()->objectName(), QStringLiteral("Lessons"));
     QMenu* practice = titles[1]->menu();
     QCOMPARE(practice->objectName(), QStringLiteral("Practice"));
     QCOMPARE(practice->title(), QStringLiteral("&Practice"));
