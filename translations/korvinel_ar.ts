@@ -108,6 +108,515 @@
     </message>
 </context>
 <context>
+    <name>Lessons</name>
+    <message>
+        <source>Lesson &amp;1: a lower bead is 1</source>
+        <extracomment>Lessons menu item: a lower bead is worth 1, counting up to 5 on one rod</extracomment>
+        <translation>الدرس 1: الخرزة السفلية تساوي 1(&amp;1)</translation>
+    </message>
+    <message>
+        <source>Well done! Now you know: each lower bead is 1, and one rod counts up to 5 with them.</source>
+        <extracomment>Lessons: said at the end of lesson 1</extracomment>
+        <translation>أحسنت! الآن تعرف: كل خرزة سفلية تساوي 1، والسلك الواحد يعدّ بها حتى 5.</translation>
+    </message>
+    <message>
+        <source>Each bead below the beam is worth 1. Click the button under rod 1 once: one bead goes up to the beam.</source>
+        <extracomment>Lessons, lesson 1, step 1</extracomment>
+        <translation>كل خرزة تحت العارضة قيمتها 1. اضغط الزر الذي تحت السلك 1 مرة واحدة: تصعد خرزة إلى العارضة.</translation>
+    </message>
+    <message>
+        <source>Right! One bead at the beam makes 1.</source>
+        <extracomment>Lessons, lesson 1, step 1 done</extracomment>
+        <translation>صحيح! خرزة واحدة عند العارضة تساوي 1.</translation>
+    </message>
+    <message>
+        <source>Now make rod 1 show 3. Click until three beads are up at the beam.</source>
+        <extracomment>Lessons, lesson 1, step 2</extracomment>
+        <translation>والآن اجعل السلك 1 يُظهر 3. اضغط حتى تصعد ثلاث خرزات إلى العارضة.</translation>
+    </message>
+    <message>
+        <source>Right! Three lower beads make 3.</source>
+        <extracomment>Lessons, lesson 1, step 2 done</extracomment>
+        <translation>صحيح! ثلاث خرزات سفلية تساوي 3.</translation>
+    </message>
+    <message>
+        <source>Now make rod 1 show 5: push up all five lower beads.</source>
+        <extracomment>Lessons, lesson 1, step 3</extracomment>
+        <translation>والآن اجعل السلك 1 يُظهر 5: ادفع الخرزات السفلية الخمس كلها إلى أعلى.</translation>
+    </message>
+    <message>
+        <source>Right! Five lower beads make 5. That is all the lower beads of a rod.</source>
+        <extracomment>Lessons, lesson 1, step 3 done</extracomment>
+        <translation>صحيح! خمس خرزات سفلية تساوي 5. هذه كل الخرزات السفلية في السلك.</translation>
+    </message>
+    <message>
+        <source>Lesson &amp;2: the beads come back</source>
+        <extracomment>Lessons menu item: after 5, the lower beads come back down one by one</extracomment>
+        <translation>الدرس 2: الخرزات ترجع(&amp;2)</translation>
+    </message>
+    <message>
+        <source>Well done! Now you know: after 5, each click takes one lower bead back down, until the rod shows 0.</source>
+        <extracomment>Lessons: said at the end of lesson 2</extracomment>
+        <translation>أحسنت! الآن تعرف: بعد 5 تُنزل كل ضغطة خرزة سفلية واحدة، حتى يُظهر السلك 0.</translation>
+    </message>
+    <message>
+        <source>All five lower beads of rod 1 are up. Click the button under rod 1 once more, and watch.</source>
+        <extracomment>Lessons, lesson 2, step 1</extracomment>
+        <translation>الخرزات السفلية الخمس في السلك 1 كلها في الأعلى. اضغط الزر الذي تحت السلك 1 مرة أخرى، وانظر.</translation>
+    </message>
+    <message>
+        <source>Right! One bead came back down. Rod 1 shows 4.</source>
+        <extracomment>Lessons, lesson 2, step 1 done</extracomment>
+        <translation>صحيح! نزلت خرزة واحدة. السلك 1 يُظهر 4.</translation>
+    </message>
+    <message>
+        <source>Keep clicking under rod 1 until it shows 2.</source>
+        <extracomment>Lessons, lesson 2, step 2</extracomment>
+        <translation>استمر في الضغط تحت السلك 1 حتى يُظهر 2.</translation>
+    </message>
+    <message>
+        <source>Right! Each click took one bead down. Rod 1 shows 2.</source>
+        <extracomment>Lessons, lesson 2, step 2 done</extracomment>
+        <translation>صحيح! كل ضغطة أنزلت خرزة واحدة. السلك 1 يُظهر 2.</translation>
+    </message>
+    <message>
+        <source>Now click until no lower bead is up and rod 1 shows 0.</source>
+        <extracomment>Lessons, lesson 2, step 3</extracomment>
+        <translation>والآن اضغط حتى لا تبقى خرزة سفلية في الأعلى ويُظهر السلك 1 الرقم 0.</translation>
+    </message>
+    <message>
+        <source>Right! All the beads are back down. Rod 1 shows 0 again.</source>
+        <extracomment>Lessons, lesson 2, step 3 done</extracomment>
+        <translation>صحيح! نزلت الخرزات كلها. السلك 1 يُظهر 0 من جديد.</translation>
+    </message>
+    <message>
+        <source>Lesson &amp;3: an upper bead is 5</source>
+        <extracomment>Lessons menu item: an upper bead is worth 5, two make 10</extracomment>
+        <translation>الدرس 3: الخرزة العلوية تساوي 5(&amp;3)</translation>
+    </message>
+    <message>
+        <source>Well done! Now you know: each upper bead is 5, two make 10, and they go back up one at a time.</source>
+        <extracomment>Lessons: said at the end of lesson 3</extracomment>
+        <translation>أحسنت! الآن تعرف: كل خرزة علوية تساوي 5، واثنتان تساويان 10، وترجعان إلى أعلى واحدة بعد واحدة.</translation>
+    </message>
+    <message>
+        <source>Each bead above the beam is worth 5. Click the button above rod 1 once: one bead comes down to the beam.</source>
+        <extracomment>Lessons, lesson 3, step 1</extracomment>
+        <translation>كل خرزة فوق العارضة قيمتها 5. اضغط الزر الذي فوق السلك 1 مرة واحدة: تنزل خرزة إلى العارضة.</translation>
+    </message>
+    <message>
+        <source>Right! One upper bead makes 5.</source>
+        <extracomment>Lessons, lesson 3, step 1 done</extracomment>
+        <translation>صحيح! خرزة علوية واحدة تساوي 5.</translation>
+    </message>
+    <message>
+        <source>Click the button above rod 1 once more. How much do two upper beads make?</source>
+        <extracomment>Lessons, lesson 3, step 2</extracomment>
+        <translation>اضغط الزر الذي فوق السلك 1 مرة أخرى. كم تساوي خرزتان علويتان؟</translation>
+    </message>
+    <message>
+        <source>Right! Two upper beads make 10.</source>
+        <extracomment>Lessons, lesson 3, step 2 done</extracomment>
+        <translation>صحيح! خرزتان علويتان تساويان 10.</translation>
+    </message>
+    <message>
+        <source>Now keep clicking above rod 1: the upper beads go back up, one at a time, until rod 1 shows 0.</source>
+        <extracomment>Lessons, lesson 3, step 3</extracomment>
+        <translation>والآن استمر في الضغط فوق السلك 1: ترجع الخرزات العلوية إلى أعلى واحدة بعد واحدة، حتى يُظهر السلك 1 الرقم 0.</translation>
+    </message>
+    <message>
+        <source>Right! Both upper beads are back up. Rod 1 shows 0.</source>
+        <extracomment>Lessons, lesson 3, step 3 done</extracomment>
+        <translation>صحيح! رجعت الخرزتان العلويتان إلى أعلى. السلك 1 يُظهر 0.</translation>
+    </message>
+    <message>
+        <source>Lesson &amp;4: fives and ones together</source>
+        <extracomment>Lessons menu item: upper and lower beads together make 7, 12 and 15</extracomment>
+        <translation>الدرس 4: الخمسات والآحاد معًا(&amp;4)</translation>
+    </message>
+    <message>
+        <source>Well done! Now you know: a rod adds up its upper beads and its lower beads, from 0 to 15.</source>
+        <extracomment>Lessons: said at the end of lesson 4</extracomment>
+        <translation>أحسنت! الآن تعرف: السلك يجمع خرزاته العلوية والسفلية، من 0 إلى 15.</translation>
+    </message>
+    <message>
+        <source>Make 7 on rod 1: one upper bead is 5, and two lower beads are 2 more.</source>
+        <extracomment>Lessons, lesson 4, step 1</extracomment>
+        <translation>كوّن 7 على السلك 1: خرزة علوية تساوي 5، وخرزتان سفليتان تزيدان 2.</translation>
+    </message>
+    <message>
+        <source>Right! 5 and 2 make 7.</source>
+        <extracomment>Lessons, lesson 4, step 1 done</extracomment>
+        <translation>صحيح! 5 و2 تساوي 7.</translation>
+    </message>
+    <message>
+        <source>Now make 12 on rod 2: two upper beads are 10. How many lower beads make 2 more?</source>
+        <extracomment>Lessons, lesson 4, step 2</extracomment>
+        <translation>والآن كوّن 12 على السلك 2: خرزتان علويتان تساويان 10. كم خرزة سفلية تزيد 2؟</translation>
+    </message>
+    <message>
+        <source>Right! 10 and 2 make 12.</source>
+        <extracomment>Lessons, lesson 4, step 2 done</extracomment>
+        <translation>صحيح! 10 و2 تساوي 12.</translation>
+    </message>
+    <message>
+        <source>Now make 15 on rod 1: both upper beads and all five lower beads.</source>
+        <extracomment>Lessons, lesson 4, step 3</extracomment>
+        <translation>والآن كوّن 15 على السلك 1: الخرزتان العلويتان والخرزات السفلية الخمس كلها.</translation>
+    </message>
+    <message>
+        <source>Right! 10 and 5 make 15. That is the most one rod can show.</source>
+        <extracomment>Lessons, lesson 4, step 3 done</extracomment>
+        <translation>صحيح! 10 و5 تساوي 15. هذا أكبر عدد يُظهره سلك واحد.</translation>
+    </message>
+    <message>
+        <source>Lesson &amp;5: reading the beads</source>
+        <extracomment>Lessons menu item: reading a rod&apos;s beads while its number is hidden</extracomment>
+        <translation>الدرس 5: قراءة الخرزات(&amp;5)</translation>
+    </message>
+    <message>
+        <source>Well done! Now you can read a rod without its number: first the fives, then the ones.</source>
+        <extracomment>Lessons: said at the end of lesson 5</extracomment>
+        <translation>أحسنت! الآن تستطيع أن تقرأ السلك بلا رقمه: الخمسات أولًا، ثم الآحاد.</translation>
+    </message>
+    <message>
+        <source>The numbers are hidden. Look at rod 1: each upper bead at the beam is 5, each lower bead is 1. Type what rod 1 shows, then press Check.</source>
+        <extracomment>Lessons, lesson 5, step 1</extracomment>
+        <translation>الأرقام مخفية. انظر إلى السلك 1: كل خرزة علوية عند العارضة تساوي 5، وكل خرزة سفلية تساوي 1. اكتب ما يُظهره السلك 1، ثم اضغط «دقّق».</translation>
+    </message>
+    <message>
+        <source>Right! 5 and 3 make 8.</source>
+        <extracomment>Lessons, lesson 5, step 1 done</extracomment>
+        <translation>صحيح! 5 و3 تساوي 8.</translation>
+    </message>
+    <message>
+        <source>Not yet. Count again: 5 for the upper bead, then 1 for each lower bead.</source>
+        <extracomment>Lessons, lesson 5, step 1: a wrong answer</extracomment>
+        <translation>ليس بعد. عدّ من جديد: 5 للخرزة العلوية، ثم 1 لكل خرزة سفلية.</translation>
+    </message>
+    <message>
+        <source>Count rod 1 again: first the fives, then the ones. Type what it shows, then press Check.</source>
+        <extracomment>Lessons, lesson 5, step 2</extracomment>
+        <translation>عدّ السلك 1 من جديد: الخمسات أولًا، ثم الآحاد. اكتب ما يُظهره، ثم اضغط «دقّق».</translation>
+    </message>
+    <message>
+        <source>Right! 10 and 1 make 11.</source>
+        <extracomment>Lessons, lesson 5, step 2 done</extracomment>
+        <translation>صحيح! 10 و1 تساوي 11.</translation>
+    </message>
+    <message>
+        <source>Not yet. Two upper beads make 10. Then add the lower bead.</source>
+        <extracomment>Lessons, lesson 5, step 2: a wrong answer</extracomment>
+        <translation>ليس بعد. خرزتان علويتان تساويان 10. ثم أضف الخرزة السفلية.</translation>
+    </message>
+    <message>
+        <source>Now look at rod 3, with the mark under it. What does it show?</source>
+        <extracomment>Lessons, lesson 5, step 3</extracomment>
+        <translation>والآن انظر إلى السلك 3، الذي تحته علامة. ماذا يُظهر؟</translation>
+    </message>
+    <message>
+        <source>Right! 10 and 4 make 14.</source>
+        <extracomment>Lessons, lesson 5, step 3 done</extracomment>
+        <translation>صحيح! 10 و4 تساوي 14.</translation>
+    </message>
+    <message>
+        <source>Not yet. Count the upper beads of rod 3 first, 5 each, then 1 for each lower bead.</source>
+        <extracomment>Lessons, lesson 5, step 3: a wrong answer</extracomment>
+        <translation>ليس بعد. عدّ أولًا الخرزات العلوية في السلك 3، كل واحدة 5، ثم 1 لكل خرزة سفلية.</translation>
+    </message>
+    <message>
+        <source>Press View Answers: do the numbers say what you counted?</source>
+        <extracomment>Lessons, lesson 5, step 4</extracomment>
+        <translation>اضغط «كشف الإجابات»: هل تقول الأرقام ما عددته؟</translation>
+    </message>
+    <message>
+        <source>Right! The numbers are back: rod 3 shows 14, as you counted.</source>
+        <extracomment>Lessons, lesson 5, step 4 done</extracomment>
+        <translation>صحيح! رجعت الأرقام: السلك 3 يُظهر 14، كما عددت.</translation>
+    </message>
+    <message>
+        <source>Lesson &amp;6: after 9 come A to F</source>
+        <extracomment>Lessons menu item: 10 to 15 written as one hexadecimal digit, A to F</extracomment>
+        <translation>الدرس 6: بعد 9 تأتي A إلى F(&amp;6)</translation>
+    </message>
+    <message>
+        <source>Well done! Now you know: in hexadecimal, 10 to 15 are the digits A, B, C, D, E and F.</source>
+        <extracomment>Lessons: said at the end of lesson 6</extracomment>
+        <translation>أحسنت! الآن تعرف: في النظام الست عشري الأعداد من 10 إلى 15 هي الأرقام A وB وC وD وE وF.</translation>
+    </message>
+    <message>
+        <source>Rod 1 shows 9. Click the button under rod 1 once to make 10.</source>
+        <extracomment>Lessons, lesson 6, step 1</extracomment>
+        <translation>السلك 1 يُظهر 9. اضغط الزر الذي تحت السلك 1 مرة واحدة ليصبح 10.</translation>
+    </message>
+    <message>
+        <source>Right! Rod 1 shows 10. That is two digits for one rod.</source>
+        <extracomment>Lessons, lesson 6, step 1 done</extracomment>
+        <translation>صحيح! السلك 1 يُظهر 10. هذان رقمان لسلك واحد.</translation>
+    </message>
+    <message>
+        <source>Press the HexaDecimal button: it writes every rod with one digit.</source>
+        <extracomment>Lessons, lesson 6, step 2</extracomment>
+        <translation>اضغط زر «ست عشري»: يكتب كل سلك برقم واحد.</translation>
+    </message>
+    <message>
+        <source>Right! In hexadecimal, 10 is the digit A.</source>
+        <extracomment>Lessons, lesson 6, step 2 done</extracomment>
+        <translation>صحيح! في النظام الست عشري، 10 هو الرقم A.</translation>
+    </message>
+    <message>
+        <source>Now make rod 1 show 15, the most it can.</source>
+        <extracomment>Lessons, lesson 6, step 3</extracomment>
+        <translation>والآن اجعل السلك 1 يُظهر 15، أكبر ما يستطيع.</translation>
+    </message>
+    <message>
+        <source>Right! Rod 1 shows 15.</source>
+        <extracomment>Lessons, lesson 6, step 3 done</extracomment>
+        <translation>صحيح! السلك 1 يُظهر 15.</translation>
+    </message>
+    <message>
+        <source>Press the HexaDecimal button again. Which digit is 15?</source>
+        <extracomment>Lessons, lesson 6, step 4</extracomment>
+        <translation>اضغط زر «ست عشري» مرة أخرى. أيّ رقم هو 15؟</translation>
+    </message>
+    <message>
+        <source>Right! 15 is the digit F. After 9 come A, B, C, D, E and F.</source>
+        <extracomment>Lessons, lesson 6, step 4 done</extracomment>
+        <translation>صحيح! 15 هو الرقم F. بعد 9 تأتي A وB وC وD وE وF.</translation>
+    </message>
+    <message>
+        <source>Press the Base 10 button to go back to the numbers you know.</source>
+        <extracomment>Lessons, lesson 6, step 5</extracomment>
+        <translation>اضغط زر «عشري» لترجع إلى الأعداد التي تعرفها.</translation>
+    </message>
+    <message>
+        <source>Right! In Base 10, rod 1 shows 15 again.</source>
+        <extracomment>Lessons, lesson 6, step 5 done</extracomment>
+        <translation>صحيح! في النظام العشري يُظهر السلك 1 الرقم 15 من جديد.</translation>
+    </message>
+    <message>
+        <source>Lesson &amp;7: the box adds up</source>
+        <extracomment>Lessons menu item: the box at the right adds up all the rods</extracomment>
+        <translation>الدرس 7: المربّع يجمع(&amp;7)</translation>
+    </message>
+    <message>
+        <source>Well done! Now you know: the box adds up all the rods, in Base 10 and in hexadecimal.</source>
+        <extracomment>Lessons: said at the end of lesson 7</extracomment>
+        <translation>أحسنت! الآن تعرف: المربّع يجمع كل الأسلاك، بالنظام العشري وبالنظام الست عشري.</translation>
+    </message>
+    <message>
+        <source>The box at the right adds up all the rods: 3 and 4 make 7. Now make rod 1 show 5, and look at the box.</source>
+        <extracomment>Lessons, lesson 7, step 1</extracomment>
+        <translation>المربّع الذي على اليمين يجمع كل الأسلاك: 3 و4 تساوي 7. والآن اجعل السلك 1 يُظهر 5، وانظر إلى المربّع.</translation>
+    </message>
+    <message>
+        <source>Right! 5 and 4 make 9, and the box shows 9.</source>
+        <extracomment>Lessons, lesson 7, step 1 done</extracomment>
+        <translation>صحيح! 5 و4 تساوي 9، والمربّع يُظهر 9.</translation>
+    </message>
+    <message>
+        <source>Now make rod 2 show 8. What will the box show?</source>
+        <extracomment>Lessons, lesson 7, step 2</extracomment>
+        <translation>والآن اجعل السلك 2 يُظهر 8. ماذا سيُظهر المربّع؟</translation>
+    </message>
+    <message>
+        <source>Right! 5 and 8 make 13, and the box shows 13.</source>
+        <extracomment>Lessons, lesson 7, step 2 done</extracomment>
+        <translation>صحيح! 5 و8 تساوي 13، والمربّع يُظهر 13.</translation>
+    </message>
+    <message>
+        <source>Press the HexaDecimal button: the box writes 13 in hexadecimal.</source>
+        <extracomment>Lessons, lesson 7, step 3</extracomment>
+        <translation>اضغط زر «ست عشري»: يكتب المربّع 13 بالنظام الست عشري.</translation>
+    </message>
+    <message>
+        <source>Right! In hexadecimal, the box shows D: the digit for 13.</source>
+        <extracomment>Lessons, lesson 7, step 3 done</extracomment>
+        <translation>صحيح! بالنظام الست عشري يُظهر المربّع D: رقم 13.</translation>
+    </message>
+    <message>
+        <source>Press the Base 10 button: the box adds up the rods in Base 10 again.</source>
+        <extracomment>Lessons, lesson 7, step 4</extracomment>
+        <translation>اضغط زر «عشري»: يجمع المربّع الأسلاك بالنظام العشري من جديد.</translation>
+    </message>
+    <message>
+        <source>Right! The box shows 13 again.</source>
+        <extracomment>Lessons, lesson 7, step 4 done</extracomment>
+        <translation>صحيح! المربّع يُظهر 13 من جديد.</translation>
+    </message>
+    <message>
+        <source>Lesson &amp;8: the box changes numbers</source>
+        <extracomment>Lessons menu item: a number typed into the box, shown in hexadecimal</extracomment>
+        <translation>الدرس 8: المربّع يحوّل الأعداد(&amp;8)</translation>
+    </message>
+    <message>
+        <source>Well done! Now you know: type a number into the box, press HexaDecimal, and the box writes it in hexadecimal.</source>
+        <extracomment>Lessons: said at the end of lesson 8</extracomment>
+        <translation>أحسنت! الآن تعرف: اكتب عددًا في المربّع، واضغط «ست عشري»، فيكتبه المربّع بالنظام الست عشري.</translation>
+    </message>
+    <message>
+        <source>You can type a number into the box. Click the box, type 200, then press the HexaDecimal button.</source>
+        <extracomment>Lessons, lesson 8, step 1</extracomment>
+        <translation>تستطيع أن تكتب عددًا في المربّع. انقر المربّع، واكتب 200، ثم اضغط زر «ست عشري».</translation>
+    </message>
+    <message>
+        <source>Right! 200 in hexadecimal is C8.</source>
+        <extracomment>Lessons, lesson 8, step 1 done</extracomment>
+        <translation>صحيح! 200 بالنظام الست عشري هو C8.</translation>
+    </message>
+    <message>
+        <source>Press the Base 10 button: the box adds up the rods again. They are all 0.</source>
+        <extracomment>Lessons, lesson 8, step 2</extracomment>
+        <translation>اضغط زر «عشري»: يجمع المربّع الأسلاك من جديد. كلها 0.</translation>
+    </message>
+    <message>
+        <source>Right! The box shows 0, the sum of the rods.</source>
+        <extracomment>Lessons, lesson 8, step 2 done</extracomment>
+        <translation>صحيح! المربّع يُظهر 0، مجموع الأسلاك.</translation>
+    </message>
+    <message>
+        <source>Now type 255 into the box, then press the HexaDecimal button.</source>
+        <extracomment>Lessons, lesson 8, step 3</extracomment>
+        <translation>والآن اكتب 255 في المربّع، ثم اضغط زر «ست عشري».</translation>
+    </message>
+    <message>
+        <source>Right! 255 in hexadecimal is FF.</source>
+        <extracomment>Lessons, lesson 8, step 3 done</extracomment>
+        <translation>صحيح! 255 بالنظام الست عشري هو FF.</translation>
+    </message>
+    <message>
+        <source>Lesson %1, step %2 of %3</source>
+        <extracomment>Lessons: the lesson&apos;s number, the step at hand and how many steps the lesson has</extracomment>
+        <translation>الدرس %1، الخطوة %2 من %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>Yes! Rod %1 shows %2 now. %n more to go.</source>
+        <extracomment>Lessons: a click that brings the rod nearer the step&apos;s number; %n: the clicks still to make</extracomment>
+        <translation>
+            <numerusform>نعم! السلك %1 يُظهر %2 الآن. بقي %n نقرة.</numerusform>
+            <numerusform>نعم! السلك %1 يُظهر %2 الآن. بقيت %n نقرة.</numerusform>
+            <numerusform>نعم! السلك %1 يُظهر %2 الآن. بقيت %n نقرتان.</numerusform>
+            <numerusform>نعم! السلك %1 يُظهر %2 الآن. بقيت %n نقرات.</numerusform>
+            <numerusform>نعم! السلك %1 يُظهر %2 الآن. بقيت %n نقرة.</numerusform>
+            <numerusform>نعم! السلك %1 يُظهر %2 الآن. بقيت %n نقرة.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Rod %1 shows %2 now, and this step wants %3. Keep clicking: once all five lower beads are up, they come back down one by one.</source>
+        <extracomment>Lessons: a lower bead took the rod past the step&apos;s number; the lower beads go on round</extracomment>
+        <translation>السلك %1 يُظهر %2 الآن، وهذه الخطوة تريد %3. استمر في الضغط: عندما تصعد الخرزات السفلية الخمس كلها، تنزل من جديد واحدة بعد واحدة.</translation>
+    </message>
+    <message>
+        <source>Rod %1 shows %2 now, and this step wants %3. Keep clicking: once both upper beads are down, they go back up one by one.</source>
+        <extracomment>Lessons: an upper bead took the rod past the step&apos;s number; the upper beads go on round</extracomment>
+        <translation>السلك %1 يُظهر %2 الآن، وهذه الخطوة تريد %3. استمر في الضغط: عندما تنزل الخرزتان العلويتان، تصعدان من جديد واحدة بعد واحدة.</translation>
+    </message>
+    <message>
+        <source>Rod %1 shows %2 now, and this step wants %3. Keep clicking: the beads come back one by one.</source>
+        <extracomment>Lessons: a bead took the rod past the step&apos;s number, upper and lower beads both in use</extracomment>
+        <translation>السلك %1 يُظهر %2 الآن، وهذه الخطوة تريد %3. استمر في الضغط: الخرزات ترجع واحدة بعد واحدة.</translation>
+    </message>
+    <message>
+        <source>That was rod %1. This step is about rod %2, with the mark under it. The bead went back.</source>
+        <extracomment>Lessons: a bead of another rod than the step&apos;s; it went back where it was</extracomment>
+        <translation>كان ذلك السلك %1. هذه الخطوة عن السلك %2، الذي تحته علامة. رجعت الخرزة إلى مكانها.</translation>
+    </message>
+    <message>
+        <source>That was an upper bead, worth 5. This step uses the lower beads, below the beam. The bead went back.</source>
+        <extracomment>Lessons: an upper bead, in a step about the lower beads; it went back where it was</extracomment>
+        <translation>كانت تلك خرزة علوية، قيمتها 5. هذه الخطوة تستعمل الخرزات السفلية، تحت العارضة. رجعت الخرزة إلى مكانها.</translation>
+    </message>
+    <message>
+        <source>That was a lower bead, worth 1. This step uses the upper beads, above the beam. The bead went back.</source>
+        <translation>كانت تلك خرزة سفلية، قيمتها 1. هذه الخطوة تستعمل الخرزات العلوية، فوق العارضة. رجعت الخرزة إلى مكانها.</translation>
+    </message>
+    <message>
+        <source>This step needs no beads. The bead went back. Press the HexaDecimal button.</source>
+        <extracomment>Lessons: a bead press in a step that asks for the HexaDecimal button; the bead went back</extracomment>
+        <translation>لا تحتاج هذه الخطوة إلى الخرزات. رجعت الخرزة إلى مكانها. اضغط زر «ست عشري».</translation>
+    </message>
+    <message>
+        <source>This step needs no beads. The bead went back. Press the Base 10 button.</source>
+        <extracomment>Lessons: a bead press in a step that asks for the Base 10 button; the bead went back</extracomment>
+        <translation>لا تحتاج هذه الخطوة إلى الخرزات. رجعت الخرزة إلى مكانها. اضغط زر «عشري».</translation>
+    </message>
+    <message>
+        <source>This step needs no beads. The bead went back. Press the Hide Answers button.</source>
+        <extracomment>Lessons: a bead press in a step that asks for the Hide Answers button; the bead went back</extracomment>
+        <translation>لا تحتاج هذه الخطوة إلى الخرزات. رجعت الخرزة إلى مكانها. اضغط زر «حجب الإجابات».</translation>
+    </message>
+    <message>
+        <source>This step needs no beads. The bead went back. Press the View Answers button.</source>
+        <extracomment>Lessons: a bead press in a step that asks for the View Answers button; the bead went back</extracomment>
+        <translation>لا تحتاج هذه الخطوة إلى الخرزات. رجعت الخرزة إلى مكانها. اضغط زر «كشف الإجابات».</translation>
+    </message>
+    <message>
+        <source>This step needs no beads. The bead went back. Type the number in the answer box.</source>
+        <extracomment>Lessons: a bead press in a step that asks for a number typed below; the bead went back</extracomment>
+        <translation>لا تحتاج هذه الخطوة إلى الخرزات. رجعت الخرزة إلى مكانها. اكتب العدد في مربّع الإجابة.</translation>
+    </message>
+    <message>
+        <source>The box had %1 in it, not %2. Press Again, then type %3 into the box.</source>
+        <extracomment>Lessons: HexaDecimal was pressed with another number in the box than the step asks for; %1: what the box held</extracomment>
+        <translation>كان في المربّع %1، لا %2. اضغط «مرة أخرى»، ثم اكتب %3 في المربّع.</translation>
+    </message>
+    <message>
+        <source>Type your number in the answer box, then press Check.</source>
+        <extracomment>Lessons: Check was pressed with the answer box empty</extracomment>
+        <translation>اكتب عددك في مربّع الإجابة، ثم اضغط «دقّق».</translation>
+    </message>
+    <message>
+        <source>Watch!</source>
+        <extracomment>Lessons: Show me starts moving the beads</extracomment>
+        <translation>انظر!</translation>
+    </message>
+    <message>
+        <source>&amp;Lessons</source>
+        <extracomment>The menu after Practice that starts a lesson</extracomment>
+        <translation>الدروس(&amp;L)</translation>
+    </message>
+    <message>
+        <source>&amp;Stop the lesson</source>
+        <extracomment>Lessons menu item: ends the lesson, the window is as before</extracomment>
+        <translation>إنهاء الدرس(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Lesson</source>
+        <extracomment>Accessible name of the strip below the frame that holds the lesson&apos;s step</extracomment>
+        <translation>الدرس</translation>
+    </message>
+    <message>
+        <source>Show &amp;me</source>
+        <extracomment>Lesson strip button: the frame plays the step&apos;s moves, one bead at a time</extracomment>
+        <translation>أرِني(&amp;M)</translation>
+    </message>
+    <message>
+        <source>Bac&amp;k</source>
+        <extracomment>Lesson strip button: the step before, the frame as that step started</extracomment>
+        <translation>السابق(&amp;K)</translation>
+    </message>
+    <message>
+        <source>A&amp;gain</source>
+        <extracomment>Lesson strip button: this step once more, from its start</extracomment>
+        <translation>مرة أخرى(&amp;G)</translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <extracomment>Lesson strip button, large, offered once the step is done: the next step</extracomment>
+        <translation>التالي(&amp;N)</translation>
+    </message>
+    <message>
+        <source>Nex&amp;t lesson</source>
+        <extracomment>Lesson strip button at a lesson&apos;s end: the lesson after this one</extracomment>
+        <translation>الدرس التالي(&amp;T)</translation>
+    </message>
+    <message>
+        <source>Practi&amp;se this</source>
+        <extracomment>Lesson strip button at a lesson&apos;s end: a practice round of what the lesson taught</extracomment>
+        <translation>تدرّب على هذا(&amp;S)</translation>
+    </message>
+</context>
+<context>
     <name>Page</name>
     <message>
         <source>OK</source>

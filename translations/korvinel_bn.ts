@@ -106,6 +106,511 @@
     </message>
 </context>
 <context>
+    <name>Lessons</name>
+    <message>
+        <source>Lesson &amp;1: a lower bead is 1</source>
+        <extracomment>Lessons menu item: a lower bead is worth 1, counting up to 5 on one rod</extracomment>
+        <translation>পাঠ 1: নিচের গুটি 1(&amp;1)</translation>
+    </message>
+    <message>
+        <source>Well done! Now you know: each lower bead is 1, and one rod counts up to 5 with them.</source>
+        <extracomment>Lessons: said at the end of lesson 1</extracomment>
+        <translation>দারুণ! এখন তুমি জানো: নিচের প্রতিটি গুটি 1, আর একটি দণ্ড এগুলো দিয়ে 5 পর্যন্ত গোনে।</translation>
+    </message>
+    <message>
+        <source>Each bead below the beam is worth 1. Click the button under rod 1 once: one bead goes up to the beam.</source>
+        <extracomment>Lessons, lesson 1, step 1</extracomment>
+        <translation>আড়কাঠির নিচের প্রতিটি গুটির মান 1। দণ্ড 1-এর নিচের বোতামটি একবার চাপো: একটি গুটি উপরে আড়কাঠি পর্যন্ত যায়।</translation>
+    </message>
+    <message>
+        <source>Right! One bead at the beam makes 1.</source>
+        <extracomment>Lessons, lesson 1, step 1 done</extracomment>
+        <translation>ঠিক! আড়কাঠির কাছে একটি গুটি মানে 1।</translation>
+    </message>
+    <message>
+        <source>Now make rod 1 show 3. Click until three beads are up at the beam.</source>
+        <extracomment>Lessons, lesson 1, step 2</extracomment>
+        <translation>এবার দণ্ড 1-এ 3 দেখাও। তিনটি গুটি আড়কাঠি পর্যন্ত না ওঠা পর্যন্ত চাপো।</translation>
+    </message>
+    <message>
+        <source>Right! Three lower beads make 3.</source>
+        <extracomment>Lessons, lesson 1, step 2 done</extracomment>
+        <translation>ঠিক! নিচের তিনটি গুটি মানে 3।</translation>
+    </message>
+    <message>
+        <source>Now make rod 1 show 5: push up all five lower beads.</source>
+        <extracomment>Lessons, lesson 1, step 3</extracomment>
+        <translation>এবার দণ্ড 1-এ 5 দেখাও: নিচের পাঁচটি গুটিই উপরে তোলো।</translation>
+    </message>
+    <message>
+        <source>Right! Five lower beads make 5. That is all the lower beads of a rod.</source>
+        <extracomment>Lessons, lesson 1, step 3 done</extracomment>
+        <translation>ঠিক! নিচের পাঁচটি গুটি মানে 5। একটি দণ্ডের নিচের সব গুটি এগুলোই।</translation>
+    </message>
+    <message>
+        <source>Lesson &amp;2: the beads come back</source>
+        <extracomment>Lessons menu item: after 5, the lower beads come back down one by one</extracomment>
+        <translation>পাঠ 2: গুটি ফিরে আসে(&amp;2)</translation>
+    </message>
+    <message>
+        <source>Well done! Now you know: after 5, each click takes one lower bead back down, until the rod shows 0.</source>
+        <extracomment>Lessons: said at the end of lesson 2</extracomment>
+        <translation>দারুণ! এখন তুমি জানো: 5-এর পরে প্রতিবার চাপলে নিচের একটি গুটি আবার নেমে আসে, যতক্ষণ না দণ্ড 0 দেখায়।</translation>
+    </message>
+    <message>
+        <source>All five lower beads of rod 1 are up. Click the button under rod 1 once more, and watch.</source>
+        <extracomment>Lessons, lesson 2, step 1</extracomment>
+        <translation>দণ্ড 1-এর নিচের পাঁচটি গুটিই উপরে আছে। দণ্ড 1-এর নিচের বোতামটি আরেকবার চাপো, আর দেখো।</translation>
+    </message>
+    <message>
+        <source>Right! One bead came back down. Rod 1 shows 4.</source>
+        <extracomment>Lessons, lesson 2, step 1 done</extracomment>
+        <translation>ঠিক! একটি গুটি আবার নেমে এসেছে। দণ্ড 1-এ 4।</translation>
+    </message>
+    <message>
+        <source>Keep clicking under rod 1 until it shows 2.</source>
+        <extracomment>Lessons, lesson 2, step 2</extracomment>
+        <translation>দণ্ড 1-এর নিচে চাপতে থাকো, যতক্ষণ না সেটি 2 দেখায়।</translation>
+    </message>
+    <message>
+        <source>Right! Each click took one bead down. Rod 1 shows 2.</source>
+        <extracomment>Lessons, lesson 2, step 2 done</extracomment>
+        <translation>ঠিক! প্রতিবার একটি গুটি নেমেছে। দণ্ড 1-এ 2।</translation>
+    </message>
+    <message>
+        <source>Now click until no lower bead is up and rod 1 shows 0.</source>
+        <extracomment>Lessons, lesson 2, step 3</extracomment>
+        <translation>এবার চাপতে থাকো, যতক্ষণ না নিচের কোনো গুটি উপরে থাকে না আর দণ্ড 1 দেখায় 0।</translation>
+    </message>
+    <message>
+        <source>Right! All the beads are back down. Rod 1 shows 0 again.</source>
+        <extracomment>Lessons, lesson 2, step 3 done</extracomment>
+        <translation>ঠিক! সব গুটি আবার নেমে এসেছে। দণ্ড 1-এ আবার 0।</translation>
+    </message>
+    <message>
+        <source>Lesson &amp;3: an upper bead is 5</source>
+        <extracomment>Lessons menu item: an upper bead is worth 5, two make 10</extracomment>
+        <translation>পাঠ 3: উপরের গুটি 5(&amp;3)</translation>
+    </message>
+    <message>
+        <source>Well done! Now you know: each upper bead is 5, two make 10, and they go back up one at a time.</source>
+        <extracomment>Lessons: said at the end of lesson 3</extracomment>
+        <translation>দারুণ! এখন তুমি জানো: উপরের প্রতিটি গুটি 5, দুটি মিলে 10, আর সেগুলো একটি একটি করে আবার উপরে ফেরে।</translation>
+    </message>
+    <message>
+        <source>Each bead above the beam is worth 5. Click the button above rod 1 once: one bead comes down to the beam.</source>
+        <extracomment>Lessons, lesson 3, step 1</extracomment>
+        <translation>আড়কাঠির উপরের প্রতিটি গুটির মান 5। দণ্ড 1-এর উপরের বোতামটি একবার চাপো: একটি গুটি নিচে আড়কাঠি পর্যন্ত নামে।</translation>
+    </message>
+    <message>
+        <source>Right! One upper bead makes 5.</source>
+        <extracomment>Lessons, lesson 3, step 1 done</extracomment>
+        <translation>ঠিক! উপরের একটি গুটি মানে 5।</translation>
+    </message>
+    <message>
+        <source>Click the button above rod 1 once more. How much do two upper beads make?</source>
+        <extracomment>Lessons, lesson 3, step 2</extracomment>
+        <translation>দণ্ড 1-এর উপরের বোতামটি আরেকবার চাপো। উপরের দুটি গুটি মিলে কত হয়?</translation>
+    </message>
+    <message>
+        <source>Right! Two upper beads make 10.</source>
+        <extracomment>Lessons, lesson 3, step 2 done</extracomment>
+        <translation>ঠিক! উপরের দুটি গুটি মানে 10।</translation>
+    </message>
+    <message>
+        <source>Now keep clicking above rod 1: the upper beads go back up, one at a time, until rod 1 shows 0.</source>
+        <extracomment>Lessons, lesson 3, step 3</extracomment>
+        <translation>এবার দণ্ড 1-এর উপরে চাপতে থাকো: উপরের গুটিগুলো একটি একটি করে আবার উপরে যায়, যতক্ষণ না দণ্ড 1 দেখায় 0।</translation>
+    </message>
+    <message>
+        <source>Right! Both upper beads are back up. Rod 1 shows 0.</source>
+        <extracomment>Lessons, lesson 3, step 3 done</extracomment>
+        <translation>ঠিক! উপরের দুটি গুটিই আবার উপরে। দণ্ড 1-এ 0।</translation>
+    </message>
+    <message>
+        <source>Lesson &amp;4: fives and ones together</source>
+        <extracomment>Lessons menu item: upper and lower beads together make 7, 12 and 15</extracomment>
+        <translation>পাঠ 4: পাঁচ আর এক একসাথে(&amp;4)</translation>
+    </message>
+    <message>
+        <source>Well done! Now you know: a rod adds up its upper beads and its lower beads, from 0 to 15.</source>
+        <extracomment>Lessons: said at the end of lesson 4</extracomment>
+        <translation>দারুণ! এখন তুমি জানো: একটি দণ্ড তার উপরের আর নিচের গুটি যোগ করে, 0 থেকে 15 পর্যন্ত।</translation>
+    </message>
+    <message>
+        <source>Make 7 on rod 1: one upper bead is 5, and two lower beads are 2 more.</source>
+        <extracomment>Lessons, lesson 4, step 1</extracomment>
+        <translation>দণ্ড 1-এ 7 বানাও: উপরের একটি গুটি 5, আর নিচের দুটি গুটি আরও 2।</translation>
+    </message>
+    <message>
+        <source>Right! 5 and 2 make 7.</source>
+        <extracomment>Lessons, lesson 4, step 1 done</extracomment>
+        <translation>ঠিক! 5 আর 2 মিলে 7।</translation>
+    </message>
+    <message>
+        <source>Now make 12 on rod 2: two upper beads are 10. How many lower beads make 2 more?</source>
+        <extracomment>Lessons, lesson 4, step 2</extracomment>
+        <translation>এবার দণ্ড 2-এ 12 বানাও: উপরের দুটি গুটি 10। নিচের কয়টি গুটি আরও 2 বানাবে?</translation>
+    </message>
+    <message>
+        <source>Right! 10 and 2 make 12.</source>
+        <extracomment>Lessons, lesson 4, step 2 done</extracomment>
+        <translation>ঠিক! 10 আর 2 মিলে 12।</translation>
+    </message>
+    <message>
+        <source>Now make 15 on rod 1: both upper beads and all five lower beads.</source>
+        <extracomment>Lessons, lesson 4, step 3</extracomment>
+        <translation>এবার দণ্ড 1-এ 15 বানাও: উপরের দুটি গুটি আর নিচের পাঁচটি গুটিই।</translation>
+    </message>
+    <message>
+        <source>Right! 10 and 5 make 15. That is the most one rod can show.</source>
+        <extracomment>Lessons, lesson 4, step 3 done</extracomment>
+        <translation>ঠিক! 10 আর 5 মিলে 15। একটি দণ্ড এর চেয়ে বড় সংখ্যা দেখাতে পারে না।</translation>
+    </message>
+    <message>
+        <source>Lesson &amp;5: reading the beads</source>
+        <extracomment>Lessons menu item: reading a rod&apos;s beads while its number is hidden</extracomment>
+        <translation>পাঠ 5: গুটি পড়া(&amp;5)</translation>
+    </message>
+    <message>
+        <source>Well done! Now you can read a rod without its number: first the fives, then the ones.</source>
+        <extracomment>Lessons: said at the end of lesson 5</extracomment>
+        <translation>দারুণ! এখন তুমি সংখ্যা ছাড়াই একটি দণ্ড পড়তে পারো: আগে পাঁচগুলো, তারপর একগুলো।</translation>
+    </message>
+    <message>
+        <source>The numbers are hidden. Look at rod 1: each upper bead at the beam is 5, each lower bead is 1. Type what rod 1 shows, then press Check.</source>
+        <extracomment>Lessons, lesson 5, step 1</extracomment>
+        <translation>সংখ্যাগুলো লুকানো। দণ্ড 1 দেখো: আড়কাঠির কাছে উপরের প্রতিটি গুটি 5, নিচের প্রতিটি গুটি 1। দণ্ড 1 যা দেখায় তা লেখো, তারপর যাচাই করো চাপো।</translation>
+    </message>
+    <message>
+        <source>Right! 5 and 3 make 8.</source>
+        <extracomment>Lessons, lesson 5, step 1 done</extracomment>
+        <translation>ঠিক! 5 আর 3 মিলে 8।</translation>
+    </message>
+    <message>
+        <source>Not yet. Count again: 5 for the upper bead, then 1 for each lower bead.</source>
+        <extracomment>Lessons, lesson 5, step 1: a wrong answer</extracomment>
+        <translation>এখনো না। আবার গোনো: উপরের গুটির জন্য 5, তারপর নিচের প্রতিটি গুটির জন্য 1।</translation>
+    </message>
+    <message>
+        <source>Count rod 1 again: first the fives, then the ones. Type what it shows, then press Check.</source>
+        <extracomment>Lessons, lesson 5, step 2</extracomment>
+        <translation>দণ্ড 1 আবার গোনো: আগে পাঁচগুলো, তারপর একগুলো। যা দেখায় তা লেখো, তারপর যাচাই করো চাপো।</translation>
+    </message>
+    <message>
+        <source>Right! 10 and 1 make 11.</source>
+        <extracomment>Lessons, lesson 5, step 2 done</extracomment>
+        <translation>ঠিক! 10 আর 1 মিলে 11।</translation>
+    </message>
+    <message>
+        <source>Not yet. Two upper beads make 10. Then add the lower bead.</source>
+        <extracomment>Lessons, lesson 5, step 2: a wrong answer</extracomment>
+        <translation>এখনো না। উপরের দুটি গুটি মিলে 10। তারপর নিচের গুটিটি যোগ করো।</translation>
+    </message>
+    <message>
+        <source>Now look at rod 3, with the mark under it. What does it show?</source>
+        <extracomment>Lessons, lesson 5, step 3</extracomment>
+        <translation>এবার দণ্ড 3 দেখো, যার নিচে চিহ্ন আছে। এটি কত দেখায়?</translation>
+    </message>
+    <message>
+        <source>Right! 10 and 4 make 14.</source>
+        <extracomment>Lessons, lesson 5, step 3 done</extracomment>
+        <translation>ঠিক! 10 আর 4 মিলে 14।</translation>
+    </message>
+    <message>
+        <source>Not yet. Count the upper beads of rod 3 first, 5 each, then 1 for each lower bead.</source>
+        <extracomment>Lessons, lesson 5, step 3: a wrong answer</extracomment>
+        <translation>এখনো না। আগে দণ্ড 3-এর উপরের গুটিগুলো গোনো, প্রতিটি 5, তারপর নিচের প্রতিটি গুটির জন্য 1।</translation>
+    </message>
+    <message>
+        <source>Press View Answers: do the numbers say what you counted?</source>
+        <extracomment>Lessons, lesson 5, step 4</extracomment>
+        <translation>ফল দেখাও চাপো: সংখ্যাগুলো কি তোমার গোনার সাথে মেলে?</translation>
+    </message>
+    <message>
+        <source>Right! The numbers are back: rod 3 shows 14, as you counted.</source>
+        <extracomment>Lessons, lesson 5, step 4 done</extracomment>
+        <translation>ঠিক! সংখ্যাগুলো ফিরে এসেছে: দণ্ড 3-এ 14, ঠিক যেমন তুমি গুনেছ।</translation>
+    </message>
+    <message>
+        <source>Lesson &amp;6: after 9 come A to F</source>
+        <extracomment>Lessons menu item: 10 to 15 written as one hexadecimal digit, A to F</extracomment>
+        <translation>পাঠ 6: 9-এর পরে A থেকে F(&amp;6)</translation>
+    </message>
+    <message>
+        <source>Well done! Now you know: in hexadecimal, 10 to 15 are the digits A, B, C, D, E and F.</source>
+        <extracomment>Lessons: said at the end of lesson 6</extracomment>
+        <translation>দারুণ! এখন তুমি জানো: ভিত্তি 16-এ 10 থেকে 15 হলো অঙ্ক A, B, C, D, E আর F।</translation>
+    </message>
+    <message>
+        <source>Rod 1 shows 9. Click the button under rod 1 once to make 10.</source>
+        <extracomment>Lessons, lesson 6, step 1</extracomment>
+        <translation>দণ্ড 1-এ 9। 10 বানাতে দণ্ড 1-এর নিচের বোতামটি একবার চাপো।</translation>
+    </message>
+    <message>
+        <source>Right! Rod 1 shows 10. That is two digits for one rod.</source>
+        <extracomment>Lessons, lesson 6, step 1 done</extracomment>
+        <translation>ঠিক! দণ্ড 1-এ 10। একটি দণ্ডের জন্য দুটি অঙ্ক।</translation>
+    </message>
+    <message>
+        <source>Press the HexaDecimal button: it writes every rod with one digit.</source>
+        <extracomment>Lessons, lesson 6, step 2</extracomment>
+        <translation>ভিত্তি 16 বোতামটি চাপো: এটি প্রতিটি দণ্ডকে একটি অঙ্কে লেখে।</translation>
+    </message>
+    <message>
+        <source>Right! In hexadecimal, 10 is the digit A.</source>
+        <extracomment>Lessons, lesson 6, step 2 done</extracomment>
+        <translation>ঠিক! ভিত্তি 16-এ 10 হলো অঙ্ক A।</translation>
+    </message>
+    <message>
+        <source>Now make rod 1 show 15, the most it can.</source>
+        <extracomment>Lessons, lesson 6, step 3</extracomment>
+        <translation>এবার দণ্ড 1-এ 15 দেখাও, যা সে সবচেয়ে বেশি দেখাতে পারে।</translation>
+    </message>
+    <message>
+        <source>Right! Rod 1 shows 15.</source>
+        <extracomment>Lessons, lesson 6, step 3 done</extracomment>
+        <translation>ঠিক! দণ্ড 1-এ 15।</translation>
+    </message>
+    <message>
+        <source>Press the HexaDecimal button again. Which digit is 15?</source>
+        <extracomment>Lessons, lesson 6, step 4</extracomment>
+        <translation>ভিত্তি 16 বোতামটি আবার চাপো। 15 কোন অঙ্ক?</translation>
+    </message>
+    <message>
+        <source>Right! 15 is the digit F. After 9 come A, B, C, D, E and F.</source>
+        <extracomment>Lessons, lesson 6, step 4 done</extracomment>
+        <translation>ঠিক! 15 হলো অঙ্ক F। 9-এর পরে আসে A, B, C, D, E আর F।</translation>
+    </message>
+    <message>
+        <source>Press the Base 10 button to go back to the numbers you know.</source>
+        <extracomment>Lessons, lesson 6, step 5</extracomment>
+        <translation>চেনা সংখ্যায় ফিরে যেতে ভিত্তি 10 বোতামটি চাপো।</translation>
+    </message>
+    <message>
+        <source>Right! In Base 10, rod 1 shows 15 again.</source>
+        <extracomment>Lessons, lesson 6, step 5 done</extracomment>
+        <translation>ঠিক! ভিত্তি 10-এ দণ্ড 1-এ আবার 15।</translation>
+    </message>
+    <message>
+        <source>Lesson &amp;7: the box adds up</source>
+        <extracomment>Lessons menu item: the box at the right adds up all the rods</extracomment>
+        <translation>পাঠ 7: বাক্স যোগ করে(&amp;7)</translation>
+    </message>
+    <message>
+        <source>Well done! Now you know: the box adds up all the rods, in Base 10 and in hexadecimal.</source>
+        <extracomment>Lessons: said at the end of lesson 7</extracomment>
+        <translation>দারুণ! এখন তুমি জানো: বাক্সটি সব দণ্ড যোগ করে, ভিত্তি 10-এ আর ভিত্তি 16-এ।</translation>
+    </message>
+    <message>
+        <source>The box at the right adds up all the rods: 3 and 4 make 7. Now make rod 1 show 5, and look at the box.</source>
+        <extracomment>Lessons, lesson 7, step 1</extracomment>
+        <translation>ডান দিকের বাক্সটি সব দণ্ড যোগ করে: 3 আর 4 মিলে 7। এবার দণ্ড 1-এ 5 দেখাও, আর বাক্সটি দেখো।</translation>
+    </message>
+    <message>
+        <source>Right! 5 and 4 make 9, and the box shows 9.</source>
+        <extracomment>Lessons, lesson 7, step 1 done</extracomment>
+        <translation>ঠিক! 5 আর 4 মিলে 9, আর বাক্সে 9।</translation>
+    </message>
+    <message>
+        <source>Now make rod 2 show 8. What will the box show?</source>
+        <extracomment>Lessons, lesson 7, step 2</extracomment>
+        <translation>এবার দণ্ড 2-এ 8 দেখাও। বাক্সে কত আসবে?</translation>
+    </message>
+    <message>
+        <source>Right! 5 and 8 make 13, and the box shows 13.</source>
+        <extracomment>Lessons, lesson 7, step 2 done</extracomment>
+        <translation>ঠিক! 5 আর 8 মিলে 13, আর বাক্সে 13।</translation>
+    </message>
+    <message>
+        <source>Press the HexaDecimal button: the box writes 13 in hexadecimal.</source>
+        <extracomment>Lessons, lesson 7, step 3</extracomment>
+        <translation>ভিত্তি 16 বোতামটি চাপো: বাক্সটি 13-কে ভিত্তি 16-এ লেখে।</translation>
+    </message>
+    <message>
+        <source>Right! In hexadecimal, the box shows D: the digit for 13.</source>
+        <extracomment>Lessons, lesson 7, step 3 done</extracomment>
+        <translation>ঠিক! ভিত্তি 16-এ বাক্সে D: 13-এর অঙ্ক।</translation>
+    </message>
+    <message>
+        <source>Press the Base 10 button: the box adds up the rods in Base 10 again.</source>
+        <extracomment>Lessons, lesson 7, step 4</extracomment>
+        <translation>ভিত্তি 10 বোতামটি চাপো: বাক্সটি আবার ভিত্তি 10-এ দণ্ডগুলো যোগ করে।</translation>
+    </message>
+    <message>
+        <source>Right! The box shows 13 again.</source>
+        <extracomment>Lessons, lesson 7, step 4 done</extracomment>
+        <translation>ঠিক! বাক্সে আবার 13।</translation>
+    </message>
+    <message>
+        <source>Lesson &amp;8: the box changes numbers</source>
+        <extracomment>Lessons menu item: a number typed into the box, shown in hexadecimal</extracomment>
+        <translation>পাঠ 8: বাক্স সংখ্যা বদলায়(&amp;8)</translation>
+    </message>
+    <message>
+        <source>Well done! Now you know: type a number into the box, press HexaDecimal, and the box writes it in hexadecimal.</source>
+        <extracomment>Lessons: said at the end of lesson 8</extracomment>
+        <translation>দারুণ! এখন তুমি জানো: বাক্সে একটি সংখ্যা লেখো, ভিত্তি 16 চাপো, আর বাক্সটি সেটি ভিত্তি 16-এ লেখে।</translation>
+    </message>
+    <message>
+        <source>You can type a number into the box. Click the box, type 200, then press the HexaDecimal button.</source>
+        <extracomment>Lessons, lesson 8, step 1</extracomment>
+        <translation>তুমি বাক্সে একটি সংখ্যা লিখতে পারো। বাক্সে ক্লিক করো, 200 লেখো, তারপর ভিত্তি 16 বোতামটি চাপো।</translation>
+    </message>
+    <message>
+        <source>Right! 200 in hexadecimal is C8.</source>
+        <extracomment>Lessons, lesson 8, step 1 done</extracomment>
+        <translation>ঠিক! ভিত্তি 16-এ 200 হলো C8।</translation>
+    </message>
+    <message>
+        <source>Press the Base 10 button: the box adds up the rods again. They are all 0.</source>
+        <extracomment>Lessons, lesson 8, step 2</extracomment>
+        <translation>ভিত্তি 10 বোতামটি চাপো: বাক্সটি আবার দণ্ডগুলো যোগ করে। সবগুলোই 0।</translation>
+    </message>
+    <message>
+        <source>Right! The box shows 0, the sum of the rods.</source>
+        <extracomment>Lessons, lesson 8, step 2 done</extracomment>
+        <translation>ঠিক! বাক্সে 0, দণ্ডগুলোর যোগফল।</translation>
+    </message>
+    <message>
+        <source>Now type 255 into the box, then press the HexaDecimal button.</source>
+        <extracomment>Lessons, lesson 8, step 3</extracomment>
+        <translation>এবার বাক্সে 255 লেখো, তারপর ভিত্তি 16 বোতামটি চাপো।</translation>
+    </message>
+    <message>
+        <source>Right! 255 in hexadecimal is FF.</source>
+        <extracomment>Lessons, lesson 8, step 3 done</extracomment>
+        <translation>ঠিক! ভিত্তি 16-এ 255 হলো FF।</translation>
+    </message>
+    <message>
+        <source>Lesson %1, step %2 of %3</source>
+        <extracomment>Lessons: the lesson&apos;s number, the step at hand and how many steps the lesson has</extracomment>
+        <translation>পাঠ %1, ধাপ %2 / %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>Yes! Rod %1 shows %2 now. %n more to go.</source>
+        <extracomment>Lessons: a click that brings the rod nearer the step&apos;s number; %n: the clicks still to make</extracomment>
+        <translation>
+            <numerusform>হ্যাঁ! দণ্ড %1-এ এখন %2। আর %n বার।</numerusform>
+            <numerusform>হ্যাঁ! দণ্ড %1-এ এখন %2। আর %n বার।</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Rod %1 shows %2 now, and this step wants %3. Keep clicking: once all five lower beads are up, they come back down one by one.</source>
+        <extracomment>Lessons: a lower bead took the rod past the step&apos;s number; the lower beads go on round</extracomment>
+        <translation>দণ্ড %1-এ এখন %2, আর এই ধাপ চায় %3। চাপতে থাকো: নিচের পাঁচটি গুটিই উপরে উঠলে সেগুলো একটি একটি করে আবার নেমে আসে।</translation>
+    </message>
+    <message>
+        <source>Rod %1 shows %2 now, and this step wants %3. Keep clicking: once both upper beads are down, they go back up one by one.</source>
+        <extracomment>Lessons: an upper bead took the rod past the step&apos;s number; the upper beads go on round</extracomment>
+        <translation>দণ্ড %1-এ এখন %2, আর এই ধাপ চায় %3। চাপতে থাকো: উপরের দুটি গুটিই নামলে সেগুলো একটি একটি করে আবার উপরে যায়।</translation>
+    </message>
+    <message>
+        <source>Rod %1 shows %2 now, and this step wants %3. Keep clicking: the beads come back one by one.</source>
+        <extracomment>Lessons: a bead took the rod past the step&apos;s number, upper and lower beads both in use</extracomment>
+        <translation>দণ্ড %1-এ এখন %2, আর এই ধাপ চায় %3। চাপতে থাকো: গুটিগুলো একটি একটি করে ফিরে আসে।</translation>
+    </message>
+    <message>
+        <source>That was rod %1. This step is about rod %2, with the mark under it. The bead went back.</source>
+        <extracomment>Lessons: a bead of another rod than the step&apos;s; it went back where it was</extracomment>
+        <translation>ওটা ছিল দণ্ড %1। এই ধাপটি দণ্ড %2-এর, যার নিচে চিহ্ন আছে। গুটিটি নিজের জায়গায় ফিরে গেছে।</translation>
+    </message>
+    <message>
+        <source>That was an upper bead, worth 5. This step uses the lower beads, below the beam. The bead went back.</source>
+        <extracomment>Lessons: an upper bead, in a step about the lower beads; it went back where it was</extracomment>
+        <translation>ওটা ছিল উপরের একটি গুটি, মান 5। এই ধাপে আড়কাঠির নিচের গুটি লাগে। গুটিটি নিজের জায়গায় ফিরে গেছে।</translation>
+    </message>
+    <message>
+        <source>That was a lower bead, worth 1. This step uses the upper beads, above the beam. The bead went back.</source>
+        <translation>ওটা ছিল নিচের একটি গুটি, মান 1। এই ধাপে আড়কাঠির উপরের গুটি লাগে। গুটিটি নিজের জায়গায় ফিরে গেছে।</translation>
+    </message>
+    <message>
+        <source>This step needs no beads. The bead went back. Press the HexaDecimal button.</source>
+        <extracomment>Lessons: a bead press in a step that asks for the HexaDecimal button; the bead went back</extracomment>
+        <translation>এই ধাপে কোনো গুটি লাগে না। গুটিটি নিজের জায়গায় ফিরে গেছে। ভিত্তি 16 বোতামটি চাপো।</translation>
+    </message>
+    <message>
+        <source>This step needs no beads. The bead went back. Press the Base 10 button.</source>
+        <extracomment>Lessons: a bead press in a step that asks for the Base 10 button; the bead went back</extracomment>
+        <translation>এই ধাপে কোনো গুটি লাগে না। গুটিটি নিজের জায়গায় ফিরে গেছে। ভিত্তি 10 বোতামটি চাপো।</translation>
+    </message>
+    <message>
+        <source>This step needs no beads. The bead went back. Press the Hide Answers button.</source>
+        <extracomment>Lessons: a bead press in a step that asks for the Hide Answers button; the bead went back</extracomment>
+        <translation>এই ধাপে কোনো গুটি লাগে না। গুটিটি নিজের জায়গায় ফিরে গেছে। ফল লুকাও বোতামটি চাপো।</translation>
+    </message>
+    <message>
+        <source>This step needs no beads. The bead went back. Press the View Answers button.</source>
+        <extracomment>Lessons: a bead press in a step that asks for the View Answers button; the bead went back</extracomment>
+        <translation>এই ধাপে কোনো গুটি লাগে না। গুটিটি নিজের জায়গায় ফিরে গেছে। ফল দেখাও বোতামটি চাপো।</translation>
+    </message>
+    <message>
+        <source>This step needs no beads. The bead went back. Type the number in the answer box.</source>
+        <extracomment>Lessons: a bead press in a step that asks for a number typed below; the bead went back</extracomment>
+        <translation>এই ধাপে কোনো গুটি লাগে না। গুটিটি নিজের জায়গায় ফিরে গেছে। উত্তরের ঘরে সংখ্যাটি লেখো।</translation>
+    </message>
+    <message>
+        <source>The box had %1 in it, not %2. Press Again, then type %3 into the box.</source>
+        <extracomment>Lessons: HexaDecimal was pressed with another number in the box than the step asks for; %1: what the box held</extracomment>
+        <translation>বাক্সে ছিল %1, %2 নয়। আবার চাপো, তারপর বাক্সে %3 লেখো।</translation>
+    </message>
+    <message>
+        <source>Type your number in the answer box, then press Check.</source>
+        <extracomment>Lessons: Check was pressed with the answer box empty</extracomment>
+        <translation>উত্তরের ঘরে তোমার সংখ্যা লেখো, তারপর যাচাই করো চাপো।</translation>
+    </message>
+    <message>
+        <source>Watch!</source>
+        <extracomment>Lessons: Show me starts moving the beads</extracomment>
+        <translation>দেখো!</translation>
+    </message>
+    <message>
+        <source>&amp;Lessons</source>
+        <extracomment>The menu after Practice that starts a lesson</extracomment>
+        <translation>পাঠ(&amp;L)</translation>
+    </message>
+    <message>
+        <source>&amp;Stop the lesson</source>
+        <extracomment>Lessons menu item: ends the lesson, the window is as before</extracomment>
+        <translation>পাঠ থামাও(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Lesson</source>
+        <extracomment>Accessible name of the strip below the frame that holds the lesson&apos;s step</extracomment>
+        <translation>পাঠ</translation>
+    </message>
+    <message>
+        <source>Show &amp;me</source>
+        <extracomment>Lesson strip button: the frame plays the step&apos;s moves, one bead at a time</extracomment>
+        <translation>দেখাও(&amp;M)</translation>
+    </message>
+    <message>
+        <source>Bac&amp;k</source>
+        <extracomment>Lesson strip button: the step before, the frame as that step started</extracomment>
+        <translation>পিছনে(&amp;K)</translation>
+    </message>
+    <message>
+        <source>A&amp;gain</source>
+        <extracomment>Lesson strip button: this step once more, from its start</extracomment>
+        <translation>আবার(&amp;G)</translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <extracomment>Lesson strip button, large, offered once the step is done: the next step</extracomment>
+        <translation>পরের ধাপ(&amp;N)</translation>
+    </message>
+    <message>
+        <source>Nex&amp;t lesson</source>
+        <extracomment>Lesson strip button at a lesson&apos;s end: the lesson after this one</extracomment>
+        <translation>পরের পাঠ(&amp;T)</translation>
+    </message>
+    <message>
+        <source>Practi&amp;se this</source>
+        <extracomment>Lesson strip button at a lesson&apos;s end: a practice round of what the lesson taught</extracomment>
+        <translation>এটা অনুশীলন করো(&amp;S)</translation>
+    </message>
+</context>
+<context>
     <name>Page</name>
     <message>
         <source>OK</source>

@@ -89,6 +89,511 @@
     </message>
 </context>
 <context>
+    <name>Lessons</name>
+    <message>
+        <source>Lesson &amp;1: a lower bead is 1</source>
+        <extracomment>Lessons menu item: a lower bead is worth 1, counting up to 5 on one rod</extracomment>
+        <translation>Lektion &amp;1: eine untere Kugel ist 1</translation>
+    </message>
+    <message>
+        <source>Well done! Now you know: each lower bead is 1, and one rod counts up to 5 with them.</source>
+        <extracomment>Lessons: said at the end of lesson 1</extracomment>
+        <translation>Gut gemacht! Jetzt weißt du: Jede untere Kugel ist 1, und eine Stange zählt mit ihnen bis 5.</translation>
+    </message>
+    <message>
+        <source>Each bead below the beam is worth 1. Click the button under rod 1 once: one bead goes up to the beam.</source>
+        <extracomment>Lessons, lesson 1, step 1</extracomment>
+        <translation>Jede Kugel unter dem Balken ist 1 wert. Klicke einmal auf den Knopf unter Stange 1: Eine Kugel geht hoch zum Balken.</translation>
+    </message>
+    <message>
+        <source>Right! One bead at the beam makes 1.</source>
+        <extracomment>Lessons, lesson 1, step 1 done</extracomment>
+        <translation>Richtig! Eine Kugel am Balken macht 1.</translation>
+    </message>
+    <message>
+        <source>Now make rod 1 show 3. Click until three beads are up at the beam.</source>
+        <extracomment>Lessons, lesson 1, step 2</extracomment>
+        <translation>Jetzt soll Stange 1 die 3 zeigen. Klicke, bis drei Kugeln oben am Balken sind.</translation>
+    </message>
+    <message>
+        <source>Right! Three lower beads make 3.</source>
+        <extracomment>Lessons, lesson 1, step 2 done</extracomment>
+        <translation>Richtig! Drei untere Kugeln machen 3.</translation>
+    </message>
+    <message>
+        <source>Now make rod 1 show 5: push up all five lower beads.</source>
+        <extracomment>Lessons, lesson 1, step 3</extracomment>
+        <translation>Jetzt soll Stange 1 die 5 zeigen: Schiebe alle fünf unteren Kugeln hoch.</translation>
+    </message>
+    <message>
+        <source>Right! Five lower beads make 5. That is all the lower beads of a rod.</source>
+        <extracomment>Lessons, lesson 1, step 3 done</extracomment>
+        <translation>Richtig! Fünf untere Kugeln machen 5. Das sind alle unteren Kugeln einer Stange.</translation>
+    </message>
+    <message>
+        <source>Lesson &amp;2: the beads come back</source>
+        <extracomment>Lessons menu item: after 5, the lower beads come back down one by one</extracomment>
+        <translation>Lektion &amp;2: die Kugeln kommen zurück</translation>
+    </message>
+    <message>
+        <source>Well done! Now you know: after 5, each click takes one lower bead back down, until the rod shows 0.</source>
+        <extracomment>Lessons: said at the end of lesson 2</extracomment>
+        <translation>Gut gemacht! Jetzt weißt du: Nach 5 bringt jeder Klick eine untere Kugel wieder nach unten, bis die Stange 0 zeigt.</translation>
+    </message>
+    <message>
+        <source>All five lower beads of rod 1 are up. Click the button under rod 1 once more, and watch.</source>
+        <extracomment>Lessons, lesson 2, step 1</extracomment>
+        <translation>Alle fünf unteren Kugeln von Stange 1 sind oben. Klicke noch einmal auf den Knopf unter Stange 1 und schau zu.</translation>
+    </message>
+    <message>
+        <source>Right! One bead came back down. Rod 1 shows 4.</source>
+        <extracomment>Lessons, lesson 2, step 1 done</extracomment>
+        <translation>Richtig! Eine Kugel ist wieder heruntergekommen. Stange 1 zeigt 4.</translation>
+    </message>
+    <message>
+        <source>Keep clicking under rod 1 until it shows 2.</source>
+        <extracomment>Lessons, lesson 2, step 2</extracomment>
+        <translation>Klicke weiter unter Stange 1, bis sie 2 zeigt.</translation>
+    </message>
+    <message>
+        <source>Right! Each click took one bead down. Rod 1 shows 2.</source>
+        <extracomment>Lessons, lesson 2, step 2 done</extracomment>
+        <translation>Richtig! Jeder Klick hat eine Kugel heruntergebracht. Stange 1 zeigt 2.</translation>
+    </message>
+    <message>
+        <source>Now click until no lower bead is up and rod 1 shows 0.</source>
+        <extracomment>Lessons, lesson 2, step 3</extracomment>
+        <translation>Jetzt klicke, bis keine untere Kugel mehr oben ist und Stange 1 die 0 zeigt.</translation>
+    </message>
+    <message>
+        <source>Right! All the beads are back down. Rod 1 shows 0 again.</source>
+        <extracomment>Lessons, lesson 2, step 3 done</extracomment>
+        <translation>Richtig! Alle Kugeln sind wieder unten. Stange 1 zeigt wieder 0.</translation>
+    </message>
+    <message>
+        <source>Lesson &amp;3: an upper bead is 5</source>
+        <extracomment>Lessons menu item: an upper bead is worth 5, two make 10</extracomment>
+        <translation>Lektion &amp;3: eine obere Kugel ist 5</translation>
+    </message>
+    <message>
+        <source>Well done! Now you know: each upper bead is 5, two make 10, and they go back up one at a time.</source>
+        <extracomment>Lessons: said at the end of lesson 3</extracomment>
+        <translation>Gut gemacht! Jetzt weißt du: Jede obere Kugel ist 5, zwei sind 10, und sie gehen einzeln wieder hoch.</translation>
+    </message>
+    <message>
+        <source>Each bead above the beam is worth 5. Click the button above rod 1 once: one bead comes down to the beam.</source>
+        <extracomment>Lessons, lesson 3, step 1</extracomment>
+        <translation>Jede Kugel über dem Balken ist 5 wert. Klicke einmal auf den Knopf über Stange 1: Eine Kugel kommt herunter zum Balken.</translation>
+    </message>
+    <message>
+        <source>Right! One upper bead makes 5.</source>
+        <extracomment>Lessons, lesson 3, step 1 done</extracomment>
+        <translation>Richtig! Eine obere Kugel macht 5.</translation>
+    </message>
+    <message>
+        <source>Click the button above rod 1 once more. How much do two upper beads make?</source>
+        <extracomment>Lessons, lesson 3, step 2</extracomment>
+        <translation>Klicke noch einmal auf den Knopf über Stange 1. Wie viel machen zwei obere Kugeln?</translation>
+    </message>
+    <message>
+        <source>Right! Two upper beads make 10.</source>
+        <extracomment>Lessons, lesson 3, step 2 done</extracomment>
+        <translation>Richtig! Zwei obere Kugeln machen 10.</translation>
+    </message>
+    <message>
+        <source>Now keep clicking above rod 1: the upper beads go back up, one at a time, until rod 1 shows 0.</source>
+        <extracomment>Lessons, lesson 3, step 3</extracomment>
+        <translation>Klicke jetzt weiter über Stange 1: Die oberen Kugeln gehen einzeln wieder hoch, bis Stange 1 die 0 zeigt.</translation>
+    </message>
+    <message>
+        <source>Right! Both upper beads are back up. Rod 1 shows 0.</source>
+        <extracomment>Lessons, lesson 3, step 3 done</extracomment>
+        <translation>Richtig! Beide oberen Kugeln sind wieder oben. Stange 1 zeigt 0.</translation>
+    </message>
+    <message>
+        <source>Lesson &amp;4: fives and ones together</source>
+        <extracomment>Lessons menu item: upper and lower beads together make 7, 12 and 15</extracomment>
+        <translation>Lektion &amp;4: Fünfer und Einer zusammen</translation>
+    </message>
+    <message>
+        <source>Well done! Now you know: a rod adds up its upper beads and its lower beads, from 0 to 15.</source>
+        <extracomment>Lessons: said at the end of lesson 4</extracomment>
+        <translation>Gut gemacht! Jetzt weißt du: Eine Stange zählt ihre oberen und ihre unteren Kugeln zusammen, von 0 bis 15.</translation>
+    </message>
+    <message>
+        <source>Make 7 on rod 1: one upper bead is 5, and two lower beads are 2 more.</source>
+        <extracomment>Lessons, lesson 4, step 1</extracomment>
+        <translation>Mach 7 auf Stange 1: Eine obere Kugel ist 5, und zwei untere Kugeln sind 2 mehr.</translation>
+    </message>
+    <message>
+        <source>Right! 5 and 2 make 7.</source>
+        <extracomment>Lessons, lesson 4, step 1 done</extracomment>
+        <translation>Richtig! 5 und 2 machen 7.</translation>
+    </message>
+    <message>
+        <source>Now make 12 on rod 2: two upper beads are 10. How many lower beads make 2 more?</source>
+        <extracomment>Lessons, lesson 4, step 2</extracomment>
+        <translation>Jetzt mach 12 auf Stange 2: Zwei obere Kugeln sind 10. Wie viele untere Kugeln machen 2 mehr?</translation>
+    </message>
+    <message>
+        <source>Right! 10 and 2 make 12.</source>
+        <extracomment>Lessons, lesson 4, step 2 done</extracomment>
+        <translation>Richtig! 10 und 2 machen 12.</translation>
+    </message>
+    <message>
+        <source>Now make 15 on rod 1: both upper beads and all five lower beads.</source>
+        <extracomment>Lessons, lesson 4, step 3</extracomment>
+        <translation>Jetzt mach 15 auf Stange 1: beide oberen Kugeln und alle fünf unteren Kugeln.</translation>
+    </message>
+    <message>
+        <source>Right! 10 and 5 make 15. That is the most one rod can show.</source>
+        <extracomment>Lessons, lesson 4, step 3 done</extracomment>
+        <translation>Richtig! 10 und 5 machen 15. Mehr kann eine Stange nicht zeigen.</translation>
+    </message>
+    <message>
+        <source>Lesson &amp;5: reading the beads</source>
+        <extracomment>Lessons menu item: reading a rod&apos;s beads while its number is hidden</extracomment>
+        <translation>Lektion &amp;5: die Kugeln lesen</translation>
+    </message>
+    <message>
+        <source>Well done! Now you can read a rod without its number: first the fives, then the ones.</source>
+        <extracomment>Lessons: said at the end of lesson 5</extracomment>
+        <translation>Gut gemacht! Jetzt kannst du eine Stange ohne ihre Zahl lesen: erst die Fünfer, dann die Einer.</translation>
+    </message>
+    <message>
+        <source>The numbers are hidden. Look at rod 1: each upper bead at the beam is 5, each lower bead is 1. Type what rod 1 shows, then press Check.</source>
+        <extracomment>Lessons, lesson 5, step 1</extracomment>
+        <translation>Die Zahlen sind versteckt. Schau dir Stange 1 an: Jede obere Kugel am Balken ist 5, jede untere Kugel ist 1. Tippe ein, was Stange 1 zeigt, und drücke dann Prüfen.</translation>
+    </message>
+    <message>
+        <source>Right! 5 and 3 make 8.</source>
+        <extracomment>Lessons, lesson 5, step 1 done</extracomment>
+        <translation>Richtig! 5 und 3 machen 8.</translation>
+    </message>
+    <message>
+        <source>Not yet. Count again: 5 for the upper bead, then 1 for each lower bead.</source>
+        <extracomment>Lessons, lesson 5, step 1: a wrong answer</extracomment>
+        <translation>Noch nicht. Zähl noch einmal: 5 für die obere Kugel, dann 1 für jede untere Kugel.</translation>
+    </message>
+    <message>
+        <source>Count rod 1 again: first the fives, then the ones. Type what it shows, then press Check.</source>
+        <extracomment>Lessons, lesson 5, step 2</extracomment>
+        <translation>Zähl Stange 1 noch einmal: erst die Fünfer, dann die Einer. Tippe ein, was sie zeigt, und drücke dann Prüfen.</translation>
+    </message>
+    <message>
+        <source>Right! 10 and 1 make 11.</source>
+        <extracomment>Lessons, lesson 5, step 2 done</extracomment>
+        <translation>Richtig! 10 und 1 machen 11.</translation>
+    </message>
+    <message>
+        <source>Not yet. Two upper beads make 10. Then add the lower bead.</source>
+        <extracomment>Lessons, lesson 5, step 2: a wrong answer</extracomment>
+        <translation>Noch nicht. Zwei obere Kugeln machen 10. Dann zähl die untere Kugel dazu.</translation>
+    </message>
+    <message>
+        <source>Now look at rod 3, with the mark under it. What does it show?</source>
+        <extracomment>Lessons, lesson 5, step 3</extracomment>
+        <translation>Jetzt schau dir Stange 3 an, mit dem Zeichen darunter. Was zeigt sie?</translation>
+    </message>
+    <message>
+        <source>Right! 10 and 4 make 14.</source>
+        <extracomment>Lessons, lesson 5, step 3 done</extracomment>
+        <translation>Richtig! 10 und 4 machen 14.</translation>
+    </message>
+    <message>
+        <source>Not yet. Count the upper beads of rod 3 first, 5 each, then 1 for each lower bead.</source>
+        <extracomment>Lessons, lesson 5, step 3: a wrong answer</extracomment>
+        <translation>Noch nicht. Zähl zuerst die oberen Kugeln von Stange 3, je 5, dann 1 für jede untere Kugel.</translation>
+    </message>
+    <message>
+        <source>Press View Answers: do the numbers say what you counted?</source>
+        <extracomment>Lessons, lesson 5, step 4</extracomment>
+        <translation>Drücke Lösungen zeigen: Sagen die Zahlen, was du gezählt hast?</translation>
+    </message>
+    <message>
+        <source>Right! The numbers are back: rod 3 shows 14, as you counted.</source>
+        <extracomment>Lessons, lesson 5, step 4 done</extracomment>
+        <translation>Richtig! Die Zahlen sind wieder da: Stange 3 zeigt 14, wie du gezählt hast.</translation>
+    </message>
+    <message>
+        <source>Lesson &amp;6: after 9 come A to F</source>
+        <extracomment>Lessons menu item: 10 to 15 written as one hexadecimal digit, A to F</extracomment>
+        <translation>Lektion &amp;6: nach 9 kommen A bis F</translation>
+    </message>
+    <message>
+        <source>Well done! Now you know: in hexadecimal, 10 to 15 are the digits A, B, C, D, E and F.</source>
+        <extracomment>Lessons: said at the end of lesson 6</extracomment>
+        <translation>Gut gemacht! Jetzt weißt du: Hexadezimal sind 10 bis 15 die Ziffern A, B, C, D, E und F.</translation>
+    </message>
+    <message>
+        <source>Rod 1 shows 9. Click the button under rod 1 once to make 10.</source>
+        <extracomment>Lessons, lesson 6, step 1</extracomment>
+        <translation>Stange 1 zeigt 9. Klicke einmal auf den Knopf unter Stange 1, damit sie 10 zeigt.</translation>
+    </message>
+    <message>
+        <source>Right! Rod 1 shows 10. That is two digits for one rod.</source>
+        <extracomment>Lessons, lesson 6, step 1 done</extracomment>
+        <translation>Richtig! Stange 1 zeigt 10. Das sind zwei Ziffern für eine Stange.</translation>
+    </message>
+    <message>
+        <source>Press the HexaDecimal button: it writes every rod with one digit.</source>
+        <extracomment>Lessons, lesson 6, step 2</extracomment>
+        <translation>Drücke den Knopf Hexadezimal: Er schreibt jede Stange mit einer Ziffer.</translation>
+    </message>
+    <message>
+        <source>Right! In hexadecimal, 10 is the digit A.</source>
+        <extracomment>Lessons, lesson 6, step 2 done</extracomment>
+        <translation>Richtig! Hexadezimal ist 10 die Ziffer A.</translation>
+    </message>
+    <message>
+        <source>Now make rod 1 show 15, the most it can.</source>
+        <extracomment>Lessons, lesson 6, step 3</extracomment>
+        <translation>Jetzt soll Stange 1 die 15 zeigen, so viel sie kann.</translation>
+    </message>
+    <message>
+        <source>Right! Rod 1 shows 15.</source>
+        <extracomment>Lessons, lesson 6, step 3 done</extracomment>
+        <translation>Richtig! Stange 1 zeigt 15.</translation>
+    </message>
+    <message>
+        <source>Press the HexaDecimal button again. Which digit is 15?</source>
+        <extracomment>Lessons, lesson 6, step 4</extracomment>
+        <translation>Drücke noch einmal den Knopf Hexadezimal. Welche Ziffer ist 15?</translation>
+    </message>
+    <message>
+        <source>Right! 15 is the digit F. After 9 come A, B, C, D, E and F.</source>
+        <extracomment>Lessons, lesson 6, step 4 done</extracomment>
+        <translation>Richtig! 15 ist die Ziffer F. Nach 9 kommen A, B, C, D, E und F.</translation>
+    </message>
+    <message>
+        <source>Press the Base 10 button to go back to the numbers you know.</source>
+        <extracomment>Lessons, lesson 6, step 5</extracomment>
+        <translation>Drücke den Knopf Basis 10, um zu den Zahlen zurückzugehen, die du kennst.</translation>
+    </message>
+    <message>
+        <source>Right! In Base 10, rod 1 shows 15 again.</source>
+        <extracomment>Lessons, lesson 6, step 5 done</extracomment>
+        <translation>Richtig! In Basis 10 zeigt Stange 1 wieder 15.</translation>
+    </message>
+    <message>
+        <source>Lesson &amp;7: the box adds up</source>
+        <extracomment>Lessons menu item: the box at the right adds up all the rods</extracomment>
+        <translation>Lektion &amp;7: das Feld zählt zusammen</translation>
+    </message>
+    <message>
+        <source>Well done! Now you know: the box adds up all the rods, in Base 10 and in hexadecimal.</source>
+        <extracomment>Lessons: said at the end of lesson 7</extracomment>
+        <translation>Gut gemacht! Jetzt weißt du: Das Feld zählt alle Stangen zusammen, in Basis 10 und hexadezimal.</translation>
+    </message>
+    <message>
+        <source>The box at the right adds up all the rods: 3 and 4 make 7. Now make rod 1 show 5, and look at the box.</source>
+        <extracomment>Lessons, lesson 7, step 1</extracomment>
+        <translation>Das Feld rechts zählt alle Stangen zusammen: 3 und 4 machen 7. Jetzt soll Stange 1 die 5 zeigen. Schau dabei auf das Feld.</translation>
+    </message>
+    <message>
+        <source>Right! 5 and 4 make 9, and the box shows 9.</source>
+        <extracomment>Lessons, lesson 7, step 1 done</extracomment>
+        <translation>Richtig! 5 und 4 machen 9, und das Feld zeigt 9.</translation>
+    </message>
+    <message>
+        <source>Now make rod 2 show 8. What will the box show?</source>
+        <extracomment>Lessons, lesson 7, step 2</extracomment>
+        <translation>Jetzt soll Stange 2 die 8 zeigen. Was wird das Feld zeigen?</translation>
+    </message>
+    <message>
+        <source>Right! 5 and 8 make 13, and the box shows 13.</source>
+        <extracomment>Lessons, lesson 7, step 2 done</extracomment>
+        <translation>Richtig! 5 und 8 machen 13, und das Feld zeigt 13.</translation>
+    </message>
+    <message>
+        <source>Press the HexaDecimal button: the box writes 13 in hexadecimal.</source>
+        <extracomment>Lessons, lesson 7, step 3</extracomment>
+        <translation>Drücke den Knopf Hexadezimal: Das Feld schreibt 13 hexadezimal.</translation>
+    </message>
+    <message>
+        <source>Right! In hexadecimal, the box shows D: the digit for 13.</source>
+        <extracomment>Lessons, lesson 7, step 3 done</extracomment>
+        <translation>Richtig! Hexadezimal zeigt das Feld D: die Ziffer für 13.</translation>
+    </message>
+    <message>
+        <source>Press the Base 10 button: the box adds up the rods in Base 10 again.</source>
+        <extracomment>Lessons, lesson 7, step 4</extracomment>
+        <translation>Drücke den Knopf Basis 10: Das Feld zählt die Stangen wieder in Basis 10 zusammen.</translation>
+    </message>
+    <message>
+        <source>Right! The box shows 13 again.</source>
+        <extracomment>Lessons, lesson 7, step 4 done</extracomment>
+        <translation>Richtig! Das Feld zeigt wieder 13.</translation>
+    </message>
+    <message>
+        <source>Lesson &amp;8: the box changes numbers</source>
+        <extracomment>Lessons menu item: a number typed into the box, shown in hexadecimal</extracomment>
+        <translation>Lektion &amp;8: das Feld verwandelt Zahlen</translation>
+    </message>
+    <message>
+        <source>Well done! Now you know: type a number into the box, press HexaDecimal, and the box writes it in hexadecimal.</source>
+        <extracomment>Lessons: said at the end of lesson 8</extracomment>
+        <translation>Gut gemacht! Jetzt weißt du: Tippe eine Zahl in das Feld, drücke Hexadezimal, und das Feld schreibt sie hexadezimal.</translation>
+    </message>
+    <message>
+        <source>You can type a number into the box. Click the box, type 200, then press the HexaDecimal button.</source>
+        <extracomment>Lessons, lesson 8, step 1</extracomment>
+        <translation>Du kannst eine Zahl in das Feld tippen. Klicke in das Feld, tippe 200 und drücke dann den Knopf Hexadezimal.</translation>
+    </message>
+    <message>
+        <source>Right! 200 in hexadecimal is C8.</source>
+        <extracomment>Lessons, lesson 8, step 1 done</extracomment>
+        <translation>Richtig! 200 ist hexadezimal C8.</translation>
+    </message>
+    <message>
+        <source>Press the Base 10 button: the box adds up the rods again. They are all 0.</source>
+        <extracomment>Lessons, lesson 8, step 2</extracomment>
+        <translation>Drücke den Knopf Basis 10: Das Feld zählt wieder die Stangen zusammen. Sie sind alle 0.</translation>
+    </message>
+    <message>
+        <source>Right! The box shows 0, the sum of the rods.</source>
+        <extracomment>Lessons, lesson 8, step 2 done</extracomment>
+        <translation>Richtig! Das Feld zeigt 0, die Summe der Stangen.</translation>
+    </message>
+    <message>
+        <source>Now type 255 into the box, then press the HexaDecimal button.</source>
+        <extracomment>Lessons, lesson 8, step 3</extracomment>
+        <translation>Jetzt tippe 255 in das Feld und drücke dann den Knopf Hexadezimal.</translation>
+    </message>
+    <message>
+        <source>Right! 255 in hexadecimal is FF.</source>
+        <extracomment>Lessons, lesson 8, step 3 done</extracomment>
+        <translation>Richtig! 255 ist hexadezimal FF.</translation>
+    </message>
+    <message>
+        <source>Lesson %1, step %2 of %3</source>
+        <extracomment>Lessons: the lesson&apos;s number, the step at hand and how many steps the lesson has</extracomment>
+        <translation>Lektion %1, Schritt %2 von %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>Yes! Rod %1 shows %2 now. %n more to go.</source>
+        <extracomment>Lessons: a click that brings the rod nearer the step&apos;s number; %n: the clicks still to make</extracomment>
+        <translation>
+            <numerusform>Ja! Stange %1 zeigt jetzt %2. Noch %n Klick.</numerusform>
+            <numerusform>Ja! Stange %1 zeigt jetzt %2. Noch %n Klicks.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Rod %1 shows %2 now, and this step wants %3. Keep clicking: once all five lower beads are up, they come back down one by one.</source>
+        <extracomment>Lessons: a lower bead took the rod past the step&apos;s number; the lower beads go on round</extracomment>
+        <translation>Stange %1 zeigt jetzt %2, und dieser Schritt will %3. Klicke weiter: Wenn alle fünf unteren Kugeln oben sind, kommen sie einzeln wieder herunter.</translation>
+    </message>
+    <message>
+        <source>Rod %1 shows %2 now, and this step wants %3. Keep clicking: once both upper beads are down, they go back up one by one.</source>
+        <extracomment>Lessons: an upper bead took the rod past the step&apos;s number; the upper beads go on round</extracomment>
+        <translation>Stange %1 zeigt jetzt %2, und dieser Schritt will %3. Klicke weiter: Wenn beide oberen Kugeln unten sind, gehen sie einzeln wieder hoch.</translation>
+    </message>
+    <message>
+        <source>Rod %1 shows %2 now, and this step wants %3. Keep clicking: the beads come back one by one.</source>
+        <extracomment>Lessons: a bead took the rod past the step&apos;s number, upper and lower beads both in use</extracomment>
+        <translation>Stange %1 zeigt jetzt %2, und dieser Schritt will %3. Klicke weiter: Die Kugeln kommen einzeln zurück.</translation>
+    </message>
+    <message>
+        <source>That was rod %1. This step is about rod %2, with the mark under it. The bead went back.</source>
+        <extracomment>Lessons: a bead of another rod than the step&apos;s; it went back where it was</extracomment>
+        <translation>Das war Stange %1. In diesem Schritt geht es um Stange %2, mit dem Zeichen darunter. Die Kugel ist zurückgegangen.</translation>
+    </message>
+    <message>
+        <source>That was an upper bead, worth 5. This step uses the lower beads, below the beam. The bead went back.</source>
+        <extracomment>Lessons: an upper bead, in a step about the lower beads; it went back where it was</extracomment>
+        <translation>Das war eine obere Kugel, 5 wert. Dieser Schritt braucht die unteren Kugeln, unter dem Balken. Die Kugel ist zurückgegangen.</translation>
+    </message>
+    <message>
+        <source>That was a lower bead, worth 1. This step uses the upper beads, above the beam. The bead went back.</source>
+        <translation>Das war eine untere Kugel, 1 wert. Dieser Schritt braucht die oberen Kugeln, über dem Balken. Die Kugel ist zurückgegangen.</translation>
+    </message>
+    <message>
+        <source>This step needs no beads. The bead went back. Press the HexaDecimal button.</source>
+        <extracomment>Lessons: a bead press in a step that asks for the HexaDecimal button; the bead went back</extracomment>
+        <translation>Dieser Schritt braucht keine Kugeln. Die Kugel ist zurückgegangen. Drücke den Knopf Hexadezimal.</translation>
+    </message>
+    <message>
+        <source>This step needs no beads. The bead went back. Press the Base 10 button.</source>
+        <extracomment>Lessons: a bead press in a step that asks for the Base 10 button; the bead went back</extracomment>
+        <translation>Dieser Schritt braucht keine Kugeln. Die Kugel ist zurückgegangen. Drücke den Knopf Basis 10.</translation>
+    </message>
+    <message>
+        <source>This step needs no beads. The bead went back. Press the Hide Answers button.</source>
+        <extracomment>Lessons: a bead press in a step that asks for the Hide Answers button; the bead went back</extracomment>
+        <translation>Dieser Schritt braucht keine Kugeln. Die Kugel ist zurückgegangen. Drücke den Knopf Lösungen verstecken.</translation>
+    </message>
+    <message>
+        <source>This step needs no beads. The bead went back. Press the View Answers button.</source>
+        <extracomment>Lessons: a bead press in a step that asks for the View Answers button; the bead went back</extracomment>
+        <translation>Dieser Schritt braucht keine Kugeln. Die Kugel ist zurückgegangen. Drücke den Knopf Lösungen zeigen.</translation>
+    </message>
+    <message>
+        <source>This step needs no beads. The bead went back. Type the number in the answer box.</source>
+        <extracomment>Lessons: a bead press in a step that asks for a number typed below; the bead went back</extracomment>
+        <translation>Dieser Schritt braucht keine Kugeln. Die Kugel ist zurückgegangen. Tippe die Zahl in das Antwortfeld.</translation>
+    </message>
+    <message>
+        <source>The box had %1 in it, not %2. Press Again, then type %3 into the box.</source>
+        <extracomment>Lessons: HexaDecimal was pressed with another number in the box than the step asks for; %1: what the box held</extracomment>
+        <translation>Im Feld stand %1, nicht %2. Drücke Nochmal und tippe dann %3 in das Feld.</translation>
+    </message>
+    <message>
+        <source>Type your number in the answer box, then press Check.</source>
+        <extracomment>Lessons: Check was pressed with the answer box empty</extracomment>
+        <translation>Tippe deine Zahl in das Antwortfeld und drücke dann Prüfen.</translation>
+    </message>
+    <message>
+        <source>Watch!</source>
+        <extracomment>Lessons: Show me starts moving the beads</extracomment>
+        <translation>Schau zu!</translation>
+    </message>
+    <message>
+        <source>&amp;Lessons</source>
+        <extracomment>The menu after Practice that starts a lesson</extracomment>
+        <translation>&amp;Lektionen</translation>
+    </message>
+    <message>
+        <source>&amp;Stop the lesson</source>
+        <extracomment>Lessons menu item: ends the lesson, the window is as before</extracomment>
+        <translation>Lektion &amp;beenden</translation>
+    </message>
+    <message>
+        <source>Lesson</source>
+        <extracomment>Accessible name of the strip below the frame that holds the lesson&apos;s step</extracomment>
+        <translation>Lektion</translation>
+    </message>
+    <message>
+        <source>Show &amp;me</source>
+        <extracomment>Lesson strip button: the frame plays the step&apos;s moves, one bead at a time</extracomment>
+        <translation>Zeig &amp;mir</translation>
+    </message>
+    <message>
+        <source>Bac&amp;k</source>
+        <extracomment>Lesson strip button: the step before, the frame as that step started</extracomment>
+        <translation>Zu&amp;rück</translation>
+    </message>
+    <message>
+        <source>A&amp;gain</source>
+        <extracomment>Lesson strip button: this step once more, from its start</extracomment>
+        <translation>N&amp;ochmal</translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <extracomment>Lesson strip button, large, offered once the step is done: the next step</extracomment>
+        <translation>&amp;Weiter</translation>
+    </message>
+    <message>
+        <source>Nex&amp;t lesson</source>
+        <extracomment>Lesson strip button at a lesson&apos;s end: the lesson after this one</extracomment>
+        <translation>Nächs&amp;te Lektion</translation>
+    </message>
+    <message>
+        <source>Practi&amp;se this</source>
+        <extracomment>Lesson strip button at a lesson&apos;s end: a practice round of what the lesson taught</extracomment>
+        <translation>Da&amp;s üben</translation>
+    </message>
+</context>
+<context>
     <name>Page</name>
     <message>
         <source>OK</source>

@@ -89,6 +89,511 @@ réponses</translation>
     </message>
 </context>
 <context>
+    <name>Lessons</name>
+    <message>
+        <source>Lesson &amp;1: a lower bead is 1</source>
+        <extracomment>Lessons menu item: a lower bead is worth 1, counting up to 5 on one rod</extracomment>
+        <translation>Leçon &amp;1 : une boule du bas vaut 1</translation>
+    </message>
+    <message>
+        <source>Well done! Now you know: each lower bead is 1, and one rod counts up to 5 with them.</source>
+        <extracomment>Lessons: said at the end of lesson 1</extracomment>
+        <translation>Bravo ! Maintenant tu sais : chaque boule du bas vaut 1, et une tige compte jusqu’à 5 avec elles.</translation>
+    </message>
+    <message>
+        <source>Each bead below the beam is worth 1. Click the button under rod 1 once: one bead goes up to the beam.</source>
+        <extracomment>Lessons, lesson 1, step 1</extracomment>
+        <translation>Chaque boule sous la barre vaut 1. Clique une fois sur le bouton sous la tige 1 : une boule monte jusqu’à la barre.</translation>
+    </message>
+    <message>
+        <source>Right! One bead at the beam makes 1.</source>
+        <extracomment>Lessons, lesson 1, step 1 done</extracomment>
+        <translation>C’est juste ! Une boule contre la barre, ça fait 1.</translation>
+    </message>
+    <message>
+        <source>Now make rod 1 show 3. Click until three beads are up at the beam.</source>
+        <extracomment>Lessons, lesson 1, step 2</extracomment>
+        <translation>Maintenant, fais montrer 3 à la tige 1. Clique jusqu’à ce que trois boules soient en haut contre la barre.</translation>
+    </message>
+    <message>
+        <source>Right! Three lower beads make 3.</source>
+        <extracomment>Lessons, lesson 1, step 2 done</extracomment>
+        <translation>C’est juste ! Trois boules du bas font 3.</translation>
+    </message>
+    <message>
+        <source>Now make rod 1 show 5: push up all five lower beads.</source>
+        <extracomment>Lessons, lesson 1, step 3</extracomment>
+        <translation>Maintenant, fais montrer 5 à la tige 1 : pousse en haut les cinq boules du bas.</translation>
+    </message>
+    <message>
+        <source>Right! Five lower beads make 5. That is all the lower beads of a rod.</source>
+        <extracomment>Lessons, lesson 1, step 3 done</extracomment>
+        <translation>C’est juste ! Cinq boules du bas font 5. Ce sont toutes les boules du bas d’une tige.</translation>
+    </message>
+    <message>
+        <source>Lesson &amp;2: the beads come back</source>
+        <extracomment>Lessons menu item: after 5, the lower beads come back down one by one</extracomment>
+        <translation>Leçon &amp;2 : les boules reviennent</translation>
+    </message>
+    <message>
+        <source>Well done! Now you know: after 5, each click takes one lower bead back down, until the rod shows 0.</source>
+        <extracomment>Lessons: said at the end of lesson 2</extracomment>
+        <translation>Bravo ! Maintenant tu sais : après 5, chaque clic fait redescendre une boule du bas, jusqu’à ce que la tige montre 0.</translation>
+    </message>
+    <message>
+        <source>All five lower beads of rod 1 are up. Click the button under rod 1 once more, and watch.</source>
+        <extracomment>Lessons, lesson 2, step 1</extracomment>
+        <translation>Les cinq boules du bas de la tige 1 sont en haut. Clique encore une fois sur le bouton sous la tige 1, et regarde.</translation>
+    </message>
+    <message>
+        <source>Right! One bead came back down. Rod 1 shows 4.</source>
+        <extracomment>Lessons, lesson 2, step 1 done</extracomment>
+        <translation>C’est juste ! Une boule est redescendue. La tige 1 montre 4.</translation>
+    </message>
+    <message>
+        <source>Keep clicking under rod 1 until it shows 2.</source>
+        <extracomment>Lessons, lesson 2, step 2</extracomment>
+        <translation>Continue à cliquer sous la tige 1 jusqu’à ce qu’elle montre 2.</translation>
+    </message>
+    <message>
+        <source>Right! Each click took one bead down. Rod 1 shows 2.</source>
+        <extracomment>Lessons, lesson 2, step 2 done</extracomment>
+        <translation>C’est juste ! Chaque clic a fait descendre une boule. La tige 1 montre 2.</translation>
+    </message>
+    <message>
+        <source>Now click until no lower bead is up and rod 1 shows 0.</source>
+        <extracomment>Lessons, lesson 2, step 3</extracomment>
+        <translation>Maintenant, clique jusqu’à ce qu’aucune boule du bas ne soit en haut et que la tige 1 montre 0.</translation>
+    </message>
+    <message>
+        <source>Right! All the beads are back down. Rod 1 shows 0 again.</source>
+        <extracomment>Lessons, lesson 2, step 3 done</extracomment>
+        <translation>C’est juste ! Toutes les boules sont redescendues. La tige 1 montre de nouveau 0.</translation>
+    </message>
+    <message>
+        <source>Lesson &amp;3: an upper bead is 5</source>
+        <extracomment>Lessons menu item: an upper bead is worth 5, two make 10</extracomment>
+        <translation>Leçon &amp;3 : une boule du haut vaut 5</translation>
+    </message>
+    <message>
+        <source>Well done! Now you know: each upper bead is 5, two make 10, and they go back up one at a time.</source>
+        <extracomment>Lessons: said at the end of lesson 3</extracomment>
+        <translation>Bravo ! Maintenant tu sais : chaque boule du haut vaut 5, deux font 10, et elles remontent une par une.</translation>
+    </message>
+    <message>
+        <source>Each bead above the beam is worth 5. Click the button above rod 1 once: one bead comes down to the beam.</source>
+        <extracomment>Lessons, lesson 3, step 1</extracomment>
+        <translation>Chaque boule au-dessus de la barre vaut 5. Clique une fois sur le bouton au-dessus de la tige 1 : une boule descend jusqu’à la barre.</translation>
+    </message>
+    <message>
+        <source>Right! One upper bead makes 5.</source>
+        <extracomment>Lessons, lesson 3, step 1 done</extracomment>
+        <translation>C’est juste ! Une boule du haut fait 5.</translation>
+    </message>
+    <message>
+        <source>Click the button above rod 1 once more. How much do two upper beads make?</source>
+        <extracomment>Lessons, lesson 3, step 2</extracomment>
+        <translation>Clique encore une fois sur le bouton au-dessus de la tige 1. Combien font deux boules du haut ?</translation>
+    </message>
+    <message>
+        <source>Right! Two upper beads make 10.</source>
+        <extracomment>Lessons, lesson 3, step 2 done</extracomment>
+        <translation>C’est juste ! Deux boules du haut font 10.</translation>
+    </message>
+    <message>
+        <source>Now keep clicking above rod 1: the upper beads go back up, one at a time, until rod 1 shows 0.</source>
+        <extracomment>Lessons, lesson 3, step 3</extracomment>
+        <translation>Maintenant, continue à cliquer au-dessus de la tige 1 : les boules du haut remontent une par une, jusqu’à ce que la tige 1 montre 0.</translation>
+    </message>
+    <message>
+        <source>Right! Both upper beads are back up. Rod 1 shows 0.</source>
+        <extracomment>Lessons, lesson 3, step 3 done</extracomment>
+        <translation>C’est juste ! Les deux boules du haut sont remontées. La tige 1 montre 0.</translation>
+    </message>
+    <message>
+        <source>Lesson &amp;4: fives and ones together</source>
+        <extracomment>Lessons menu item: upper and lower beads together make 7, 12 and 15</extracomment>
+        <translation>Leçon &amp;4 : les cinq et les un ensemble</translation>
+    </message>
+    <message>
+        <source>Well done! Now you know: a rod adds up its upper beads and its lower beads, from 0 to 15.</source>
+        <extracomment>Lessons: said at the end of lesson 4</extracomment>
+        <translation>Bravo ! Maintenant tu sais : une tige additionne ses boules du haut et ses boules du bas, de 0 à 15.</translation>
+    </message>
+    <message>
+        <source>Make 7 on rod 1: one upper bead is 5, and two lower beads are 2 more.</source>
+        <extracomment>Lessons, lesson 4, step 1</extracomment>
+        <translation>Fais 7 sur la tige 1 : une boule du haut vaut 5, et deux boules du bas font 2 de plus.</translation>
+    </message>
+    <message>
+        <source>Right! 5 and 2 make 7.</source>
+        <extracomment>Lessons, lesson 4, step 1 done</extracomment>
+        <translation>C’est juste ! 5 et 2 font 7.</translation>
+    </message>
+    <message>
+        <source>Now make 12 on rod 2: two upper beads are 10. How many lower beads make 2 more?</source>
+        <extracomment>Lessons, lesson 4, step 2</extracomment>
+        <translation>Maintenant, fais 12 sur la tige 2 : deux boules du haut font 10. Combien de boules du bas font 2 de plus ?</translation>
+    </message>
+    <message>
+        <source>Right! 10 and 2 make 12.</source>
+        <extracomment>Lessons, lesson 4, step 2 done</extracomment>
+        <translation>C’est juste ! 10 et 2 font 12.</translation>
+    </message>
+    <message>
+        <source>Now make 15 on rod 1: both upper beads and all five lower beads.</source>
+        <extracomment>Lessons, lesson 4, step 3</extracomment>
+        <translation>Maintenant, fais 15 sur la tige 1 : les deux boules du haut et les cinq boules du bas.</translation>
+    </message>
+    <message>
+        <source>Right! 10 and 5 make 15. That is the most one rod can show.</source>
+        <extracomment>Lessons, lesson 4, step 3 done</extracomment>
+        <translation>C’est juste ! 10 et 5 font 15. C’est le plus qu’une tige peut montrer.</translation>
+    </message>
+    <message>
+        <source>Lesson &amp;5: reading the beads</source>
+        <extracomment>Lessons menu item: reading a rod&apos;s beads while its number is hidden</extracomment>
+        <translation>Leçon &amp;5 : lire les boules</translation>
+    </message>
+    <message>
+        <source>Well done! Now you can read a rod without its number: first the fives, then the ones.</source>
+        <extracomment>Lessons: said at the end of lesson 5</extracomment>
+        <translation>Bravo ! Maintenant tu sais lire une tige sans son nombre : d’abord les cinq, puis les un.</translation>
+    </message>
+    <message>
+        <source>The numbers are hidden. Look at rod 1: each upper bead at the beam is 5, each lower bead is 1. Type what rod 1 shows, then press Check.</source>
+        <extracomment>Lessons, lesson 5, step 1</extracomment>
+        <translation>Les nombres sont cachés. Regarde la tige 1 : chaque boule du haut contre la barre vaut 5, chaque boule du bas vaut 1. Tape ce que montre la tige 1, puis appuie sur Vérifier.</translation>
+    </message>
+    <message>
+        <source>Right! 5 and 3 make 8.</source>
+        <extracomment>Lessons, lesson 5, step 1 done</extracomment>
+        <translation>C’est juste ! 5 et 3 font 8.</translation>
+    </message>
+    <message>
+        <source>Not yet. Count again: 5 for the upper bead, then 1 for each lower bead.</source>
+        <extracomment>Lessons, lesson 5, step 1: a wrong answer</extracomment>
+        <translation>Pas encore. Compte encore : 5 pour la boule du haut, puis 1 pour chaque boule du bas.</translation>
+    </message>
+    <message>
+        <source>Count rod 1 again: first the fives, then the ones. Type what it shows, then press Check.</source>
+        <extracomment>Lessons, lesson 5, step 2</extracomment>
+        <translation>Compte encore la tige 1 : d’abord les cinq, puis les un. Tape ce qu’elle montre, puis appuie sur Vérifier.</translation>
+    </message>
+    <message>
+        <source>Right! 10 and 1 make 11.</source>
+        <extracomment>Lessons, lesson 5, step 2 done</extracomment>
+        <translation>C’est juste ! 10 et 1 font 11.</translation>
+    </message>
+    <message>
+        <source>Not yet. Two upper beads make 10. Then add the lower bead.</source>
+        <extracomment>Lessons, lesson 5, step 2: a wrong answer</extracomment>
+        <translation>Pas encore. Deux boules du haut font 10. Ajoute ensuite la boule du bas.</translation>
+    </message>
+    <message>
+        <source>Now look at rod 3, with the mark under it. What does it show?</source>
+        <extracomment>Lessons, lesson 5, step 3</extracomment>
+        <translation>Maintenant, regarde la tige 3, avec la marque en dessous. Que montre-t-elle ?</translation>
+    </message>
+    <message>
+        <source>Right! 10 and 4 make 14.</source>
+        <extracomment>Lessons, lesson 5, step 3 done</extracomment>
+        <translation>C’est juste ! 10 et 4 font 14.</translation>
+    </message>
+    <message>
+        <source>Not yet. Count the upper beads of rod 3 first, 5 each, then 1 for each lower bead.</source>
+        <extracomment>Lessons, lesson 5, step 3: a wrong answer</extracomment>
+        <translation>Pas encore. Compte d’abord les boules du haut de la tige 3, 5 chacune, puis 1 pour chaque boule du bas.</translation>
+    </message>
+    <message>
+        <source>Press View Answers: do the numbers say what you counted?</source>
+        <extracomment>Lessons, lesson 5, step 4</extracomment>
+        <translation>Appuie sur Voir les réponses : les nombres disent-ils ce que tu as compté ?</translation>
+    </message>
+    <message>
+        <source>Right! The numbers are back: rod 3 shows 14, as you counted.</source>
+        <extracomment>Lessons, lesson 5, step 4 done</extracomment>
+        <translation>C’est juste ! Les nombres sont revenus : la tige 3 montre 14, comme tu l’as compté.</translation>
+    </message>
+    <message>
+        <source>Lesson &amp;6: after 9 come A to F</source>
+        <extracomment>Lessons menu item: 10 to 15 written as one hexadecimal digit, A to F</extracomment>
+        <translation>Leçon &amp;6 : après 9 viennent A à F</translation>
+    </message>
+    <message>
+        <source>Well done! Now you know: in hexadecimal, 10 to 15 are the digits A, B, C, D, E and F.</source>
+        <extracomment>Lessons: said at the end of lesson 6</extracomment>
+        <translation>Bravo ! Maintenant tu sais : en hexadécimal, 10 à 15 sont les chiffres A, B, C, D, E et F.</translation>
+    </message>
+    <message>
+        <source>Rod 1 shows 9. Click the button under rod 1 once to make 10.</source>
+        <extracomment>Lessons, lesson 6, step 1</extracomment>
+        <translation>La tige 1 montre 9. Clique une fois sur le bouton sous la tige 1 pour faire 10.</translation>
+    </message>
+    <message>
+        <source>Right! Rod 1 shows 10. That is two digits for one rod.</source>
+        <extracomment>Lessons, lesson 6, step 1 done</extracomment>
+        <translation>C’est juste ! La tige 1 montre 10. Cela fait deux chiffres pour une seule tige.</translation>
+    </message>
+    <message>
+        <source>Press the HexaDecimal button: it writes every rod with one digit.</source>
+        <extracomment>Lessons, lesson 6, step 2</extracomment>
+        <translation>Appuie sur le bouton Hexadécimal : il écrit chaque tige avec un seul chiffre.</translation>
+    </message>
+    <message>
+        <source>Right! In hexadecimal, 10 is the digit A.</source>
+        <extracomment>Lessons, lesson 6, step 2 done</extracomment>
+        <translation>C’est juste ! En hexadécimal, 10 est le chiffre A.</translation>
+    </message>
+    <message>
+        <source>Now make rod 1 show 15, the most it can.</source>
+        <extracomment>Lessons, lesson 6, step 3</extracomment>
+        <translation>Maintenant, fais montrer 15 à la tige 1, le plus qu’elle peut.</translation>
+    </message>
+    <message>
+        <source>Right! Rod 1 shows 15.</source>
+        <extracomment>Lessons, lesson 6, step 3 done</extracomment>
+        <translation>C’est juste ! La tige 1 montre 15.</translation>
+    </message>
+    <message>
+        <source>Press the HexaDecimal button again. Which digit is 15?</source>
+        <extracomment>Lessons, lesson 6, step 4</extracomment>
+        <translation>Appuie encore sur le bouton Hexadécimal. Quel chiffre est 15 ?</translation>
+    </message>
+    <message>
+        <source>Right! 15 is the digit F. After 9 come A, B, C, D, E and F.</source>
+        <extracomment>Lessons, lesson 6, step 4 done</extracomment>
+        <translation>C’est juste ! 15 est le chiffre F. Après 9 viennent A, B, C, D, E et F.</translation>
+    </message>
+    <message>
+        <source>Press the Base 10 button to go back to the numbers you know.</source>
+        <extracomment>Lessons, lesson 6, step 5</extracomment>
+        <translation>Appuie sur le bouton Base 10 pour revenir aux nombres que tu connais.</translation>
+    </message>
+    <message>
+        <source>Right! In Base 10, rod 1 shows 15 again.</source>
+        <extracomment>Lessons, lesson 6, step 5 done</extracomment>
+        <translation>C’est juste ! En base 10, la tige 1 montre de nouveau 15.</translation>
+    </message>
+    <message>
+        <source>Lesson &amp;7: the box adds up</source>
+        <extracomment>Lessons menu item: the box at the right adds up all the rods</extracomment>
+        <translation>Leçon &amp;7 : la case additionne</translation>
+    </message>
+    <message>
+        <source>Well done! Now you know: the box adds up all the rods, in Base 10 and in hexadecimal.</source>
+        <extracomment>Lessons: said at the end of lesson 7</extracomment>
+        <translation>Bravo ! Maintenant tu sais : la case additionne toutes les tiges, en base 10 et en hexadécimal.</translation>
+    </message>
+    <message>
+        <source>The box at the right adds up all the rods: 3 and 4 make 7. Now make rod 1 show 5, and look at the box.</source>
+        <extracomment>Lessons, lesson 7, step 1</extracomment>
+        <translation>La case à droite additionne toutes les tiges : 3 et 4 font 7. Maintenant, fais montrer 5 à la tige 1, et regarde la case.</translation>
+    </message>
+    <message>
+        <source>Right! 5 and 4 make 9, and the box shows 9.</source>
+        <extracomment>Lessons, lesson 7, step 1 done</extracomment>
+        <translation>C’est juste ! 5 et 4 font 9, et la case montre 9.</translation>
+    </message>
+    <message>
+        <source>Now make rod 2 show 8. What will the box show?</source>
+        <extracomment>Lessons, lesson 7, step 2</extracomment>
+        <translation>Maintenant, fais montrer 8 à la tige 2. Que va montrer la case ?</translation>
+    </message>
+    <message>
+        <source>Right! 5 and 8 make 13, and the box shows 13.</source>
+        <extracomment>Lessons, lesson 7, step 2 done</extracomment>
+        <translation>C’est juste ! 5 et 8 font 13, et la case montre 13.</translation>
+    </message>
+    <message>
+        <source>Press the HexaDecimal button: the box writes 13 in hexadecimal.</source>
+        <extracomment>Lessons, lesson 7, step 3</extracomment>
+        <translation>Appuie sur le bouton Hexadécimal : la case écrit 13 en hexadécimal.</translation>
+    </message>
+    <message>
+        <source>Right! In hexadecimal, the box shows D: the digit for 13.</source>
+        <extracomment>Lessons, lesson 7, step 3 done</extracomment>
+        <translation>C’est juste ! En hexadécimal, la case montre D : le chiffre de 13.</translation>
+    </message>
+    <message>
+        <source>Press the Base 10 button: the box adds up the rods in Base 10 again.</source>
+        <extracomment>Lessons, lesson 7, step 4</extracomment>
+        <translation>Appuie sur le bouton Base 10 : la case additionne de nouveau les tiges en base 10.</translation>
+    </message>
+    <message>
+        <source>Right! The box shows 13 again.</source>
+        <extracomment>Lessons, lesson 7, step 4 done</extracomment>
+        <translation>C’est juste ! La case montre de nouveau 13.</translation>
+    </message>
+    <message>
+        <source>Lesson &amp;8: the box changes numbers</source>
+        <extracomment>Lessons menu item: a number typed into the box, shown in hexadecimal</extracomment>
+        <translation>Leçon &amp;8 : la case change les nombres</translation>
+    </message>
+    <message>
+        <source>Well done! Now you know: type a number into the box, press HexaDecimal, and the box writes it in hexadecimal.</source>
+        <extracomment>Lessons: said at the end of lesson 8</extracomment>
+        <translation>Bravo ! Maintenant tu sais : tape un nombre dans la case, appuie sur Hexadécimal, et la case l’écrit en hexadécimal.</translation>
+    </message>
+    <message>
+        <source>You can type a number into the box. Click the box, type 200, then press the HexaDecimal button.</source>
+        <extracomment>Lessons, lesson 8, step 1</extracomment>
+        <translation>Tu peux taper un nombre dans la case. Clique dans la case, tape 200, puis appuie sur le bouton Hexadécimal.</translation>
+    </message>
+    <message>
+        <source>Right! 200 in hexadecimal is C8.</source>
+        <extracomment>Lessons, lesson 8, step 1 done</extracomment>
+        <translation>C’est juste ! 200 en hexadécimal, c’est C8.</translation>
+    </message>
+    <message>
+        <source>Press the Base 10 button: the box adds up the rods again. They are all 0.</source>
+        <extracomment>Lessons, lesson 8, step 2</extracomment>
+        <translation>Appuie sur le bouton Base 10 : la case additionne de nouveau les tiges. Elles sont toutes à 0.</translation>
+    </message>
+    <message>
+        <source>Right! The box shows 0, the sum of the rods.</source>
+        <extracomment>Lessons, lesson 8, step 2 done</extracomment>
+        <translation>C’est juste ! La case montre 0, la somme des tiges.</translation>
+    </message>
+    <message>
+        <source>Now type 255 into the box, then press the HexaDecimal button.</source>
+        <extracomment>Lessons, lesson 8, step 3</extracomment>
+        <translation>Maintenant, tape 255 dans la case, puis appuie sur le bouton Hexadécimal.</translation>
+    </message>
+    <message>
+        <source>Right! 255 in hexadecimal is FF.</source>
+        <extracomment>Lessons, lesson 8, step 3 done</extracomment>
+        <translation>C’est juste ! 255 en hexadécimal, c’est FF.</translation>
+    </message>
+    <message>
+        <source>Lesson %1, step %2 of %3</source>
+        <extracomment>Lessons: the lesson&apos;s number, the step at hand and how many steps the lesson has</extracomment>
+        <translation>Leçon %1, étape %2 sur %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>Yes! Rod %1 shows %2 now. %n more to go.</source>
+        <extracomment>Lessons: a click that brings the rod nearer the step&apos;s number; %n: the clicks still to make</extracomment>
+        <translation>
+            <numerusform>Oui ! La tige %1 montre %2 maintenant. Encore %n clic.</numerusform>
+            <numerusform>Oui ! La tige %1 montre %2 maintenant. Encore %n clics.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Rod %1 shows %2 now, and this step wants %3. Keep clicking: once all five lower beads are up, they come back down one by one.</source>
+        <extracomment>Lessons: a lower bead took the rod past the step&apos;s number; the lower beads go on round</extracomment>
+        <translation>La tige %1 montre %2 maintenant, et cette étape veut %3. Continue à cliquer : quand les cinq boules du bas sont en haut, elles redescendent une par une.</translation>
+    </message>
+    <message>
+        <source>Rod %1 shows %2 now, and this step wants %3. Keep clicking: once both upper beads are down, they go back up one by one.</source>
+        <extracomment>Lessons: an upper bead took the rod past the step&apos;s number; the upper beads go on round</extracomment>
+        <translation>La tige %1 montre %2 maintenant, et cette étape veut %3. Continue à cliquer : quand les deux boules du haut sont en bas, elles remontent une par une.</translation>
+    </message>
+    <message>
+        <source>Rod %1 shows %2 now, and this step wants %3. Keep clicking: the beads come back one by one.</source>
+        <extracomment>Lessons: a bead took the rod past the step&apos;s number, upper and lower beads both in use</extracomment>
+        <translation>La tige %1 montre %2 maintenant, et cette étape veut %3. Continue à cliquer : les boules reviennent une par une.</translation>
+    </message>
+    <message>
+        <source>That was rod %1. This step is about rod %2, with the mark under it. The bead went back.</source>
+        <extracomment>Lessons: a bead of another rod than the step&apos;s; it went back where it was</extracomment>
+        <translation>C’était la tige %1. Cette étape parle de la tige %2, avec la marque en dessous. La boule est revenue à sa place.</translation>
+    </message>
+    <message>
+        <source>That was an upper bead, worth 5. This step uses the lower beads, below the beam. The bead went back.</source>
+        <extracomment>Lessons: an upper bead, in a step about the lower beads; it went back where it was</extracomment>
+        <translation>C’était une boule du haut, qui vaut 5. Cette étape utilise les boules du bas, sous la barre. La boule est revenue à sa place.</translation>
+    </message>
+    <message>
+        <source>That was a lower bead, worth 1. This step uses the upper beads, above the beam. The bead went back.</source>
+        <translation>C’était une boule du bas, qui vaut 1. Cette étape utilise les boules du haut, au-dessus de la barre. La boule est revenue à sa place.</translation>
+    </message>
+    <message>
+        <source>This step needs no beads. The bead went back. Press the HexaDecimal button.</source>
+        <extracomment>Lessons: a bead press in a step that asks for the HexaDecimal button; the bead went back</extracomment>
+        <translation>Cette étape n’a pas besoin des boules. La boule est revenue à sa place. Appuie sur le bouton Hexadécimal.</translation>
+    </message>
+    <message>
+        <source>This step needs no beads. The bead went back. Press the Base 10 button.</source>
+        <extracomment>Lessons: a bead press in a step that asks for the Base 10 button; the bead went back</extracomment>
+        <translation>Cette étape n’a pas besoin des boules. La boule est revenue à sa place. Appuie sur le bouton Base 10.</translation>
+    </message>
+    <message>
+        <source>This step needs no beads. The bead went back. Press the Hide Answers button.</source>
+        <extracomment>Lessons: a bead press in a step that asks for the Hide Answers button; the bead went back</extracomment>
+        <translation>Cette étape n’a pas besoin des boules. La boule est revenue à sa place. Appuie sur le bouton Cacher les réponses.</translation>
+    </message>
+    <message>
+        <source>This step needs no beads. The bead went back. Press the View Answers button.</source>
+        <extracomment>Lessons: a bead press in a step that asks for the View Answers button; the bead went back</extracomment>
+        <translation>Cette étape n’a pas besoin des boules. La boule est revenue à sa place. Appuie sur le bouton Voir les réponses.</translation>
+    </message>
+    <message>
+        <source>This step needs no beads. The bead went back. Type the number in the answer box.</source>
+        <extracomment>Lessons: a bead press in a step that asks for a number typed below; the bead went back</extracomment>
+        <translation>Cette étape n’a pas besoin des boules. La boule est revenue à sa place. Tape le nombre dans la case de réponse.</translation>
+    </message>
+    <message>
+        <source>The box had %1 in it, not %2. Press Again, then type %3 into the box.</source>
+        <extracomment>Lessons: HexaDecimal was pressed with another number in the box than the step asks for; %1: what the box held</extracomment>
+        <translation>La case contenait %1, pas %2. Appuie sur Encore, puis tape %3 dans la case.</translation>
+    </message>
+    <message>
+        <source>Type your number in the answer box, then press Check.</source>
+        <extracomment>Lessons: Check was pressed with the answer box empty</extracomment>
+        <translation>Tape ton nombre dans la case de réponse, puis appuie sur Vérifier.</translation>
+    </message>
+    <message>
+        <source>Watch!</source>
+        <extracomment>Lessons: Show me starts moving the beads</extracomment>
+        <translation>Regarde !</translation>
+    </message>
+    <message>
+        <source>&amp;Lessons</source>
+        <extracomment>The menu after Practice that starts a lesson</extracomment>
+        <translation>&amp;Leçons</translation>
+    </message>
+    <message>
+        <source>&amp;Stop the lesson</source>
+        <extracomment>Lessons menu item: ends the lesson, the window is as before</extracomment>
+        <translation>&amp;Arrêter la leçon</translation>
+    </message>
+    <message>
+        <source>Lesson</source>
+        <extracomment>Accessible name of the strip below the frame that holds the lesson&apos;s step</extracomment>
+        <translation>Leçon</translation>
+    </message>
+    <message>
+        <source>Show &amp;me</source>
+        <extracomment>Lesson strip button: the frame plays the step&apos;s moves, one bead at a time</extracomment>
+        <translation>&amp;Montre-moi</translation>
+    </message>
+    <message>
+        <source>Bac&amp;k</source>
+        <extracomment>Lesson strip button: the step before, the frame as that step started</extracomment>
+        <translation>Re&amp;tour</translation>
+    </message>
+    <message>
+        <source>A&amp;gain</source>
+        <extracomment>Lesson strip button: this step once more, from its start</extracomment>
+        <translation>Enc&amp;ore</translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <extracomment>Lesson strip button, large, offered once the step is done: the next step</extracomment>
+        <translation>&amp;Suivant</translation>
+    </message>
+    <message>
+        <source>Nex&amp;t lesson</source>
+        <extracomment>Lesson strip button at a lesson&apos;s end: the lesson after this one</extracomment>
+        <translation>Leçon suiv&amp;ante</translation>
+    </message>
+    <message>
+        <source>Practi&amp;se this</source>
+        <extracomment>Lesson strip button at a lesson&apos;s end: a practice round of what the lesson taught</extracomment>
+        <translation>&amp;Pratiquer cela</translation>
+    </message>
+</context>
+<context>
     <name>Page</name>
     <message>
         <source>OK</source>

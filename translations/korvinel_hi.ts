@@ -108,6 +108,511 @@
     </message>
 </context>
 <context>
+    <name>Lessons</name>
+    <message>
+        <source>Lesson &amp;1: a lower bead is 1</source>
+        <extracomment>Lessons menu item: a lower bead is worth 1, counting up to 5 on one rod</extracomment>
+        <translation>पाठ 1: नीचे का मनका 1 है(&amp;1)</translation>
+    </message>
+    <message>
+        <source>Well done! Now you know: each lower bead is 1, and one rod counts up to 5 with them.</source>
+        <extracomment>Lessons: said at the end of lesson 1</extracomment>
+        <translation>शाबाश! अब तुम जानते हो: नीचे का हर मनका 1 है, और एक छड़ उनसे 5 तक गिनती है।</translation>
+    </message>
+    <message>
+        <source>Each bead below the beam is worth 1. Click the button under rod 1 once: one bead goes up to the beam.</source>
+        <extracomment>Lessons, lesson 1, step 1</extracomment>
+        <translation>पट्टी के नीचे का हर मनका 1 का है। छड़ 1 के नीचे वाला बटन एक बार दबाओ: एक मनका ऊपर पट्टी तक जाता है।</translation>
+    </message>
+    <message>
+        <source>Right! One bead at the beam makes 1.</source>
+        <extracomment>Lessons, lesson 1, step 1 done</extracomment>
+        <translation>सही! पट्टी पर एक मनका यानी 1।</translation>
+    </message>
+    <message>
+        <source>Now make rod 1 show 3. Click until three beads are up at the beam.</source>
+        <extracomment>Lessons, lesson 1, step 2</extracomment>
+        <translation>अब छड़ 1 पर 3 दिखाओ। तब तक दबाओ जब तक तीन मनके ऊपर पट्टी तक न पहुँच जाएँ।</translation>
+    </message>
+    <message>
+        <source>Right! Three lower beads make 3.</source>
+        <extracomment>Lessons, lesson 1, step 2 done</extracomment>
+        <translation>सही! नीचे के तीन मनके यानी 3।</translation>
+    </message>
+    <message>
+        <source>Now make rod 1 show 5: push up all five lower beads.</source>
+        <extracomment>Lessons, lesson 1, step 3</extracomment>
+        <translation>अब छड़ 1 पर 5 दिखाओ: नीचे के पाँचों मनके ऊपर करो।</translation>
+    </message>
+    <message>
+        <source>Right! Five lower beads make 5. That is all the lower beads of a rod.</source>
+        <extracomment>Lessons, lesson 1, step 3 done</extracomment>
+        <translation>सही! नीचे के पाँच मनके यानी 5। एक छड़ के नीचे के सारे मनके यही हैं।</translation>
+    </message>
+    <message>
+        <source>Lesson &amp;2: the beads come back</source>
+        <extracomment>Lessons menu item: after 5, the lower beads come back down one by one</extracomment>
+        <translation>पाठ 2: मनके वापस आते हैं(&amp;2)</translation>
+    </message>
+    <message>
+        <source>Well done! Now you know: after 5, each click takes one lower bead back down, until the rod shows 0.</source>
+        <extracomment>Lessons: said at the end of lesson 2</extracomment>
+        <translation>शाबाश! अब तुम जानते हो: 5 के बाद हर बार दबाने पर नीचे का एक मनका वापस नीचे आता है, जब तक छड़ 0 न दिखाए।</translation>
+    </message>
+    <message>
+        <source>All five lower beads of rod 1 are up. Click the button under rod 1 once more, and watch.</source>
+        <extracomment>Lessons, lesson 2, step 1</extracomment>
+        <translation>छड़ 1 के नीचे के पाँचों मनके ऊपर हैं। छड़ 1 के नीचे वाला बटन एक बार और दबाओ, और देखो।</translation>
+    </message>
+    <message>
+        <source>Right! One bead came back down. Rod 1 shows 4.</source>
+        <extracomment>Lessons, lesson 2, step 1 done</extracomment>
+        <translation>सही! एक मनका वापस नीचे आ गया। छड़ 1 पर 4 है।</translation>
+    </message>
+    <message>
+        <source>Keep clicking under rod 1 until it shows 2.</source>
+        <extracomment>Lessons, lesson 2, step 2</extracomment>
+        <translation>छड़ 1 के नीचे दबाते रहो, जब तक उस पर 2 न आ जाए।</translation>
+    </message>
+    <message>
+        <source>Right! Each click took one bead down. Rod 1 shows 2.</source>
+        <extracomment>Lessons, lesson 2, step 2 done</extracomment>
+        <translation>सही! हर बार एक मनका नीचे आया। छड़ 1 पर 2 है।</translation>
+    </message>
+    <message>
+        <source>Now click until no lower bead is up and rod 1 shows 0.</source>
+        <extracomment>Lessons, lesson 2, step 3</extracomment>
+        <translation>अब तब तक दबाओ जब तक नीचे का कोई मनका ऊपर न रहे और छड़ 1 पर 0 आ जाए।</translation>
+    </message>
+    <message>
+        <source>Right! All the beads are back down. Rod 1 shows 0 again.</source>
+        <extracomment>Lessons, lesson 2, step 3 done</extracomment>
+        <translation>सही! सारे मनके वापस नीचे आ गए। छड़ 1 पर फिर से 0 है।</translation>
+    </message>
+    <message>
+        <source>Lesson &amp;3: an upper bead is 5</source>
+        <extracomment>Lessons menu item: an upper bead is worth 5, two make 10</extracomment>
+        <translation>पाठ 3: ऊपर का मनका 5 है(&amp;3)</translation>
+    </message>
+    <message>
+        <source>Well done! Now you know: each upper bead is 5, two make 10, and they go back up one at a time.</source>
+        <extracomment>Lessons: said at the end of lesson 3</extracomment>
+        <translation>शाबाश! अब तुम जानते हो: ऊपर का हर मनका 5 है, दो मनके 10 हैं, और वे एक-एक करके वापस ऊपर जाते हैं।</translation>
+    </message>
+    <message>
+        <source>Each bead above the beam is worth 5. Click the button above rod 1 once: one bead comes down to the beam.</source>
+        <extracomment>Lessons, lesson 3, step 1</extracomment>
+        <translation>पट्टी के ऊपर का हर मनका 5 का है। छड़ 1 के ऊपर वाला बटन एक बार दबाओ: एक मनका नीचे पट्टी तक आता है।</translation>
+    </message>
+    <message>
+        <source>Right! One upper bead makes 5.</source>
+        <extracomment>Lessons, lesson 3, step 1 done</extracomment>
+        <translation>सही! ऊपर का एक मनका यानी 5।</translation>
+    </message>
+    <message>
+        <source>Click the button above rod 1 once more. How much do two upper beads make?</source>
+        <extracomment>Lessons, lesson 3, step 2</extracomment>
+        <translation>छड़ 1 के ऊपर वाला बटन एक बार और दबाओ। ऊपर के दो मनके कितने होते हैं?</translation>
+    </message>
+    <message>
+        <source>Right! Two upper beads make 10.</source>
+        <extracomment>Lessons, lesson 3, step 2 done</extracomment>
+        <translation>सही! ऊपर के दो मनके यानी 10।</translation>
+    </message>
+    <message>
+        <source>Now keep clicking above rod 1: the upper beads go back up, one at a time, until rod 1 shows 0.</source>
+        <extracomment>Lessons, lesson 3, step 3</extracomment>
+        <translation>अब छड़ 1 के ऊपर दबाते रहो: ऊपर के मनके एक-एक करके वापस ऊपर जाते हैं, जब तक छड़ 1 पर 0 न आ जाए।</translation>
+    </message>
+    <message>
+        <source>Right! Both upper beads are back up. Rod 1 shows 0.</source>
+        <extracomment>Lessons, lesson 3, step 3 done</extracomment>
+        <translation>सही! ऊपर के दोनों मनके वापस ऊपर हैं। छड़ 1 पर 0 है।</translation>
+    </message>
+    <message>
+        <source>Lesson &amp;4: fives and ones together</source>
+        <extracomment>Lessons menu item: upper and lower beads together make 7, 12 and 15</extracomment>
+        <translation>पाठ 4: पाँच और एक साथ-साथ(&amp;4)</translation>
+    </message>
+    <message>
+        <source>Well done! Now you know: a rod adds up its upper beads and its lower beads, from 0 to 15.</source>
+        <extracomment>Lessons: said at the end of lesson 4</extracomment>
+        <translation>शाबाश! अब तुम जानते हो: एक छड़ अपने ऊपर और नीचे के मनकों को जोड़ती है, 0 से 15 तक।</translation>
+    </message>
+    <message>
+        <source>Make 7 on rod 1: one upper bead is 5, and two lower beads are 2 more.</source>
+        <extracomment>Lessons, lesson 4, step 1</extracomment>
+        <translation>छड़ 1 पर 7 बनाओ: ऊपर का एक मनका 5 है, और नीचे के दो मनके 2 और।</translation>
+    </message>
+    <message>
+        <source>Right! 5 and 2 make 7.</source>
+        <extracomment>Lessons, lesson 4, step 1 done</extracomment>
+        <translation>सही! 5 और 2 मिलकर 7।</translation>
+    </message>
+    <message>
+        <source>Now make 12 on rod 2: two upper beads are 10. How many lower beads make 2 more?</source>
+        <extracomment>Lessons, lesson 4, step 2</extracomment>
+        <translation>अब छड़ 2 पर 12 बनाओ: ऊपर के दो मनके 10 हैं। नीचे के कितने मनके 2 और बनाएँगे?</translation>
+    </message>
+    <message>
+        <source>Right! 10 and 2 make 12.</source>
+        <extracomment>Lessons, lesson 4, step 2 done</extracomment>
+        <translation>सही! 10 और 2 मिलकर 12।</translation>
+    </message>
+    <message>
+        <source>Now make 15 on rod 1: both upper beads and all five lower beads.</source>
+        <extracomment>Lessons, lesson 4, step 3</extracomment>
+        <translation>अब छड़ 1 पर 15 बनाओ: ऊपर के दोनों मनके और नीचे के पाँचों मनके।</translation>
+    </message>
+    <message>
+        <source>Right! 10 and 5 make 15. That is the most one rod can show.</source>
+        <extracomment>Lessons, lesson 4, step 3 done</extracomment>
+        <translation>सही! 10 और 5 मिलकर 15। एक छड़ इससे बड़ी संख्या नहीं दिखा सकती।</translation>
+    </message>
+    <message>
+        <source>Lesson &amp;5: reading the beads</source>
+        <extracomment>Lessons menu item: reading a rod&apos;s beads while its number is hidden</extracomment>
+        <translation>पाठ 5: मनके पढ़ना(&amp;5)</translation>
+    </message>
+    <message>
+        <source>Well done! Now you can read a rod without its number: first the fives, then the ones.</source>
+        <extracomment>Lessons: said at the end of lesson 5</extracomment>
+        <translation>शाबाश! अब तुम बिना संख्या के भी छड़ पढ़ सकते हो: पहले पाँच, फिर एक।</translation>
+    </message>
+    <message>
+        <source>The numbers are hidden. Look at rod 1: each upper bead at the beam is 5, each lower bead is 1. Type what rod 1 shows, then press Check.</source>
+        <extracomment>Lessons, lesson 5, step 1</extracomment>
+        <translation>संख्याएँ छिपी हैं। छड़ 1 को देखो: पट्टी पर ऊपर का हर मनका 5 है, नीचे का हर मनका 1 है। छड़ 1 की संख्या लिखो, फिर जाँचें दबाओ।</translation>
+    </message>
+    <message>
+        <source>Right! 5 and 3 make 8.</source>
+        <extracomment>Lessons, lesson 5, step 1 done</extracomment>
+        <translation>सही! 5 और 3 मिलकर 8।</translation>
+    </message>
+    <message>
+        <source>Not yet. Count again: 5 for the upper bead, then 1 for each lower bead.</source>
+        <extracomment>Lessons, lesson 5, step 1: a wrong answer</extracomment>
+        <translation>अभी नहीं। फिर से गिनो: ऊपर के मनके के लिए 5, फिर नीचे के हर मनके के लिए 1।</translation>
+    </message>
+    <message>
+        <source>Count rod 1 again: first the fives, then the ones. Type what it shows, then press Check.</source>
+        <extracomment>Lessons, lesson 5, step 2</extracomment>
+        <translation>छड़ 1 को फिर से गिनो: पहले पाँच, फिर एक। उसकी संख्या लिखो, फिर जाँचें दबाओ।</translation>
+    </message>
+    <message>
+        <source>Right! 10 and 1 make 11.</source>
+        <extracomment>Lessons, lesson 5, step 2 done</extracomment>
+        <translation>सही! 10 और 1 मिलकर 11।</translation>
+    </message>
+    <message>
+        <source>Not yet. Two upper beads make 10. Then add the lower bead.</source>
+        <extracomment>Lessons, lesson 5, step 2: a wrong answer</extracomment>
+        <translation>अभी नहीं। ऊपर के दो मनके 10 होते हैं। फिर नीचे का मनका जोड़ो।</translation>
+    </message>
+    <message>
+        <source>Now look at rod 3, with the mark under it. What does it show?</source>
+        <extracomment>Lessons, lesson 5, step 3</extracomment>
+        <translation>अब छड़ 3 को देखो, जिसके नीचे निशान है। उस पर कितना है?</translation>
+    </message>
+    <message>
+        <source>Right! 10 and 4 make 14.</source>
+        <extracomment>Lessons, lesson 5, step 3 done</extracomment>
+        <translation>सही! 10 और 4 मिलकर 14।</translation>
+    </message>
+    <message>
+        <source>Not yet. Count the upper beads of rod 3 first, 5 each, then 1 for each lower bead.</source>
+        <extracomment>Lessons, lesson 5, step 3: a wrong answer</extracomment>
+        <translation>अभी नहीं। पहले छड़ 3 के ऊपर के मनके गिनो, हर एक 5, फिर नीचे के हर मनके के लिए 1।</translation>
+    </message>
+    <message>
+        <source>Press View Answers: do the numbers say what you counted?</source>
+        <extracomment>Lessons, lesson 5, step 4</extracomment>
+        <translation>उत्तर दिखाएँ दबाओ: क्या संख्याएँ वही बताती हैं जो तुमने गिना?</translation>
+    </message>
+    <message>
+        <source>Right! The numbers are back: rod 3 shows 14, as you counted.</source>
+        <extracomment>Lessons, lesson 5, step 4 done</extracomment>
+        <translation>सही! संख्याएँ वापस आ गईं: छड़ 3 पर 14 है, जैसा तुमने गिना।</translation>
+    </message>
+    <message>
+        <source>Lesson &amp;6: after 9 come A to F</source>
+        <extracomment>Lessons menu item: 10 to 15 written as one hexadecimal digit, A to F</extracomment>
+        <translation>पाठ 6: 9 के बाद A से F(&amp;6)</translation>
+    </message>
+    <message>
+        <source>Well done! Now you know: in hexadecimal, 10 to 15 are the digits A, B, C, D, E and F.</source>
+        <extracomment>Lessons: said at the end of lesson 6</extracomment>
+        <translation>शाबाश! अब तुम जानते हो: आधार 16 में 10 से 15 तक अंक A, B, C, D, E और F हैं।</translation>
+    </message>
+    <message>
+        <source>Rod 1 shows 9. Click the button under rod 1 once to make 10.</source>
+        <extracomment>Lessons, lesson 6, step 1</extracomment>
+        <translation>छड़ 1 पर 9 है। 10 बनाने के लिए छड़ 1 के नीचे वाला बटन एक बार दबाओ।</translation>
+    </message>
+    <message>
+        <source>Right! Rod 1 shows 10. That is two digits for one rod.</source>
+        <extracomment>Lessons, lesson 6, step 1 done</extracomment>
+        <translation>सही! छड़ 1 पर 10 है। एक छड़ के लिए दो अंक।</translation>
+    </message>
+    <message>
+        <source>Press the HexaDecimal button: it writes every rod with one digit.</source>
+        <extracomment>Lessons, lesson 6, step 2</extracomment>
+        <translation>आधार 16 बटन दबाओ: यह हर छड़ को एक ही अंक से लिखता है।</translation>
+    </message>
+    <message>
+        <source>Right! In hexadecimal, 10 is the digit A.</source>
+        <extracomment>Lessons, lesson 6, step 2 done</extracomment>
+        <translation>सही! आधार 16 में 10 अंक A है।</translation>
+    </message>
+    <message>
+        <source>Now make rod 1 show 15, the most it can.</source>
+        <extracomment>Lessons, lesson 6, step 3</extracomment>
+        <translation>अब छड़ 1 पर 15 दिखाओ, जितना वह सबसे ज़्यादा दिखा सकती है।</translation>
+    </message>
+    <message>
+        <source>Right! Rod 1 shows 15.</source>
+        <extracomment>Lessons, lesson 6, step 3 done</extracomment>
+        <translation>सही! छड़ 1 पर 15 है।</translation>
+    </message>
+    <message>
+        <source>Press the HexaDecimal button again. Which digit is 15?</source>
+        <extracomment>Lessons, lesson 6, step 4</extracomment>
+        <translation>आधार 16 बटन फिर से दबाओ। 15 कौन-सा अंक है?</translation>
+    </message>
+    <message>
+        <source>Right! 15 is the digit F. After 9 come A, B, C, D, E and F.</source>
+        <extracomment>Lessons, lesson 6, step 4 done</extracomment>
+        <translation>सही! 15 अंक F है। 9 के बाद A, B, C, D, E और F आते हैं।</translation>
+    </message>
+    <message>
+        <source>Press the Base 10 button to go back to the numbers you know.</source>
+        <extracomment>Lessons, lesson 6, step 5</extracomment>
+        <translation>जानी-पहचानी संख्याओं पर लौटने के लिए आधार 10 बटन दबाओ।</translation>
+    </message>
+    <message>
+        <source>Right! In Base 10, rod 1 shows 15 again.</source>
+        <extracomment>Lessons, lesson 6, step 5 done</extracomment>
+        <translation>सही! आधार 10 में छड़ 1 पर फिर से 15 है।</translation>
+    </message>
+    <message>
+        <source>Lesson &amp;7: the box adds up</source>
+        <extracomment>Lessons menu item: the box at the right adds up all the rods</extracomment>
+        <translation>पाठ 7: बक्सा जोड़ता है(&amp;7)</translation>
+    </message>
+    <message>
+        <source>Well done! Now you know: the box adds up all the rods, in Base 10 and in hexadecimal.</source>
+        <extracomment>Lessons: said at the end of lesson 7</extracomment>
+        <translation>शाबाश! अब तुम जानते हो: बक्सा सारी छड़ों को जोड़ता है, आधार 10 में भी और आधार 16 में भी।</translation>
+    </message>
+    <message>
+        <source>The box at the right adds up all the rods: 3 and 4 make 7. Now make rod 1 show 5, and look at the box.</source>
+        <extracomment>Lessons, lesson 7, step 1</extracomment>
+        <translation>दाईं ओर का बक्सा सारी छड़ों को जोड़ता है: 3 और 4 मिलकर 7। अब छड़ 1 पर 5 दिखाओ, और बक्से को देखो।</translation>
+    </message>
+    <message>
+        <source>Right! 5 and 4 make 9, and the box shows 9.</source>
+        <extracomment>Lessons, lesson 7, step 1 done</extracomment>
+        <translation>सही! 5 और 4 मिलकर 9, और बक्से में 9 है।</translation>
+    </message>
+    <message>
+        <source>Now make rod 2 show 8. What will the box show?</source>
+        <extracomment>Lessons, lesson 7, step 2</extracomment>
+        <translation>अब छड़ 2 पर 8 दिखाओ। बक्से में क्या आएगा?</translation>
+    </message>
+    <message>
+        <source>Right! 5 and 8 make 13, and the box shows 13.</source>
+        <extracomment>Lessons, lesson 7, step 2 done</extracomment>
+        <translation>सही! 5 और 8 मिलकर 13, और बक्से में 13 है।</translation>
+    </message>
+    <message>
+        <source>Press the HexaDecimal button: the box writes 13 in hexadecimal.</source>
+        <extracomment>Lessons, lesson 7, step 3</extracomment>
+        <translation>आधार 16 बटन दबाओ: बक्सा 13 को आधार 16 में लिखता है।</translation>
+    </message>
+    <message>
+        <source>Right! In hexadecimal, the box shows D: the digit for 13.</source>
+        <extracomment>Lessons, lesson 7, step 3 done</extracomment>
+        <translation>सही! आधार 16 में बक्से में D है: 13 का अंक।</translation>
+    </message>
+    <message>
+        <source>Press the Base 10 button: the box adds up the rods in Base 10 again.</source>
+        <extracomment>Lessons, lesson 7, step 4</extracomment>
+        <translation>आधार 10 बटन दबाओ: बक्सा फिर से छड़ों को आधार 10 में जोड़ता है।</translation>
+    </message>
+    <message>
+        <source>Right! The box shows 13 again.</source>
+        <extracomment>Lessons, lesson 7, step 4 done</extracomment>
+        <translation>सही! बक्से में फिर से 13 है।</translation>
+    </message>
+    <message>
+        <source>Lesson &amp;8: the box changes numbers</source>
+        <extracomment>Lessons menu item: a number typed into the box, shown in hexadecimal</extracomment>
+        <translation>पाठ 8: बक्सा संख्याएँ बदलता है(&amp;8)</translation>
+    </message>
+    <message>
+        <source>Well done! Now you know: type a number into the box, press HexaDecimal, and the box writes it in hexadecimal.</source>
+        <extracomment>Lessons: said at the end of lesson 8</extracomment>
+        <translation>शाबाश! अब तुम जानते हो: बक्से में कोई संख्या लिखो, आधार 16 दबाओ, और बक्सा उसे आधार 16 में लिख देता है।</translation>
+    </message>
+    <message>
+        <source>You can type a number into the box. Click the box, type 200, then press the HexaDecimal button.</source>
+        <extracomment>Lessons, lesson 8, step 1</extracomment>
+        <translation>तुम बक्से में संख्या लिख सकते हो। बक्से पर क्लिक करो, 200 लिखो, फिर आधार 16 बटन दबाओ।</translation>
+    </message>
+    <message>
+        <source>Right! 200 in hexadecimal is C8.</source>
+        <extracomment>Lessons, lesson 8, step 1 done</extracomment>
+        <translation>सही! आधार 16 में 200 है C8।</translation>
+    </message>
+    <message>
+        <source>Press the Base 10 button: the box adds up the rods again. They are all 0.</source>
+        <extracomment>Lessons, lesson 8, step 2</extracomment>
+        <translation>आधार 10 बटन दबाओ: बक्सा फिर से छड़ों को जोड़ता है। सब 0 हैं।</translation>
+    </message>
+    <message>
+        <source>Right! The box shows 0, the sum of the rods.</source>
+        <extracomment>Lessons, lesson 8, step 2 done</extracomment>
+        <translation>सही! बक्से में 0 है, छड़ों का योग।</translation>
+    </message>
+    <message>
+        <source>Now type 255 into the box, then press the HexaDecimal button.</source>
+        <extracomment>Lessons, lesson 8, step 3</extracomment>
+        <translation>अब बक्से में 255 लिखो, फिर आधार 16 बटन दबाओ।</translation>
+    </message>
+    <message>
+        <source>Right! 255 in hexadecimal is FF.</source>
+        <extracomment>Lessons, lesson 8, step 3 done</extracomment>
+        <translation>सही! आधार 16 में 255 है FF।</translation>
+    </message>
+    <message>
+        <source>Lesson %1, step %2 of %3</source>
+        <extracomment>Lessons: the lesson&apos;s number, the step at hand and how many steps the lesson has</extracomment>
+        <translation>पाठ %1, चरण %2 / %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>Yes! Rod %1 shows %2 now. %n more to go.</source>
+        <extracomment>Lessons: a click that brings the rod nearer the step&apos;s number; %n: the clicks still to make</extracomment>
+        <translation>
+            <numerusform>हाँ! छड़ %1 पर अब %2 है। बस %n बार और।</numerusform>
+            <numerusform>हाँ! छड़ %1 पर अब %2 है। बस %n बार और।</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Rod %1 shows %2 now, and this step wants %3. Keep clicking: once all five lower beads are up, they come back down one by one.</source>
+        <extracomment>Lessons: a lower bead took the rod past the step&apos;s number; the lower beads go on round</extracomment>
+        <translation>छड़ %1 पर अब %2 है, और यह चरण %3 चाहता है। दबाते रहो: जब नीचे के पाँचों मनके ऊपर हो जाते हैं, तो वे एक-एक करके वापस नीचे आते हैं।</translation>
+    </message>
+    <message>
+        <source>Rod %1 shows %2 now, and this step wants %3. Keep clicking: once both upper beads are down, they go back up one by one.</source>
+        <extracomment>Lessons: an upper bead took the rod past the step&apos;s number; the upper beads go on round</extracomment>
+        <translation>छड़ %1 पर अब %2 है, और यह चरण %3 चाहता है। दबाते रहो: जब ऊपर के दोनों मनके नीचे आ जाते हैं, तो वे एक-एक करके वापस ऊपर जाते हैं।</translation>
+    </message>
+    <message>
+        <source>Rod %1 shows %2 now, and this step wants %3. Keep clicking: the beads come back one by one.</source>
+        <extracomment>Lessons: a bead took the rod past the step&apos;s number, upper and lower beads both in use</extracomment>
+        <translation>छड़ %1 पर अब %2 है, और यह चरण %3 चाहता है। दबाते रहो: मनके एक-एक करके वापस आते हैं।</translation>
+    </message>
+    <message>
+        <source>That was rod %1. This step is about rod %2, with the mark under it. The bead went back.</source>
+        <extracomment>Lessons: a bead of another rod than the step&apos;s; it went back where it was</extracomment>
+        <translation>वह छड़ %1 थी। यह चरण छड़ %2 का है, जिसके नीचे निशान है। मनका वापस अपनी जगह चला गया।</translation>
+    </message>
+    <message>
+        <source>That was an upper bead, worth 5. This step uses the lower beads, below the beam. The bead went back.</source>
+        <extracomment>Lessons: an upper bead, in a step about the lower beads; it went back where it was</extracomment>
+        <translation>वह ऊपर का मनका था, 5 का। यह चरण पट्टी के नीचे के मनकों से है। मनका वापस अपनी जगह चला गया।</translation>
+    </message>
+    <message>
+        <source>That was a lower bead, worth 1. This step uses the upper beads, above the beam. The bead went back.</source>
+        <translation>वह नीचे का मनका था, 1 का। यह चरण पट्टी के ऊपर के मनकों से है। मनका वापस अपनी जगह चला गया।</translation>
+    </message>
+    <message>
+        <source>This step needs no beads. The bead went back. Press the HexaDecimal button.</source>
+        <extracomment>Lessons: a bead press in a step that asks for the HexaDecimal button; the bead went back</extracomment>
+        <translation>इस चरण में मनकों की ज़रूरत नहीं। मनका वापस अपनी जगह चला गया। आधार 16 बटन दबाओ।</translation>
+    </message>
+    <message>
+        <source>This step needs no beads. The bead went back. Press the Base 10 button.</source>
+        <extracomment>Lessons: a bead press in a step that asks for the Base 10 button; the bead went back</extracomment>
+        <translation>इस चरण में मनकों की ज़रूरत नहीं। मनका वापस अपनी जगह चला गया। आधार 10 बटन दबाओ।</translation>
+    </message>
+    <message>
+        <source>This step needs no beads. The bead went back. Press the Hide Answers button.</source>
+        <extracomment>Lessons: a bead press in a step that asks for the Hide Answers button; the bead went back</extracomment>
+        <translation>इस चरण में मनकों की ज़रूरत नहीं। मनका वापस अपनी जगह चला गया। उत्तर छिपाएँ बटन दबाओ।</translation>
+    </message>
+    <message>
+        <source>This step needs no beads. The bead went back. Press the View Answers button.</source>
+        <extracomment>Lessons: a bead press in a step that asks for the View Answers button; the bead went back</extracomment>
+        <translation>इस चरण में मनकों की ज़रूरत नहीं। मनका वापस अपनी जगह चला गया। उत्तर दिखाएँ बटन दबाओ।</translation>
+    </message>
+    <message>
+        <source>This step needs no beads. The bead went back. Type the number in the answer box.</source>
+        <extracomment>Lessons: a bead press in a step that asks for a number typed below; the bead went back</extracomment>
+        <translation>इस चरण में मनकों की ज़रूरत नहीं। मनका वापस अपनी जगह चला गया। उत्तर वाले खाने में संख्या लिखो।</translation>
+    </message>
+    <message>
+        <source>The box had %1 in it, not %2. Press Again, then type %3 into the box.</source>
+        <extracomment>Lessons: HexaDecimal was pressed with another number in the box than the step asks for; %1: what the box held</extracomment>
+        <translation>बक्से में %1 था, %2 नहीं। फिर से दबाओ, फिर बक्से में %3 लिखो।</translation>
+    </message>
+    <message>
+        <source>Type your number in the answer box, then press Check.</source>
+        <extracomment>Lessons: Check was pressed with the answer box empty</extracomment>
+        <translation>अपनी संख्या उत्तर वाले खाने में लिखो, फिर जाँचें दबाओ।</translation>
+    </message>
+    <message>
+        <source>Watch!</source>
+        <extracomment>Lessons: Show me starts moving the beads</extracomment>
+        <translation>देखो!</translation>
+    </message>
+    <message>
+        <source>&amp;Lessons</source>
+        <extracomment>The menu after Practice that starts a lesson</extracomment>
+        <translation>पाठ(&amp;L)</translation>
+    </message>
+    <message>
+        <source>&amp;Stop the lesson</source>
+        <extracomment>Lessons menu item: ends the lesson, the window is as before</extracomment>
+        <translation>पाठ रोकें(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Lesson</source>
+        <extracomment>Accessible name of the strip below the frame that holds the lesson&apos;s step</extracomment>
+        <translation>पाठ</translation>
+    </message>
+    <message>
+        <source>Show &amp;me</source>
+        <extracomment>Lesson strip button: the frame plays the step&apos;s moves, one bead at a time</extracomment>
+        <translation>दिखाओ(&amp;M)</translation>
+    </message>
+    <message>
+        <source>Bac&amp;k</source>
+        <extracomment>Lesson strip button: the step before, the frame as that step started</extracomment>
+        <translation>पीछे(&amp;K)</translation>
+    </message>
+    <message>
+        <source>A&amp;gain</source>
+        <extracomment>Lesson strip button: this step once more, from its start</extracomment>
+        <translation>फिर से(&amp;G)</translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <extracomment>Lesson strip button, large, offered once the step is done: the next step</extracomment>
+        <translation>आगे(&amp;N)</translation>
+    </message>
+    <message>
+        <source>Nex&amp;t lesson</source>
+        <extracomment>Lesson strip button at a lesson&apos;s end: the lesson after this one</extracomment>
+        <translation>अगला पाठ(&amp;T)</translation>
+    </message>
+    <message>
+        <source>Practi&amp;se this</source>
+        <extracomment>Lesson strip button at a lesson&apos;s end: a practice round of what the lesson taught</extracomment>
+        <translation>इसका अभ्यास(&amp;S)</translation>
+    </message>
+</context>
+<context>
     <name>Page</name>
     <message>
         <source>OK</source>

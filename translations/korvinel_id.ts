@@ -109,6 +109,510 @@ desimal</translation>
     </message>
 </context>
 <context>
+    <name>Lessons</name>
+    <message>
+        <source>Lesson &amp;1: a lower bead is 1</source>
+        <extracomment>Lessons menu item: a lower bead is worth 1, counting up to 5 on one rod</extracomment>
+        <translation>Pelajaran &amp;1: biji bawah bernilai 1</translation>
+    </message>
+    <message>
+        <source>Well done! Now you know: each lower bead is 1, and one rod counts up to 5 with them.</source>
+        <extracomment>Lessons: said at the end of lesson 1</extracomment>
+        <translation>Hebat! Sekarang kamu tahu: setiap biji bawah bernilai 1, dan satu batang bisa menghitung sampai 5 dengannya.</translation>
+    </message>
+    <message>
+        <source>Each bead below the beam is worth 1. Click the button under rod 1 once: one bead goes up to the beam.</source>
+        <extracomment>Lessons, lesson 1, step 1</extracomment>
+        <translation>Setiap biji di bawah palang bernilai 1. Klik tombol di bawah batang 1 sekali: satu biji naik ke palang.</translation>
+    </message>
+    <message>
+        <source>Right! One bead at the beam makes 1.</source>
+        <extracomment>Lessons, lesson 1, step 1 done</extracomment>
+        <translation>Benar! Satu biji di palang berarti 1.</translation>
+    </message>
+    <message>
+        <source>Now make rod 1 show 3. Click until three beads are up at the beam.</source>
+        <extracomment>Lessons, lesson 1, step 2</extracomment>
+        <translation>Sekarang buat batang 1 menunjukkan 3. Klik terus sampai tiga biji ada di atas, di palang.</translation>
+    </message>
+    <message>
+        <source>Right! Three lower beads make 3.</source>
+        <extracomment>Lessons, lesson 1, step 2 done</extracomment>
+        <translation>Benar! Tiga biji bawah berarti 3.</translation>
+    </message>
+    <message>
+        <source>Now make rod 1 show 5: push up all five lower beads.</source>
+        <extracomment>Lessons, lesson 1, step 3</extracomment>
+        <translation>Sekarang buat batang 1 menunjukkan 5: naikkan kelima biji bawah.</translation>
+    </message>
+    <message>
+        <source>Right! Five lower beads make 5. That is all the lower beads of a rod.</source>
+        <extracomment>Lessons, lesson 1, step 3 done</extracomment>
+        <translation>Benar! Lima biji bawah berarti 5. Itu semua biji bawah pada satu batang.</translation>
+    </message>
+    <message>
+        <source>Lesson &amp;2: the beads come back</source>
+        <extracomment>Lessons menu item: after 5, the lower beads come back down one by one</extracomment>
+        <translation>Pelajaran &amp;2: biji kembali turun</translation>
+    </message>
+    <message>
+        <source>Well done! Now you know: after 5, each click takes one lower bead back down, until the rod shows 0.</source>
+        <extracomment>Lessons: said at the end of lesson 2</extracomment>
+        <translation>Hebat! Sekarang kamu tahu: setelah 5, setiap klik menurunkan satu biji bawah lagi, sampai batang menunjukkan 0.</translation>
+    </message>
+    <message>
+        <source>All five lower beads of rod 1 are up. Click the button under rod 1 once more, and watch.</source>
+        <extracomment>Lessons, lesson 2, step 1</extracomment>
+        <translation>Kelima biji bawah batang 1 sudah naik. Klik tombol di bawah batang 1 sekali lagi, lalu lihat.</translation>
+    </message>
+    <message>
+        <source>Right! One bead came back down. Rod 1 shows 4.</source>
+        <extracomment>Lessons, lesson 2, step 1 done</extracomment>
+        <translation>Benar! Satu biji turun lagi. Batang 1 menunjukkan 4.</translation>
+    </message>
+    <message>
+        <source>Keep clicking under rod 1 until it shows 2.</source>
+        <extracomment>Lessons, lesson 2, step 2</extracomment>
+        <translation>Terus klik di bawah batang 1 sampai batang itu menunjukkan 2.</translation>
+    </message>
+    <message>
+        <source>Right! Each click took one bead down. Rod 1 shows 2.</source>
+        <extracomment>Lessons, lesson 2, step 2 done</extracomment>
+        <translation>Benar! Setiap klik menurunkan satu biji. Batang 1 menunjukkan 2.</translation>
+    </message>
+    <message>
+        <source>Now click until no lower bead is up and rod 1 shows 0.</source>
+        <extracomment>Lessons, lesson 2, step 3</extracomment>
+        <translation>Sekarang klik sampai tidak ada biji bawah yang naik dan batang 1 menunjukkan 0.</translation>
+    </message>
+    <message>
+        <source>Right! All the beads are back down. Rod 1 shows 0 again.</source>
+        <extracomment>Lessons, lesson 2, step 3 done</extracomment>
+        <translation>Benar! Semua biji sudah turun lagi. Batang 1 menunjukkan 0 lagi.</translation>
+    </message>
+    <message>
+        <source>Lesson &amp;3: an upper bead is 5</source>
+        <extracomment>Lessons menu item: an upper bead is worth 5, two make 10</extracomment>
+        <translation>Pelajaran &amp;3: biji atas bernilai 5</translation>
+    </message>
+    <message>
+        <source>Well done! Now you know: each upper bead is 5, two make 10, and they go back up one at a time.</source>
+        <extracomment>Lessons: said at the end of lesson 3</extracomment>
+        <translation>Hebat! Sekarang kamu tahu: setiap biji atas bernilai 5, dua biji berarti 10, dan biji itu naik lagi satu per satu.</translation>
+    </message>
+    <message>
+        <source>Each bead above the beam is worth 5. Click the button above rod 1 once: one bead comes down to the beam.</source>
+        <extracomment>Lessons, lesson 3, step 1</extracomment>
+        <translation>Setiap biji di atas palang bernilai 5. Klik tombol di atas batang 1 sekali: satu biji turun ke palang.</translation>
+    </message>
+    <message>
+        <source>Right! One upper bead makes 5.</source>
+        <extracomment>Lessons, lesson 3, step 1 done</extracomment>
+        <translation>Benar! Satu biji atas berarti 5.</translation>
+    </message>
+    <message>
+        <source>Click the button above rod 1 once more. How much do two upper beads make?</source>
+        <extracomment>Lessons, lesson 3, step 2</extracomment>
+        <translation>Klik tombol di atas batang 1 sekali lagi. Berapa nilai dua biji atas?</translation>
+    </message>
+    <message>
+        <source>Right! Two upper beads make 10.</source>
+        <extracomment>Lessons, lesson 3, step 2 done</extracomment>
+        <translation>Benar! Dua biji atas berarti 10.</translation>
+    </message>
+    <message>
+        <source>Now keep clicking above rod 1: the upper beads go back up, one at a time, until rod 1 shows 0.</source>
+        <extracomment>Lessons, lesson 3, step 3</extracomment>
+        <translation>Sekarang terus klik di atas batang 1: biji atas naik lagi satu per satu, sampai batang 1 menunjukkan 0.</translation>
+    </message>
+    <message>
+        <source>Right! Both upper beads are back up. Rod 1 shows 0.</source>
+        <extracomment>Lessons, lesson 3, step 3 done</extracomment>
+        <translation>Benar! Kedua biji atas sudah naik lagi. Batang 1 menunjukkan 0.</translation>
+    </message>
+    <message>
+        <source>Lesson &amp;4: fives and ones together</source>
+        <extracomment>Lessons menu item: upper and lower beads together make 7, 12 and 15</extracomment>
+        <translation>Pelajaran &amp;4: lima dan satu bersama</translation>
+    </message>
+    <message>
+        <source>Well done! Now you know: a rod adds up its upper beads and its lower beads, from 0 to 15.</source>
+        <extracomment>Lessons: said at the end of lesson 4</extracomment>
+        <translation>Hebat! Sekarang kamu tahu: satu batang menjumlahkan biji atas dan biji bawahnya, dari 0 sampai 15.</translation>
+    </message>
+    <message>
+        <source>Make 7 on rod 1: one upper bead is 5, and two lower beads are 2 more.</source>
+        <extracomment>Lessons, lesson 4, step 1</extracomment>
+        <translation>Buat 7 pada batang 1: satu biji atas bernilai 5, dan dua biji bawah menambah 2.</translation>
+    </message>
+    <message>
+        <source>Right! 5 and 2 make 7.</source>
+        <extracomment>Lessons, lesson 4, step 1 done</extracomment>
+        <translation>Benar! 5 dan 2 menjadi 7.</translation>
+    </message>
+    <message>
+        <source>Now make 12 on rod 2: two upper beads are 10. How many lower beads make 2 more?</source>
+        <extracomment>Lessons, lesson 4, step 2</extracomment>
+        <translation>Sekarang buat 12 pada batang 2: dua biji atas bernilai 10. Berapa biji bawah yang menambah 2?</translation>
+    </message>
+    <message>
+        <source>Right! 10 and 2 make 12.</source>
+        <extracomment>Lessons, lesson 4, step 2 done</extracomment>
+        <translation>Benar! 10 dan 2 menjadi 12.</translation>
+    </message>
+    <message>
+        <source>Now make 15 on rod 1: both upper beads and all five lower beads.</source>
+        <extracomment>Lessons, lesson 4, step 3</extracomment>
+        <translation>Sekarang buat 15 pada batang 1: kedua biji atas dan kelima biji bawah.</translation>
+    </message>
+    <message>
+        <source>Right! 10 and 5 make 15. That is the most one rod can show.</source>
+        <extracomment>Lessons, lesson 4, step 3 done</extracomment>
+        <translation>Benar! 10 dan 5 menjadi 15. Itu nilai terbesar satu batang.</translation>
+    </message>
+    <message>
+        <source>Lesson &amp;5: reading the beads</source>
+        <extracomment>Lessons menu item: reading a rod&apos;s beads while its number is hidden</extracomment>
+        <translation>Pelajaran &amp;5: membaca biji</translation>
+    </message>
+    <message>
+        <source>Well done! Now you can read a rod without its number: first the fives, then the ones.</source>
+        <extracomment>Lessons: said at the end of lesson 5</extracomment>
+        <translation>Hebat! Sekarang kamu bisa membaca batang tanpa angkanya: lima-limaan dulu, lalu satu-satuan.</translation>
+    </message>
+    <message>
+        <source>The numbers are hidden. Look at rod 1: each upper bead at the beam is 5, each lower bead is 1. Type what rod 1 shows, then press Check.</source>
+        <extracomment>Lessons, lesson 5, step 1</extracomment>
+        <translation>Angkanya disembunyikan. Lihat batang 1: setiap biji atas di palang bernilai 5, setiap biji bawah bernilai 1. Ketik nilai batang 1, lalu tekan Periksa.</translation>
+    </message>
+    <message>
+        <source>Right! 5 and 3 make 8.</source>
+        <extracomment>Lessons, lesson 5, step 1 done</extracomment>
+        <translation>Benar! 5 dan 3 menjadi 8.</translation>
+    </message>
+    <message>
+        <source>Not yet. Count again: 5 for the upper bead, then 1 for each lower bead.</source>
+        <extracomment>Lessons, lesson 5, step 1: a wrong answer</extracomment>
+        <translation>Belum. Hitung lagi: 5 untuk biji atas, lalu 1 untuk setiap biji bawah.</translation>
+    </message>
+    <message>
+        <source>Count rod 1 again: first the fives, then the ones. Type what it shows, then press Check.</source>
+        <extracomment>Lessons, lesson 5, step 2</extracomment>
+        <translation>Hitung batang 1 lagi: lima-limaan dulu, lalu satu-satuan. Ketik nilainya, lalu tekan Periksa.</translation>
+    </message>
+    <message>
+        <source>Right! 10 and 1 make 11.</source>
+        <extracomment>Lessons, lesson 5, step 2 done</extracomment>
+        <translation>Benar! 10 dan 1 menjadi 11.</translation>
+    </message>
+    <message>
+        <source>Not yet. Two upper beads make 10. Then add the lower bead.</source>
+        <extracomment>Lessons, lesson 5, step 2: a wrong answer</extracomment>
+        <translation>Belum. Dua biji atas berarti 10. Lalu tambahkan biji bawahnya.</translation>
+    </message>
+    <message>
+        <source>Now look at rod 3, with the mark under it. What does it show?</source>
+        <extracomment>Lessons, lesson 5, step 3</extracomment>
+        <translation>Sekarang lihat batang 3, yang ada tandanya di bawah. Berapa nilainya?</translation>
+    </message>
+    <message>
+        <source>Right! 10 and 4 make 14.</source>
+        <extracomment>Lessons, lesson 5, step 3 done</extracomment>
+        <translation>Benar! 10 dan 4 menjadi 14.</translation>
+    </message>
+    <message>
+        <source>Not yet. Count the upper beads of rod 3 first, 5 each, then 1 for each lower bead.</source>
+        <extracomment>Lessons, lesson 5, step 3: a wrong answer</extracomment>
+        <translation>Belum. Hitung dulu biji atas batang 3, masing-masing 5, lalu 1 untuk setiap biji bawah.</translation>
+    </message>
+    <message>
+        <source>Press View Answers: do the numbers say what you counted?</source>
+        <extracomment>Lessons, lesson 5, step 4</extracomment>
+        <translation>Tekan Lihat jawaban: apakah angkanya sama dengan hitunganmu?</translation>
+    </message>
+    <message>
+        <source>Right! The numbers are back: rod 3 shows 14, as you counted.</source>
+        <extracomment>Lessons, lesson 5, step 4 done</extracomment>
+        <translation>Benar! Angkanya muncul lagi: batang 3 menunjukkan 14, sama dengan hitunganmu.</translation>
+    </message>
+    <message>
+        <source>Lesson &amp;6: after 9 come A to F</source>
+        <extracomment>Lessons menu item: 10 to 15 written as one hexadecimal digit, A to F</extracomment>
+        <translation>Pelajaran &amp;6: setelah 9 ada A sampai F</translation>
+    </message>
+    <message>
+        <source>Well done! Now you know: in hexadecimal, 10 to 15 are the digits A, B, C, D, E and F.</source>
+        <extracomment>Lessons: said at the end of lesson 6</extracomment>
+        <translation>Hebat! Sekarang kamu tahu: dalam heksadesimal, 10 sampai 15 adalah angka A, B, C, D, E, dan F.</translation>
+    </message>
+    <message>
+        <source>Rod 1 shows 9. Click the button under rod 1 once to make 10.</source>
+        <extracomment>Lessons, lesson 6, step 1</extracomment>
+        <translation>Batang 1 menunjukkan 9. Klik tombol di bawah batang 1 sekali supaya menjadi 10.</translation>
+    </message>
+    <message>
+        <source>Right! Rod 1 shows 10. That is two digits for one rod.</source>
+        <extracomment>Lessons, lesson 6, step 1 done</extracomment>
+        <translation>Benar! Batang 1 menunjukkan 10. Itu dua angka untuk satu batang.</translation>
+    </message>
+    <message>
+        <source>Press the HexaDecimal button: it writes every rod with one digit.</source>
+        <extracomment>Lessons, lesson 6, step 2</extracomment>
+        <translation>Tekan tombol Heksadesimal: tombol itu menulis setiap batang dengan satu angka.</translation>
+    </message>
+    <message>
+        <source>Right! In hexadecimal, 10 is the digit A.</source>
+        <extracomment>Lessons, lesson 6, step 2 done</extracomment>
+        <translation>Benar! Dalam heksadesimal, 10 adalah angka A.</translation>
+    </message>
+    <message>
+        <source>Now make rod 1 show 15, the most it can.</source>
+        <extracomment>Lessons, lesson 6, step 3</extracomment>
+        <translation>Sekarang buat batang 1 menunjukkan 15, nilai terbesarnya.</translation>
+    </message>
+    <message>
+        <source>Right! Rod 1 shows 15.</source>
+        <extracomment>Lessons, lesson 6, step 3 done</extracomment>
+        <translation>Benar! Batang 1 menunjukkan 15.</translation>
+    </message>
+    <message>
+        <source>Press the HexaDecimal button again. Which digit is 15?</source>
+        <extracomment>Lessons, lesson 6, step 4</extracomment>
+        <translation>Tekan tombol Heksadesimal lagi. Angka apa untuk 15?</translation>
+    </message>
+    <message>
+        <source>Right! 15 is the digit F. After 9 come A, B, C, D, E and F.</source>
+        <extracomment>Lessons, lesson 6, step 4 done</extracomment>
+        <translation>Benar! 15 adalah angka F. Setelah 9 ada A, B, C, D, E, dan F.</translation>
+    </message>
+    <message>
+        <source>Press the Base 10 button to go back to the numbers you know.</source>
+        <extracomment>Lessons, lesson 6, step 5</extracomment>
+        <translation>Tekan tombol Basis 10 untuk kembali ke angka yang sudah kamu kenal.</translation>
+    </message>
+    <message>
+        <source>Right! In Base 10, rod 1 shows 15 again.</source>
+        <extracomment>Lessons, lesson 6, step 5 done</extracomment>
+        <translation>Benar! Dalam basis 10, batang 1 menunjukkan 15 lagi.</translation>
+    </message>
+    <message>
+        <source>Lesson &amp;7: the box adds up</source>
+        <extracomment>Lessons menu item: the box at the right adds up all the rods</extracomment>
+        <translation>Pelajaran &amp;7: kotak menjumlahkan</translation>
+    </message>
+    <message>
+        <source>Well done! Now you know: the box adds up all the rods, in Base 10 and in hexadecimal.</source>
+        <extracomment>Lessons: said at the end of lesson 7</extracomment>
+        <translation>Hebat! Sekarang kamu tahu: kotak menjumlahkan semua batang, dalam basis 10 dan dalam heksadesimal.</translation>
+    </message>
+    <message>
+        <source>The box at the right adds up all the rods: 3 and 4 make 7. Now make rod 1 show 5, and look at the box.</source>
+        <extracomment>Lessons, lesson 7, step 1</extracomment>
+        <translation>Kotak di kanan menjumlahkan semua batang: 3 dan 4 menjadi 7. Sekarang buat batang 1 menunjukkan 5, lalu lihat kotaknya.</translation>
+    </message>
+    <message>
+        <source>Right! 5 and 4 make 9, and the box shows 9.</source>
+        <extracomment>Lessons, lesson 7, step 1 done</extracomment>
+        <translation>Benar! 5 dan 4 menjadi 9, dan kotak menunjukkan 9.</translation>
+    </message>
+    <message>
+        <source>Now make rod 2 show 8. What will the box show?</source>
+        <extracomment>Lessons, lesson 7, step 2</extracomment>
+        <translation>Sekarang buat batang 2 menunjukkan 8. Kotak akan menunjukkan berapa?</translation>
+    </message>
+    <message>
+        <source>Right! 5 and 8 make 13, and the box shows 13.</source>
+        <extracomment>Lessons, lesson 7, step 2 done</extracomment>
+        <translation>Benar! 5 dan 8 menjadi 13, dan kotak menunjukkan 13.</translation>
+    </message>
+    <message>
+        <source>Press the HexaDecimal button: the box writes 13 in hexadecimal.</source>
+        <extracomment>Lessons, lesson 7, step 3</extracomment>
+        <translation>Tekan tombol Heksadesimal: kotak menulis 13 dalam heksadesimal.</translation>
+    </message>
+    <message>
+        <source>Right! In hexadecimal, the box shows D: the digit for 13.</source>
+        <extracomment>Lessons, lesson 7, step 3 done</extracomment>
+        <translation>Benar! Dalam heksadesimal, kotak menunjukkan D: angka untuk 13.</translation>
+    </message>
+    <message>
+        <source>Press the Base 10 button: the box adds up the rods in Base 10 again.</source>
+        <extracomment>Lessons, lesson 7, step 4</extracomment>
+        <translation>Tekan tombol Basis 10: kotak menjumlahkan batang dalam basis 10 lagi.</translation>
+    </message>
+    <message>
+        <source>Right! The box shows 13 again.</source>
+        <extracomment>Lessons, lesson 7, step 4 done</extracomment>
+        <translation>Benar! Kotak menunjukkan 13 lagi.</translation>
+    </message>
+    <message>
+        <source>Lesson &amp;8: the box changes numbers</source>
+        <extracomment>Lessons menu item: a number typed into the box, shown in hexadecimal</extracomment>
+        <translation>Pelajaran &amp;8: kotak mengubah bilangan</translation>
+    </message>
+    <message>
+        <source>Well done! Now you know: type a number into the box, press HexaDecimal, and the box writes it in hexadecimal.</source>
+        <extracomment>Lessons: said at the end of lesson 8</extracomment>
+        <translation>Hebat! Sekarang kamu tahu: ketik bilangan di kotak, tekan Heksadesimal, dan kotak menulisnya dalam heksadesimal.</translation>
+    </message>
+    <message>
+        <source>You can type a number into the box. Click the box, type 200, then press the HexaDecimal button.</source>
+        <extracomment>Lessons, lesson 8, step 1</extracomment>
+        <translation>Kamu bisa mengetik bilangan di kotak. Klik kotaknya, ketik 200, lalu tekan tombol Heksadesimal.</translation>
+    </message>
+    <message>
+        <source>Right! 200 in hexadecimal is C8.</source>
+        <extracomment>Lessons, lesson 8, step 1 done</extracomment>
+        <translation>Benar! 200 dalam heksadesimal adalah C8.</translation>
+    </message>
+    <message>
+        <source>Press the Base 10 button: the box adds up the rods again. They are all 0.</source>
+        <extracomment>Lessons, lesson 8, step 2</extracomment>
+        <translation>Tekan tombol Basis 10: kotak menjumlahkan batang lagi. Semuanya 0.</translation>
+    </message>
+    <message>
+        <source>Right! The box shows 0, the sum of the rods.</source>
+        <extracomment>Lessons, lesson 8, step 2 done</extracomment>
+        <translation>Benar! Kotak menunjukkan 0, jumlah semua batang.</translation>
+    </message>
+    <message>
+        <source>Now type 255 into the box, then press the HexaDecimal button.</source>
+        <extracomment>Lessons, lesson 8, step 3</extracomment>
+        <translation>Sekarang ketik 255 di kotak, lalu tekan tombol Heksadesimal.</translation>
+    </message>
+    <message>
+        <source>Right! 255 in hexadecimal is FF.</source>
+        <extracomment>Lessons, lesson 8, step 3 done</extracomment>
+        <translation>Benar! 255 dalam heksadesimal adalah FF.</translation>
+    </message>
+    <message>
+        <source>Lesson %1, step %2 of %3</source>
+        <extracomment>Lessons: the lesson&apos;s number, the step at hand and how many steps the lesson has</extracomment>
+        <translation>Pelajaran %1, langkah %2 dari %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>Yes! Rod %1 shows %2 now. %n more to go.</source>
+        <extracomment>Lessons: a click that brings the rod nearer the step&apos;s number; %n: the clicks still to make</extracomment>
+        <translation>
+            <numerusform>Ya! Batang %1 sekarang menunjukkan %2. Tinggal %n klik lagi.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Rod %1 shows %2 now, and this step wants %3. Keep clicking: once all five lower beads are up, they come back down one by one.</source>
+        <extracomment>Lessons: a lower bead took the rod past the step&apos;s number; the lower beads go on round</extracomment>
+        <translation>Batang %1 sekarang menunjukkan %2, dan langkah ini meminta %3. Terus klik: setelah kelima biji bawah naik, biji itu turun lagi satu per satu.</translation>
+    </message>
+    <message>
+        <source>Rod %1 shows %2 now, and this step wants %3. Keep clicking: once both upper beads are down, they go back up one by one.</source>
+        <extracomment>Lessons: an upper bead took the rod past the step&apos;s number; the upper beads go on round</extracomment>
+        <translation>Batang %1 sekarang menunjukkan %2, dan langkah ini meminta %3. Terus klik: setelah kedua biji atas turun, biji itu naik lagi satu per satu.</translation>
+    </message>
+    <message>
+        <source>Rod %1 shows %2 now, and this step wants %3. Keep clicking: the beads come back one by one.</source>
+        <extracomment>Lessons: a bead took the rod past the step&apos;s number, upper and lower beads both in use</extracomment>
+        <translation>Batang %1 sekarang menunjukkan %2, dan langkah ini meminta %3. Terus klik: biji kembali satu per satu.</translation>
+    </message>
+    <message>
+        <source>That was rod %1. This step is about rod %2, with the mark under it. The bead went back.</source>
+        <extracomment>Lessons: a bead of another rod than the step&apos;s; it went back where it was</extracomment>
+        <translation>Itu batang %1. Langkah ini tentang batang %2, yang ada tandanya di bawah. Bijinya sudah kembali.</translation>
+    </message>
+    <message>
+        <source>That was an upper bead, worth 5. This step uses the lower beads, below the beam. The bead went back.</source>
+        <extracomment>Lessons: an upper bead, in a step about the lower beads; it went back where it was</extracomment>
+        <translation>Itu biji atas, bernilai 5. Langkah ini memakai biji bawah, di bawah palang. Bijinya sudah kembali.</translation>
+    </message>
+    <message>
+        <source>That was a lower bead, worth 1. This step uses the upper beads, above the beam. The bead went back.</source>
+        <translation>Itu biji bawah, bernilai 1. Langkah ini memakai biji atas, di atas palang. Bijinya sudah kembali.</translation>
+    </message>
+    <message>
+        <source>This step needs no beads. The bead went back. Press the HexaDecimal button.</source>
+        <extracomment>Lessons: a bead press in a step that asks for the HexaDecimal button; the bead went back</extracomment>
+        <translation>Langkah ini tidak memakai biji. Bijinya sudah kembali. Tekan tombol Heksadesimal.</translation>
+    </message>
+    <message>
+        <source>This step needs no beads. The bead went back. Press the Base 10 button.</source>
+        <extracomment>Lessons: a bead press in a step that asks for the Base 10 button; the bead went back</extracomment>
+        <translation>Langkah ini tidak memakai biji. Bijinya sudah kembali. Tekan tombol Basis 10.</translation>
+    </message>
+    <message>
+        <source>This step needs no beads. The bead went back. Press the Hide Answers button.</source>
+        <extracomment>Lessons: a bead press in a step that asks for the Hide Answers button; the bead went back</extracomment>
+        <translation>Langkah ini tidak memakai biji. Bijinya sudah kembali. Tekan tombol Sembunyikan jawaban.</translation>
+    </message>
+    <message>
+        <source>This step needs no beads. The bead went back. Press the View Answers button.</source>
+        <extracomment>Lessons: a bead press in a step that asks for the View Answers button; the bead went back</extracomment>
+        <translation>Langkah ini tidak memakai biji. Bijinya sudah kembali. Tekan tombol Lihat jawaban.</translation>
+    </message>
+    <message>
+        <source>This step needs no beads. The bead went back. Type the number in the answer box.</source>
+        <extracomment>Lessons: a bead press in a step that asks for a number typed below; the bead went back</extracomment>
+        <translation>Langkah ini tidak memakai biji. Bijinya sudah kembali. Ketik bilangannya di kotak jawaban.</translation>
+    </message>
+    <message>
+        <source>The box had %1 in it, not %2. Press Again, then type %3 into the box.</source>
+        <extracomment>Lessons: HexaDecimal was pressed with another number in the box than the step asks for; %1: what the box held</extracomment>
+        <translation>Di kotak tertulis %1, bukan %2. Tekan Ulangi, lalu ketik %3 di kotak.</translation>
+    </message>
+    <message>
+        <source>Type your number in the answer box, then press Check.</source>
+        <extracomment>Lessons: Check was pressed with the answer box empty</extracomment>
+        <translation>Ketik bilanganmu di kotak jawaban, lalu tekan Periksa.</translation>
+    </message>
+    <message>
+        <source>Watch!</source>
+        <extracomment>Lessons: Show me starts moving the beads</extracomment>
+        <translation>Lihat!</translation>
+    </message>
+    <message>
+        <source>&amp;Lessons</source>
+        <extracomment>The menu after Practice that starts a lesson</extracomment>
+        <translation>Pelajara&amp;n</translation>
+    </message>
+    <message>
+        <source>&amp;Stop the lesson</source>
+        <extracomment>Lessons menu item: ends the lesson, the window is as before</extracomment>
+        <translation>&amp;Hentikan pelajaran</translation>
+    </message>
+    <message>
+        <source>Lesson</source>
+        <extracomment>Accessible name of the strip below the frame that holds the lesson&apos;s step</extracomment>
+        <translation>Pelajaran</translation>
+    </message>
+    <message>
+        <source>Show &amp;me</source>
+        <extracomment>Lesson strip button: the frame plays the step&apos;s moves, one bead at a time</extracomment>
+        <translation>Tunjukkan &amp;caranya</translation>
+    </message>
+    <message>
+        <source>Bac&amp;k</source>
+        <extracomment>Lesson strip button: the step before, the frame as that step started</extracomment>
+        <translation>&amp;Mundur</translation>
+    </message>
+    <message>
+        <source>A&amp;gain</source>
+        <extracomment>Lesson strip button: this step once more, from its start</extracomment>
+        <translation>Ulan&amp;gi</translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <extracomment>Lesson strip button, large, offered once the step is done: the next step</extracomment>
+        <translation>Lanju&amp;t</translation>
+    </message>
+    <message>
+        <source>Nex&amp;t lesson</source>
+        <extracomment>Lesson strip button at a lesson&apos;s end: the lesson after this one</extracomment>
+        <translation>Pelajaran b&amp;erikutnya</translation>
+    </message>
+    <message>
+        <source>Practi&amp;se this</source>
+        <extracomment>Lesson strip button at a lesson&apos;s end: a practice round of what the lesson taught</extracomment>
+        <translation>A&amp;yo berlatih</translation>
+    </message>
+</context>
+<context>
     <name>Page</name>
     <message>
         <source>OK</source>

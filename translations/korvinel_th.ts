@@ -108,6 +108,510 @@
     </message>
 </context>
 <context>
+    <name>Lessons</name>
+    <message>
+        <source>Lesson &amp;1: a lower bead is 1</source>
+        <extracomment>Lessons menu item: a lower bead is worth 1, counting up to 5 on one rod</extracomment>
+        <translation>บทที่ 1: เม็ดล่างคือ 1(&amp;1)</translation>
+    </message>
+    <message>
+        <source>Well done! Now you know: each lower bead is 1, and one rod counts up to 5 with them.</source>
+        <extracomment>Lessons: said at the end of lesson 1</extracomment>
+        <translation>เก่งมาก! ตอนนี้หนูรู้แล้วว่า เม็ดล่างแต่ละเม็ดคือ 1 และแกนหนึ่งแกนนับได้ถึง 5 ด้วยเม็ดล่าง</translation>
+    </message>
+    <message>
+        <source>Each bead below the beam is worth 1. Click the button under rod 1 once: one bead goes up to the beam.</source>
+        <extracomment>Lessons, lesson 1, step 1</extracomment>
+        <translation>เม็ดใต้คานแต่ละเม็ดมีค่า 1 กดปุ่มใต้แกนที่ 1 หนึ่งครั้ง แล้วเม็ดหนึ่งเม็ดจะขึ้นไปชิดคาน</translation>
+    </message>
+    <message>
+        <source>Right! One bead at the beam makes 1.</source>
+        <extracomment>Lessons, lesson 1, step 1 done</extracomment>
+        <translation>ถูกต้อง! เม็ดหนึ่งเม็ดที่ชิดคานคือ 1</translation>
+    </message>
+    <message>
+        <source>Now make rod 1 show 3. Click until three beads are up at the beam.</source>
+        <extracomment>Lessons, lesson 1, step 2</extracomment>
+        <translation>ต่อไปให้แกนที่ 1 แสดง 3 กดไปจนกว่าจะมีสามเม็ดขึ้นไปชิดคาน</translation>
+    </message>
+    <message>
+        <source>Right! Three lower beads make 3.</source>
+        <extracomment>Lessons, lesson 1, step 2 done</extracomment>
+        <translation>ถูกต้อง! เม็ดล่างสามเม็ดคือ 3</translation>
+    </message>
+    <message>
+        <source>Now make rod 1 show 5: push up all five lower beads.</source>
+        <extracomment>Lessons, lesson 1, step 3</extracomment>
+        <translation>ต่อไปให้แกนที่ 1 แสดง 5 ดันเม็ดล่างทั้งห้าเม็ดขึ้นไป</translation>
+    </message>
+    <message>
+        <source>Right! Five lower beads make 5. That is all the lower beads of a rod.</source>
+        <extracomment>Lessons, lesson 1, step 3 done</extracomment>
+        <translation>ถูกต้อง! เม็ดล่างห้าเม็ดคือ 5 นี่คือเม็ดล่างทั้งหมดของแกนหนึ่ง</translation>
+    </message>
+    <message>
+        <source>Lesson &amp;2: the beads come back</source>
+        <extracomment>Lessons menu item: after 5, the lower beads come back down one by one</extracomment>
+        <translation>บทที่ 2: เม็ดกลับลงมา(&amp;2)</translation>
+    </message>
+    <message>
+        <source>Well done! Now you know: after 5, each click takes one lower bead back down, until the rod shows 0.</source>
+        <extracomment>Lessons: said at the end of lesson 2</extracomment>
+        <translation>เก่งมาก! ตอนนี้หนูรู้แล้วว่า หลัง 5 กดแต่ละครั้งเม็ดล่างจะกลับลงมาทีละเม็ด จนแกนแสดง 0</translation>
+    </message>
+    <message>
+        <source>All five lower beads of rod 1 are up. Click the button under rod 1 once more, and watch.</source>
+        <extracomment>Lessons, lesson 2, step 1</extracomment>
+        <translation>เม็ดล่างทั้งห้าเม็ดของแกนที่ 1 ขึ้นไปแล้ว กดปุ่มใต้แกนที่ 1 อีกครั้ง แล้วดูนะ</translation>
+    </message>
+    <message>
+        <source>Right! One bead came back down. Rod 1 shows 4.</source>
+        <extracomment>Lessons, lesson 2, step 1 done</extracomment>
+        <translation>ถูกต้อง! เม็ดหนึ่งกลับลงมาแล้ว แกนที่ 1 แสดง 4</translation>
+    </message>
+    <message>
+        <source>Keep clicking under rod 1 until it shows 2.</source>
+        <extracomment>Lessons, lesson 2, step 2</extracomment>
+        <translation>กดใต้แกนที่ 1 ต่อไปจนกว่าจะแสดง 2</translation>
+    </message>
+    <message>
+        <source>Right! Each click took one bead down. Rod 1 shows 2.</source>
+        <extracomment>Lessons, lesson 2, step 2 done</extracomment>
+        <translation>ถูกต้อง! กดแต่ละครั้งเม็ดลงมาหนึ่งเม็ด แกนที่ 1 แสดง 2</translation>
+    </message>
+    <message>
+        <source>Now click until no lower bead is up and rod 1 shows 0.</source>
+        <extracomment>Lessons, lesson 2, step 3</extracomment>
+        <translation>ต่อไปกดจนไม่มีเม็ดล่างอยู่ข้างบนเลย และแกนที่ 1 แสดง 0</translation>
+    </message>
+    <message>
+        <source>Right! All the beads are back down. Rod 1 shows 0 again.</source>
+        <extracomment>Lessons, lesson 2, step 3 done</extracomment>
+        <translation>ถูกต้อง! ทุกเม็ดกลับลงมาแล้ว แกนที่ 1 แสดง 0 อีกครั้ง</translation>
+    </message>
+    <message>
+        <source>Lesson &amp;3: an upper bead is 5</source>
+        <extracomment>Lessons menu item: an upper bead is worth 5, two make 10</extracomment>
+        <translation>บทที่ 3: เม็ดบนคือ 5(&amp;3)</translation>
+    </message>
+    <message>
+        <source>Well done! Now you know: each upper bead is 5, two make 10, and they go back up one at a time.</source>
+        <extracomment>Lessons: said at the end of lesson 3</extracomment>
+        <translation>เก่งมาก! ตอนนี้หนูรู้แล้วว่า เม็ดบนแต่ละเม็ดคือ 5 สองเม็ดคือ 10 และจะกลับขึ้นไปทีละเม็ด</translation>
+    </message>
+    <message>
+        <source>Each bead above the beam is worth 5. Click the button above rod 1 once: one bead comes down to the beam.</source>
+        <extracomment>Lessons, lesson 3, step 1</extracomment>
+        <translation>เม็ดเหนือคานแต่ละเม็ดมีค่า 5 กดปุ่มเหนือแกนที่ 1 หนึ่งครั้ง แล้วเม็ดหนึ่งเม็ดจะลงมาชิดคาน</translation>
+    </message>
+    <message>
+        <source>Right! One upper bead makes 5.</source>
+        <extracomment>Lessons, lesson 3, step 1 done</extracomment>
+        <translation>ถูกต้อง! เม็ดบนหนึ่งเม็ดคือ 5</translation>
+    </message>
+    <message>
+        <source>Click the button above rod 1 once more. How much do two upper beads make?</source>
+        <extracomment>Lessons, lesson 3, step 2</extracomment>
+        <translation>กดปุ่มเหนือแกนที่ 1 อีกครั้ง เม็ดบนสองเม็ดเป็นเท่าไร</translation>
+    </message>
+    <message>
+        <source>Right! Two upper beads make 10.</source>
+        <extracomment>Lessons, lesson 3, step 2 done</extracomment>
+        <translation>ถูกต้อง! เม็ดบนสองเม็ดคือ 10</translation>
+    </message>
+    <message>
+        <source>Now keep clicking above rod 1: the upper beads go back up, one at a time, until rod 1 shows 0.</source>
+        <extracomment>Lessons, lesson 3, step 3</extracomment>
+        <translation>ต่อไปกดเหนือแกนที่ 1 ต่อไปเรื่อย ๆ เม็ดบนจะกลับขึ้นไปทีละเม็ด จนแกนที่ 1 แสดง 0</translation>
+    </message>
+    <message>
+        <source>Right! Both upper beads are back up. Rod 1 shows 0.</source>
+        <extracomment>Lessons, lesson 3, step 3 done</extracomment>
+        <translation>ถูกต้อง! เม็ดบนทั้งสองเม็ดกลับขึ้นไปแล้ว แกนที่ 1 แสดง 0</translation>
+    </message>
+    <message>
+        <source>Lesson &amp;4: fives and ones together</source>
+        <extracomment>Lessons menu item: upper and lower beads together make 7, 12 and 15</extracomment>
+        <translation>บทที่ 4: ห้ากับหนึ่งรวมกัน(&amp;4)</translation>
+    </message>
+    <message>
+        <source>Well done! Now you know: a rod adds up its upper beads and its lower beads, from 0 to 15.</source>
+        <extracomment>Lessons: said at the end of lesson 4</extracomment>
+        <translation>เก่งมาก! ตอนนี้หนูรู้แล้วว่า แกนหนึ่งรวมเม็ดบนกับเม็ดล่างเข้าด้วยกัน ได้ตั้งแต่ 0 ถึง 15</translation>
+    </message>
+    <message>
+        <source>Make 7 on rod 1: one upper bead is 5, and two lower beads are 2 more.</source>
+        <extracomment>Lessons, lesson 4, step 1</extracomment>
+        <translation>ทำ 7 บนแกนที่ 1 เม็ดบนหนึ่งเม็ดคือ 5 และเม็ดล่างสองเม็ดเพิ่มอีก 2</translation>
+    </message>
+    <message>
+        <source>Right! 5 and 2 make 7.</source>
+        <extracomment>Lessons, lesson 4, step 1 done</extracomment>
+        <translation>ถูกต้อง! 5 กับ 2 เป็น 7</translation>
+    </message>
+    <message>
+        <source>Now make 12 on rod 2: two upper beads are 10. How many lower beads make 2 more?</source>
+        <extracomment>Lessons, lesson 4, step 2</extracomment>
+        <translation>ต่อไปทำ 12 บนแกนที่ 2 เม็ดบนสองเม็ดคือ 10 ต้องใช้เม็ดล่างกี่เม็ดเพื่อเพิ่มอีก 2</translation>
+    </message>
+    <message>
+        <source>Right! 10 and 2 make 12.</source>
+        <extracomment>Lessons, lesson 4, step 2 done</extracomment>
+        <translation>ถูกต้อง! 10 กับ 2 เป็น 12</translation>
+    </message>
+    <message>
+        <source>Now make 15 on rod 1: both upper beads and all five lower beads.</source>
+        <extracomment>Lessons, lesson 4, step 3</extracomment>
+        <translation>ต่อไปทำ 15 บนแกนที่ 1 ใช้เม็ดบนทั้งสองเม็ดและเม็ดล่างทั้งห้าเม็ด</translation>
+    </message>
+    <message>
+        <source>Right! 10 and 5 make 15. That is the most one rod can show.</source>
+        <extracomment>Lessons, lesson 4, step 3 done</extracomment>
+        <translation>ถูกต้อง! 10 กับ 5 เป็น 15 นี่คือจำนวนมากที่สุดที่แกนหนึ่งแสดงได้</translation>
+    </message>
+    <message>
+        <source>Lesson &amp;5: reading the beads</source>
+        <extracomment>Lessons menu item: reading a rod&apos;s beads while its number is hidden</extracomment>
+        <translation>บทที่ 5: อ่านเม็ด(&amp;5)</translation>
+    </message>
+    <message>
+        <source>Well done! Now you can read a rod without its number: first the fives, then the ones.</source>
+        <extracomment>Lessons: said at the end of lesson 5</extracomment>
+        <translation>เก่งมาก! ตอนนี้หนูอ่านแกนได้โดยไม่ต้องดูตัวเลข นับห้าก่อน แล้วค่อยนับหนึ่ง</translation>
+    </message>
+    <message>
+        <source>The numbers are hidden. Look at rod 1: each upper bead at the beam is 5, each lower bead is 1. Type what rod 1 shows, then press Check.</source>
+        <extracomment>Lessons, lesson 5, step 1</extracomment>
+        <translation>ตัวเลขถูกซ่อนไว้ ดูแกนที่ 1 เม็ดบนที่ชิดคานแต่ละเม็ดคือ 5 เม็ดล่างแต่ละเม็ดคือ 1 พิมพ์จำนวนที่แกนที่ 1 แสดง แล้วกด ตรวจ</translation>
+    </message>
+    <message>
+        <source>Right! 5 and 3 make 8.</source>
+        <extracomment>Lessons, lesson 5, step 1 done</extracomment>
+        <translation>ถูกต้อง! 5 กับ 3 เป็น 8</translation>
+    </message>
+    <message>
+        <source>Not yet. Count again: 5 for the upper bead, then 1 for each lower bead.</source>
+        <extracomment>Lessons, lesson 5, step 1: a wrong answer</extracomment>
+        <translation>ยังไม่ใช่ นับใหม่นะ 5 สำหรับเม็ดบน แล้ว 1 สำหรับเม็ดล่างแต่ละเม็ด</translation>
+    </message>
+    <message>
+        <source>Count rod 1 again: first the fives, then the ones. Type what it shows, then press Check.</source>
+        <extracomment>Lessons, lesson 5, step 2</extracomment>
+        <translation>นับแกนที่ 1 อีกครั้ง นับห้าก่อน แล้วค่อยนับหนึ่ง พิมพ์จำนวนที่แสดง แล้วกด ตรวจ</translation>
+    </message>
+    <message>
+        <source>Right! 10 and 1 make 11.</source>
+        <extracomment>Lessons, lesson 5, step 2 done</extracomment>
+        <translation>ถูกต้อง! 10 กับ 1 เป็น 11</translation>
+    </message>
+    <message>
+        <source>Not yet. Two upper beads make 10. Then add the lower bead.</source>
+        <extracomment>Lessons, lesson 5, step 2: a wrong answer</extracomment>
+        <translation>ยังไม่ใช่ เม็ดบนสองเม็ดคือ 10 แล้วบวกเม็ดล่างเข้าไป</translation>
+    </message>
+    <message>
+        <source>Now look at rod 3, with the mark under it. What does it show?</source>
+        <extracomment>Lessons, lesson 5, step 3</extracomment>
+        <translation>ต่อไปดูแกนที่ 3 ที่มีเครื่องหมายอยู่ข้างใต้ แกนนี้แสดงเท่าไร</translation>
+    </message>
+    <message>
+        <source>Right! 10 and 4 make 14.</source>
+        <extracomment>Lessons, lesson 5, step 3 done</extracomment>
+        <translation>ถูกต้อง! 10 กับ 4 เป็น 14</translation>
+    </message>
+    <message>
+        <source>Not yet. Count the upper beads of rod 3 first, 5 each, then 1 for each lower bead.</source>
+        <extracomment>Lessons, lesson 5, step 3: a wrong answer</extracomment>
+        <translation>ยังไม่ใช่ นับเม็ดบนของแกนที่ 3 ก่อน เม็ดละ 5 แล้ว 1 สำหรับเม็ดล่างแต่ละเม็ด</translation>
+    </message>
+    <message>
+        <source>Press View Answers: do the numbers say what you counted?</source>
+        <extracomment>Lessons, lesson 5, step 4</extracomment>
+        <translation>กด แสดงคำตอบ ตัวเลขตรงกับที่หนูนับไหม</translation>
+    </message>
+    <message>
+        <source>Right! The numbers are back: rod 3 shows 14, as you counted.</source>
+        <extracomment>Lessons, lesson 5, step 4 done</extracomment>
+        <translation>ถูกต้อง! ตัวเลขกลับมาแล้ว แกนที่ 3 แสดง 14 ตรงกับที่หนูนับ</translation>
+    </message>
+    <message>
+        <source>Lesson &amp;6: after 9 come A to F</source>
+        <extracomment>Lessons menu item: 10 to 15 written as one hexadecimal digit, A to F</extracomment>
+        <translation>บทที่ 6: หลัง 9 คือ A ถึง F(&amp;6)</translation>
+    </message>
+    <message>
+        <source>Well done! Now you know: in hexadecimal, 10 to 15 are the digits A, B, C, D, E and F.</source>
+        <extracomment>Lessons: said at the end of lesson 6</extracomment>
+        <translation>เก่งมาก! ตอนนี้หนูรู้แล้วว่า ในฐาน 16 จำนวน 10 ถึง 15 คือเลขโดด A, B, C, D, E และ F</translation>
+    </message>
+    <message>
+        <source>Rod 1 shows 9. Click the button under rod 1 once to make 10.</source>
+        <extracomment>Lessons, lesson 6, step 1</extracomment>
+        <translation>แกนที่ 1 แสดง 9 กดปุ่มใต้แกนที่ 1 หนึ่งครั้งเพื่อให้เป็น 10</translation>
+    </message>
+    <message>
+        <source>Right! Rod 1 shows 10. That is two digits for one rod.</source>
+        <extracomment>Lessons, lesson 6, step 1 done</extracomment>
+        <translation>ถูกต้อง! แกนที่ 1 แสดง 10 แกนเดียวใช้ตัวเลขสองหลัก</translation>
+    </message>
+    <message>
+        <source>Press the HexaDecimal button: it writes every rod with one digit.</source>
+        <extracomment>Lessons, lesson 6, step 2</extracomment>
+        <translation>กดปุ่ม ฐาน 16 ปุ่มนี้เขียนทุกแกนด้วยเลขโดดตัวเดียว</translation>
+    </message>
+    <message>
+        <source>Right! In hexadecimal, 10 is the digit A.</source>
+        <extracomment>Lessons, lesson 6, step 2 done</extracomment>
+        <translation>ถูกต้อง! ในฐาน 16 จำนวน 10 คือเลขโดด A</translation>
+    </message>
+    <message>
+        <source>Now make rod 1 show 15, the most it can.</source>
+        <extracomment>Lessons, lesson 6, step 3</extracomment>
+        <translation>ต่อไปให้แกนที่ 1 แสดง 15 ซึ่งมากที่สุดที่แสดงได้</translation>
+    </message>
+    <message>
+        <source>Right! Rod 1 shows 15.</source>
+        <extracomment>Lessons, lesson 6, step 3 done</extracomment>
+        <translation>ถูกต้อง! แกนที่ 1 แสดง 15</translation>
+    </message>
+    <message>
+        <source>Press the HexaDecimal button again. Which digit is 15?</source>
+        <extracomment>Lessons, lesson 6, step 4</extracomment>
+        <translation>กดปุ่ม ฐาน 16 อีกครั้ง 15 คือเลขโดดตัวไหน</translation>
+    </message>
+    <message>
+        <source>Right! 15 is the digit F. After 9 come A, B, C, D, E and F.</source>
+        <extracomment>Lessons, lesson 6, step 4 done</extracomment>
+        <translation>ถูกต้อง! 15 คือเลขโดด F หลัง 9 คือ A, B, C, D, E และ F</translation>
+    </message>
+    <message>
+        <source>Press the Base 10 button to go back to the numbers you know.</source>
+        <extracomment>Lessons, lesson 6, step 5</extracomment>
+        <translation>กดปุ่ม ฐาน 10 เพื่อกลับไปที่ตัวเลขที่หนูรู้จัก</translation>
+    </message>
+    <message>
+        <source>Right! In Base 10, rod 1 shows 15 again.</source>
+        <extracomment>Lessons, lesson 6, step 5 done</extracomment>
+        <translation>ถูกต้อง! ในฐาน 10 แกนที่ 1 แสดง 15 อีกครั้ง</translation>
+    </message>
+    <message>
+        <source>Lesson &amp;7: the box adds up</source>
+        <extracomment>Lessons menu item: the box at the right adds up all the rods</extracomment>
+        <translation>บทที่ 7: ช่องรวมจำนวน(&amp;7)</translation>
+    </message>
+    <message>
+        <source>Well done! Now you know: the box adds up all the rods, in Base 10 and in hexadecimal.</source>
+        <extracomment>Lessons: said at the end of lesson 7</extracomment>
+        <translation>เก่งมาก! ตอนนี้หนูรู้แล้วว่า ช่องรวมจำนวนของทุกแกน ทั้งในฐาน 10 และในฐาน 16</translation>
+    </message>
+    <message>
+        <source>The box at the right adds up all the rods: 3 and 4 make 7. Now make rod 1 show 5, and look at the box.</source>
+        <extracomment>Lessons, lesson 7, step 1</extracomment>
+        <translation>ช่องทางขวารวมจำนวนของทุกแกน 3 กับ 4 เป็น 7 ต่อไปให้แกนที่ 1 แสดง 5 แล้วดูที่ช่อง</translation>
+    </message>
+    <message>
+        <source>Right! 5 and 4 make 9, and the box shows 9.</source>
+        <extracomment>Lessons, lesson 7, step 1 done</extracomment>
+        <translation>ถูกต้อง! 5 กับ 4 เป็น 9 และช่องแสดง 9</translation>
+    </message>
+    <message>
+        <source>Now make rod 2 show 8. What will the box show?</source>
+        <extracomment>Lessons, lesson 7, step 2</extracomment>
+        <translation>ต่อไปให้แกนที่ 2 แสดง 8 ช่องจะแสดงเท่าไร</translation>
+    </message>
+    <message>
+        <source>Right! 5 and 8 make 13, and the box shows 13.</source>
+        <extracomment>Lessons, lesson 7, step 2 done</extracomment>
+        <translation>ถูกต้อง! 5 กับ 8 เป็น 13 และช่องแสดง 13</translation>
+    </message>
+    <message>
+        <source>Press the HexaDecimal button: the box writes 13 in hexadecimal.</source>
+        <extracomment>Lessons, lesson 7, step 3</extracomment>
+        <translation>กดปุ่ม ฐาน 16 ช่องจะเขียน 13 ในฐาน 16</translation>
+    </message>
+    <message>
+        <source>Right! In hexadecimal, the box shows D: the digit for 13.</source>
+        <extracomment>Lessons, lesson 7, step 3 done</extracomment>
+        <translation>ถูกต้อง! ในฐาน 16 ช่องแสดง D ซึ่งเป็นเลขโดดของ 13</translation>
+    </message>
+    <message>
+        <source>Press the Base 10 button: the box adds up the rods in Base 10 again.</source>
+        <extracomment>Lessons, lesson 7, step 4</extracomment>
+        <translation>กดปุ่ม ฐาน 10 ช่องจะรวมจำนวนของแกนในฐาน 10 อีกครั้ง</translation>
+    </message>
+    <message>
+        <source>Right! The box shows 13 again.</source>
+        <extracomment>Lessons, lesson 7, step 4 done</extracomment>
+        <translation>ถูกต้อง! ช่องแสดง 13 อีกครั้ง</translation>
+    </message>
+    <message>
+        <source>Lesson &amp;8: the box changes numbers</source>
+        <extracomment>Lessons menu item: a number typed into the box, shown in hexadecimal</extracomment>
+        <translation>บทที่ 8: ช่องเปลี่ยนตัวเลข(&amp;8)</translation>
+    </message>
+    <message>
+        <source>Well done! Now you know: type a number into the box, press HexaDecimal, and the box writes it in hexadecimal.</source>
+        <extracomment>Lessons: said at the end of lesson 8</extracomment>
+        <translation>เก่งมาก! ตอนนี้หนูรู้แล้วว่า พิมพ์ตัวเลขลงในช่อง กด ฐาน 16 แล้วช่องจะเขียนตัวเลขนั้นในฐาน 16</translation>
+    </message>
+    <message>
+        <source>You can type a number into the box. Click the box, type 200, then press the HexaDecimal button.</source>
+        <extracomment>Lessons, lesson 8, step 1</extracomment>
+        <translation>หนูพิมพ์ตัวเลขลงในช่องได้ คลิกที่ช่อง พิมพ์ 200 แล้วกดปุ่ม ฐาน 16</translation>
+    </message>
+    <message>
+        <source>Right! 200 in hexadecimal is C8.</source>
+        <extracomment>Lessons, lesson 8, step 1 done</extracomment>
+        <translation>ถูกต้อง! 200 ในฐาน 16 คือ C8</translation>
+    </message>
+    <message>
+        <source>Press the Base 10 button: the box adds up the rods again. They are all 0.</source>
+        <extracomment>Lessons, lesson 8, step 2</extracomment>
+        <translation>กดปุ่ม ฐาน 10 ช่องจะรวมจำนวนของแกนอีกครั้ง ทุกแกนเป็น 0</translation>
+    </message>
+    <message>
+        <source>Right! The box shows 0, the sum of the rods.</source>
+        <extracomment>Lessons, lesson 8, step 2 done</extracomment>
+        <translation>ถูกต้อง! ช่องแสดง 0 ซึ่งเป็นผลรวมของแกน</translation>
+    </message>
+    <message>
+        <source>Now type 255 into the box, then press the HexaDecimal button.</source>
+        <extracomment>Lessons, lesson 8, step 3</extracomment>
+        <translation>ต่อไปพิมพ์ 255 ลงในช่อง แล้วกดปุ่ม ฐาน 16</translation>
+    </message>
+    <message>
+        <source>Right! 255 in hexadecimal is FF.</source>
+        <extracomment>Lessons, lesson 8, step 3 done</extracomment>
+        <translation>ถูกต้อง! 255 ในฐาน 16 คือ FF</translation>
+    </message>
+    <message>
+        <source>Lesson %1, step %2 of %3</source>
+        <extracomment>Lessons: the lesson&apos;s number, the step at hand and how many steps the lesson has</extracomment>
+        <translation>บทที่ %1 ขั้นที่ %2 จาก %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>Yes! Rod %1 shows %2 now. %n more to go.</source>
+        <extracomment>Lessons: a click that brings the rod nearer the step&apos;s number; %n: the clicks still to make</extracomment>
+        <translation>
+            <numerusform>ใช่! ตอนนี้แกนที่ %1 แสดง %2 อีก %n ครั้ง</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Rod %1 shows %2 now, and this step wants %3. Keep clicking: once all five lower beads are up, they come back down one by one.</source>
+        <extracomment>Lessons: a lower bead took the rod past the step&apos;s number; the lower beads go on round</extracomment>
+        <translation>ตอนนี้แกนที่ %1 แสดง %2 แต่ขั้นนี้ต้องการ %3 กดต่อไปนะ เมื่อเม็ดล่างทั้งห้าเม็ดขึ้นไปแล้ว จะกลับลงมาทีละเม็ด</translation>
+    </message>
+    <message>
+        <source>Rod %1 shows %2 now, and this step wants %3. Keep clicking: once both upper beads are down, they go back up one by one.</source>
+        <extracomment>Lessons: an upper bead took the rod past the step&apos;s number; the upper beads go on round</extracomment>
+        <translation>ตอนนี้แกนที่ %1 แสดง %2 แต่ขั้นนี้ต้องการ %3 กดต่อไปนะ เมื่อเม็ดบนทั้งสองเม็ดลงมาแล้ว จะกลับขึ้นไปทีละเม็ด</translation>
+    </message>
+    <message>
+        <source>Rod %1 shows %2 now, and this step wants %3. Keep clicking: the beads come back one by one.</source>
+        <extracomment>Lessons: a bead took the rod past the step&apos;s number, upper and lower beads both in use</extracomment>
+        <translation>ตอนนี้แกนที่ %1 แสดง %2 แต่ขั้นนี้ต้องการ %3 กดต่อไปนะ เม็ดจะกลับมาทีละเม็ด</translation>
+    </message>
+    <message>
+        <source>That was rod %1. This step is about rod %2, with the mark under it. The bead went back.</source>
+        <extracomment>Lessons: a bead of another rod than the step&apos;s; it went back where it was</extracomment>
+        <translation>นั่นคือแกนที่ %1 ขั้นนี้เป็นเรื่องของแกนที่ %2 ที่มีเครื่องหมายอยู่ข้างใต้ เม็ดกลับที่เดิมแล้ว</translation>
+    </message>
+    <message>
+        <source>That was an upper bead, worth 5. This step uses the lower beads, below the beam. The bead went back.</source>
+        <extracomment>Lessons: an upper bead, in a step about the lower beads; it went back where it was</extracomment>
+        <translation>นั่นคือเม็ดบน มีค่า 5 ขั้นนี้ใช้เม็ดล่างที่อยู่ใต้คาน เม็ดกลับที่เดิมแล้ว</translation>
+    </message>
+    <message>
+        <source>That was a lower bead, worth 1. This step uses the upper beads, above the beam. The bead went back.</source>
+        <translation>นั่นคือเม็ดล่าง มีค่า 1 ขั้นนี้ใช้เม็ดบนที่อยู่เหนือคาน เม็ดกลับที่เดิมแล้ว</translation>
+    </message>
+    <message>
+        <source>This step needs no beads. The bead went back. Press the HexaDecimal button.</source>
+        <extracomment>Lessons: a bead press in a step that asks for the HexaDecimal button; the bead went back</extracomment>
+        <translation>ขั้นนี้ไม่ต้องใช้เม็ด เม็ดกลับที่เดิมแล้ว กดปุ่ม ฐาน 16</translation>
+    </message>
+    <message>
+        <source>This step needs no beads. The bead went back. Press the Base 10 button.</source>
+        <extracomment>Lessons: a bead press in a step that asks for the Base 10 button; the bead went back</extracomment>
+        <translation>ขั้นนี้ไม่ต้องใช้เม็ด เม็ดกลับที่เดิมแล้ว กดปุ่ม ฐาน 10</translation>
+    </message>
+    <message>
+        <source>This step needs no beads. The bead went back. Press the Hide Answers button.</source>
+        <extracomment>Lessons: a bead press in a step that asks for the Hide Answers button; the bead went back</extracomment>
+        <translation>ขั้นนี้ไม่ต้องใช้เม็ด เม็ดกลับที่เดิมแล้ว กดปุ่ม ซ่อนคำตอบ</translation>
+    </message>
+    <message>
+        <source>This step needs no beads. The bead went back. Press the View Answers button.</source>
+        <extracomment>Lessons: a bead press in a step that asks for the View Answers button; the bead went back</extracomment>
+        <translation>ขั้นนี้ไม่ต้องใช้เม็ด เม็ดกลับที่เดิมแล้ว กดปุ่ม แสดงคำตอบ</translation>
+    </message>
+    <message>
+        <source>This step needs no beads. The bead went back. Type the number in the answer box.</source>
+        <extracomment>Lessons: a bead press in a step that asks for a number typed below; the bead went back</extracomment>
+        <translation>ขั้นนี้ไม่ต้องใช้เม็ด เม็ดกลับที่เดิมแล้ว พิมพ์ตัวเลขลงในช่องคำตอบ</translation>
+    </message>
+    <message>
+        <source>The box had %1 in it, not %2. Press Again, then type %3 into the box.</source>
+        <extracomment>Lessons: HexaDecimal was pressed with another number in the box than the step asks for; %1: what the box held</extracomment>
+        <translation>ในช่องมี %1 ไม่ใช่ %2 กด อีกครั้ง แล้วพิมพ์ %3 ลงในช่อง</translation>
+    </message>
+    <message>
+        <source>Type your number in the answer box, then press Check.</source>
+        <extracomment>Lessons: Check was pressed with the answer box empty</extracomment>
+        <translation>พิมพ์ตัวเลขของหนูลงในช่องคำตอบ แล้วกด ตรวจ</translation>
+    </message>
+    <message>
+        <source>Watch!</source>
+        <extracomment>Lessons: Show me starts moving the beads</extracomment>
+        <translation>ดูนะ!</translation>
+    </message>
+    <message>
+        <source>&amp;Lessons</source>
+        <extracomment>The menu after Practice that starts a lesson</extracomment>
+        <translation>บทเรียน(&amp;L)</translation>
+    </message>
+    <message>
+        <source>&amp;Stop the lesson</source>
+        <extracomment>Lessons menu item: ends the lesson, the window is as before</extracomment>
+        <translation>หยุดบทเรียน(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Lesson</source>
+        <extracomment>Accessible name of the strip below the frame that holds the lesson&apos;s step</extracomment>
+        <translation>บทเรียน</translation>
+    </message>
+    <message>
+        <source>Show &amp;me</source>
+        <extracomment>Lesson strip button: the frame plays the step&apos;s moves, one bead at a time</extracomment>
+        <translation>ทำให้ดู(&amp;M)</translation>
+    </message>
+    <message>
+        <source>Bac&amp;k</source>
+        <extracomment>Lesson strip button: the step before, the frame as that step started</extracomment>
+        <translation>ย้อนกลับ(&amp;K)</translation>
+    </message>
+    <message>
+        <source>A&amp;gain</source>
+        <extracomment>Lesson strip button: this step once more, from its start</extracomment>
+        <translation>อีกครั้ง(&amp;G)</translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <extracomment>Lesson strip button, large, offered once the step is done: the next step</extracomment>
+        <translation>ต่อไป(&amp;N)</translation>
+    </message>
+    <message>
+        <source>Nex&amp;t lesson</source>
+        <extracomment>Lesson strip button at a lesson&apos;s end: the lesson after this one</extracomment>
+        <translation>บทต่อไป(&amp;T)</translation>
+    </message>
+    <message>
+        <source>Practi&amp;se this</source>
+        <extracomment>Lesson strip button at a lesson&apos;s end: a practice round of what the lesson taught</extracomment>
+        <translation>ฝึกเรื่องนี้(&amp;S)</translation>
+    </message>
+</context>
+<context>
     <name>Page</name>
     <message>
         <source>OK</source>

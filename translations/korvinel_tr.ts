@@ -108,6 +108,510 @@ göster</translation>
     </message>
 </context>
 <context>
+    <name>Lessons</name>
+    <message>
+        <source>Lesson &amp;1: a lower bead is 1</source>
+        <extracomment>Lessons menu item: a lower bead is worth 1, counting up to 5 on one rod</extracomment>
+        <translation>Ders &amp;1: alttaki boncuk 1&apos;dir</translation>
+    </message>
+    <message>
+        <source>Well done! Now you know: each lower bead is 1, and one rod counts up to 5 with them.</source>
+        <extracomment>Lessons: said at the end of lesson 1</extracomment>
+        <translation>Aferin! Artık biliyorsun: alttaki her boncuk 1&apos;dir ve bir çubuk onlarla 5&apos;e kadar sayar.</translation>
+    </message>
+    <message>
+        <source>Each bead below the beam is worth 1. Click the button under rod 1 once: one bead goes up to the beam.</source>
+        <extracomment>Lessons, lesson 1, step 1</extracomment>
+        <translation>Kirişin altındaki her boncuk 1 değerindedir. 1. çubuğun altındaki düğmeye bir kez tıkla: bir boncuk kirişe çıkar.</translation>
+    </message>
+    <message>
+        <source>Right! One bead at the beam makes 1.</source>
+        <extracomment>Lessons, lesson 1, step 1 done</extracomment>
+        <translation>Doğru! Kirişteki bir boncuk 1 eder.</translation>
+    </message>
+    <message>
+        <source>Now make rod 1 show 3. Click until three beads are up at the beam.</source>
+        <extracomment>Lessons, lesson 1, step 2</extracomment>
+        <translation>Şimdi 1. çubuk 3 göstersin. Üç boncuk kirişe çıkana kadar tıkla.</translation>
+    </message>
+    <message>
+        <source>Right! Three lower beads make 3.</source>
+        <extracomment>Lessons, lesson 1, step 2 done</extracomment>
+        <translation>Doğru! Alttaki üç boncuk 3 eder.</translation>
+    </message>
+    <message>
+        <source>Now make rod 1 show 5: push up all five lower beads.</source>
+        <extracomment>Lessons, lesson 1, step 3</extracomment>
+        <translation>Şimdi 1. çubuk 5 göstersin: alttaki beş boncuğun hepsini yukarı it.</translation>
+    </message>
+    <message>
+        <source>Right! Five lower beads make 5. That is all the lower beads of a rod.</source>
+        <extracomment>Lessons, lesson 1, step 3 done</extracomment>
+        <translation>Doğru! Alttaki beş boncuk 5 eder. Bunlar bir çubuğun alttaki boncuklarının hepsi.</translation>
+    </message>
+    <message>
+        <source>Lesson &amp;2: the beads come back</source>
+        <extracomment>Lessons menu item: after 5, the lower beads come back down one by one</extracomment>
+        <translation>Ders &amp;2: boncuklar geri gelir</translation>
+    </message>
+    <message>
+        <source>Well done! Now you know: after 5, each click takes one lower bead back down, until the rod shows 0.</source>
+        <extracomment>Lessons: said at the end of lesson 2</extracomment>
+        <translation>Aferin! Artık biliyorsun: 5&apos;ten sonra her tıklama alttaki bir boncuğu geri indirir, ta ki çubuk 0 gösterene kadar.</translation>
+    </message>
+    <message>
+        <source>All five lower beads of rod 1 are up. Click the button under rod 1 once more, and watch.</source>
+        <extracomment>Lessons, lesson 2, step 1</extracomment>
+        <translation>1. çubuğun alttaki beş boncuğu da yukarıda. 1. çubuğun altındaki düğmeye bir kez daha tıkla ve izle.</translation>
+    </message>
+    <message>
+        <source>Right! One bead came back down. Rod 1 shows 4.</source>
+        <extracomment>Lessons, lesson 2, step 1 done</extracomment>
+        <translation>Doğru! Bir boncuk geri indi. 1. çubuk 4 gösteriyor.</translation>
+    </message>
+    <message>
+        <source>Keep clicking under rod 1 until it shows 2.</source>
+        <extracomment>Lessons, lesson 2, step 2</extracomment>
+        <translation>1. çubuk 2 gösterene kadar altına tıklamaya devam et.</translation>
+    </message>
+    <message>
+        <source>Right! Each click took one bead down. Rod 1 shows 2.</source>
+        <extracomment>Lessons, lesson 2, step 2 done</extracomment>
+        <translation>Doğru! Her tıklama bir boncuğu indirdi. 1. çubuk 2 gösteriyor.</translation>
+    </message>
+    <message>
+        <source>Now click until no lower bead is up and rod 1 shows 0.</source>
+        <extracomment>Lessons, lesson 2, step 3</extracomment>
+        <translation>Şimdi yukarıda alttaki hiç boncuk kalmayana ve 1. çubuk 0 gösterene kadar tıkla.</translation>
+    </message>
+    <message>
+        <source>Right! All the beads are back down. Rod 1 shows 0 again.</source>
+        <extracomment>Lessons, lesson 2, step 3 done</extracomment>
+        <translation>Doğru! Bütün boncuklar geri indi. 1. çubuk yine 0 gösteriyor.</translation>
+    </message>
+    <message>
+        <source>Lesson &amp;3: an upper bead is 5</source>
+        <extracomment>Lessons menu item: an upper bead is worth 5, two make 10</extracomment>
+        <translation>Ders &amp;3: üstteki boncuk 5&apos;tir</translation>
+    </message>
+    <message>
+        <source>Well done! Now you know: each upper bead is 5, two make 10, and they go back up one at a time.</source>
+        <extracomment>Lessons: said at the end of lesson 3</extracomment>
+        <translation>Aferin! Artık biliyorsun: üstteki her boncuk 5&apos;tir, ikisi 10 eder ve tek tek geri çıkarlar.</translation>
+    </message>
+    <message>
+        <source>Each bead above the beam is worth 5. Click the button above rod 1 once: one bead comes down to the beam.</source>
+        <extracomment>Lessons, lesson 3, step 1</extracomment>
+        <translation>Kirişin üstündeki her boncuk 5 değerindedir. 1. çubuğun üstündeki düğmeye bir kez tıkla: bir boncuk kirişe iner.</translation>
+    </message>
+    <message>
+        <source>Right! One upper bead makes 5.</source>
+        <extracomment>Lessons, lesson 3, step 1 done</extracomment>
+        <translation>Doğru! Üstteki bir boncuk 5 eder.</translation>
+    </message>
+    <message>
+        <source>Click the button above rod 1 once more. How much do two upper beads make?</source>
+        <extracomment>Lessons, lesson 3, step 2</extracomment>
+        <translation>1. çubuğun üstündeki düğmeye bir kez daha tıkla. Üstteki iki boncuk kaç eder?</translation>
+    </message>
+    <message>
+        <source>Right! Two upper beads make 10.</source>
+        <extracomment>Lessons, lesson 3, step 2 done</extracomment>
+        <translation>Doğru! Üstteki iki boncuk 10 eder.</translation>
+    </message>
+    <message>
+        <source>Now keep clicking above rod 1: the upper beads go back up, one at a time, until rod 1 shows 0.</source>
+        <extracomment>Lessons, lesson 3, step 3</extracomment>
+        <translation>Şimdi 1. çubuğun üstüne tıklamaya devam et: üstteki boncuklar tek tek geri çıkar, ta ki 1. çubuk 0 gösterene kadar.</translation>
+    </message>
+    <message>
+        <source>Right! Both upper beads are back up. Rod 1 shows 0.</source>
+        <extracomment>Lessons, lesson 3, step 3 done</extracomment>
+        <translation>Doğru! Üstteki iki boncuk da geri çıktı. 1. çubuk 0 gösteriyor.</translation>
+    </message>
+    <message>
+        <source>Lesson &amp;4: fives and ones together</source>
+        <extracomment>Lessons menu item: upper and lower beads together make 7, 12 and 15</extracomment>
+        <translation>Ders &amp;4: beşler ve birler birlikte</translation>
+    </message>
+    <message>
+        <source>Well done! Now you know: a rod adds up its upper beads and its lower beads, from 0 to 15.</source>
+        <extracomment>Lessons: said at the end of lesson 4</extracomment>
+        <translation>Aferin! Artık biliyorsun: bir çubuk üstteki ve alttaki boncuklarını toplar, 0&apos;dan 15&apos;e kadar.</translation>
+    </message>
+    <message>
+        <source>Make 7 on rod 1: one upper bead is 5, and two lower beads are 2 more.</source>
+        <extracomment>Lessons, lesson 4, step 1</extracomment>
+        <translation>1. çubukta 7 yap: üstteki bir boncuk 5&apos;tir, alttaki iki boncuk da 2 daha.</translation>
+    </message>
+    <message>
+        <source>Right! 5 and 2 make 7.</source>
+        <extracomment>Lessons, lesson 4, step 1 done</extracomment>
+        <translation>Doğru! 5 ve 2, 7 eder.</translation>
+    </message>
+    <message>
+        <source>Now make 12 on rod 2: two upper beads are 10. How many lower beads make 2 more?</source>
+        <extracomment>Lessons, lesson 4, step 2</extracomment>
+        <translation>Şimdi 2. çubukta 12 yap: üstteki iki boncuk 10&apos;dur. Alttaki kaç boncuk 2 daha eder?</translation>
+    </message>
+    <message>
+        <source>Right! 10 and 2 make 12.</source>
+        <extracomment>Lessons, lesson 4, step 2 done</extracomment>
+        <translation>Doğru! 10 ve 2, 12 eder.</translation>
+    </message>
+    <message>
+        <source>Now make 15 on rod 1: both upper beads and all five lower beads.</source>
+        <extracomment>Lessons, lesson 4, step 3</extracomment>
+        <translation>Şimdi 1. çubukta 15 yap: üstteki iki boncuk ve alttaki beş boncuk.</translation>
+    </message>
+    <message>
+        <source>Right! 10 and 5 make 15. That is the most one rod can show.</source>
+        <extracomment>Lessons, lesson 4, step 3 done</extracomment>
+        <translation>Doğru! 10 ve 5, 15 eder. Bir çubuğun gösterebileceği en büyük sayı bu.</translation>
+    </message>
+    <message>
+        <source>Lesson &amp;5: reading the beads</source>
+        <extracomment>Lessons menu item: reading a rod&apos;s beads while its number is hidden</extracomment>
+        <translation>Ders &amp;5: boncukları okumak</translation>
+    </message>
+    <message>
+        <source>Well done! Now you can read a rod without its number: first the fives, then the ones.</source>
+        <extracomment>Lessons: said at the end of lesson 5</extracomment>
+        <translation>Aferin! Artık bir çubuğu sayısı olmadan okuyabilirsin: önce beşler, sonra birler.</translation>
+    </message>
+    <message>
+        <source>The numbers are hidden. Look at rod 1: each upper bead at the beam is 5, each lower bead is 1. Type what rod 1 shows, then press Check.</source>
+        <extracomment>Lessons, lesson 5, step 1</extracomment>
+        <translation>Sayılar gizli. 1. çubuğa bak: kirişteki üst boncukların her biri 5, alt boncukların her biri 1&apos;dir. 1. çubuğun gösterdiğini yaz, sonra Kontrol et&apos;e bas.</translation>
+    </message>
+    <message>
+        <source>Right! 5 and 3 make 8.</source>
+        <extracomment>Lessons, lesson 5, step 1 done</extracomment>
+        <translation>Doğru! 5 ve 3, 8 eder.</translation>
+    </message>
+    <message>
+        <source>Not yet. Count again: 5 for the upper bead, then 1 for each lower bead.</source>
+        <extracomment>Lessons, lesson 5, step 1: a wrong answer</extracomment>
+        <translation>Henüz değil. Yeniden say: üstteki boncuk için 5, sonra alttaki her boncuk için 1.</translation>
+    </message>
+    <message>
+        <source>Count rod 1 again: first the fives, then the ones. Type what it shows, then press Check.</source>
+        <extracomment>Lessons, lesson 5, step 2</extracomment>
+        <translation>1. çubuğu yeniden say: önce beşler, sonra birler. Gösterdiğini yaz, sonra Kontrol et&apos;e bas.</translation>
+    </message>
+    <message>
+        <source>Right! 10 and 1 make 11.</source>
+        <extracomment>Lessons, lesson 5, step 2 done</extracomment>
+        <translation>Doğru! 10 ve 1, 11 eder.</translation>
+    </message>
+    <message>
+        <source>Not yet. Two upper beads make 10. Then add the lower bead.</source>
+        <extracomment>Lessons, lesson 5, step 2: a wrong answer</extracomment>
+        <translation>Henüz değil. Üstteki iki boncuk 10 eder. Sonra alttaki boncuğu ekle.</translation>
+    </message>
+    <message>
+        <source>Now look at rod 3, with the mark under it. What does it show?</source>
+        <extracomment>Lessons, lesson 5, step 3</extracomment>
+        <translation>Şimdi altında işaret olan 3. çubuğa bak. Kaç gösteriyor?</translation>
+    </message>
+    <message>
+        <source>Right! 10 and 4 make 14.</source>
+        <extracomment>Lessons, lesson 5, step 3 done</extracomment>
+        <translation>Doğru! 10 ve 4, 14 eder.</translation>
+    </message>
+    <message>
+        <source>Not yet. Count the upper beads of rod 3 first, 5 each, then 1 for each lower bead.</source>
+        <extracomment>Lessons, lesson 5, step 3: a wrong answer</extracomment>
+        <translation>Henüz değil. Önce 3. çubuğun üstteki boncuklarını say, her biri 5, sonra alttaki her boncuk için 1.</translation>
+    </message>
+    <message>
+        <source>Press View Answers: do the numbers say what you counted?</source>
+        <extracomment>Lessons, lesson 5, step 4</extracomment>
+        <translation>Cevapları göster&apos;e bas: sayılar senin saydığını mı söylüyor?</translation>
+    </message>
+    <message>
+        <source>Right! The numbers are back: rod 3 shows 14, as you counted.</source>
+        <extracomment>Lessons, lesson 5, step 4 done</extracomment>
+        <translation>Doğru! Sayılar geri geldi: 3. çubuk, senin saydığın gibi 14 gösteriyor.</translation>
+    </message>
+    <message>
+        <source>Lesson &amp;6: after 9 come A to F</source>
+        <extracomment>Lessons menu item: 10 to 15 written as one hexadecimal digit, A to F</extracomment>
+        <translation>Ders &amp;6: 9&apos;dan sonra A&apos;dan F&apos;ye</translation>
+    </message>
+    <message>
+        <source>Well done! Now you know: in hexadecimal, 10 to 15 are the digits A, B, C, D, E and F.</source>
+        <extracomment>Lessons: said at the end of lesson 6</extracomment>
+        <translation>Aferin! Artık biliyorsun: onaltılık sistemde 10&apos;dan 15&apos;e kadar olan sayılar A, B, C, D, E ve F rakamlarıdır.</translation>
+    </message>
+    <message>
+        <source>Rod 1 shows 9. Click the button under rod 1 once to make 10.</source>
+        <extracomment>Lessons, lesson 6, step 1</extracomment>
+        <translation>1. çubuk 9 gösteriyor. 10 yapmak için 1. çubuğun altındaki düğmeye bir kez tıkla.</translation>
+    </message>
+    <message>
+        <source>Right! Rod 1 shows 10. That is two digits for one rod.</source>
+        <extracomment>Lessons, lesson 6, step 1 done</extracomment>
+        <translation>Doğru! 1. çubuk 10 gösteriyor. Bu, bir çubuk için iki rakam demek.</translation>
+    </message>
+    <message>
+        <source>Press the HexaDecimal button: it writes every rod with one digit.</source>
+        <extracomment>Lessons, lesson 6, step 2</extracomment>
+        <translation>Onaltılık düğmesine bas: her çubuğu tek bir rakamla yazar.</translation>
+    </message>
+    <message>
+        <source>Right! In hexadecimal, 10 is the digit A.</source>
+        <extracomment>Lessons, lesson 6, step 2 done</extracomment>
+        <translation>Doğru! Onaltılık sistemde 10, A rakamıdır.</translation>
+    </message>
+    <message>
+        <source>Now make rod 1 show 15, the most it can.</source>
+        <extracomment>Lessons, lesson 6, step 3</extracomment>
+        <translation>Şimdi 1. çubuk gösterebileceği en büyük sayıyı, 15&apos;i göstersin.</translation>
+    </message>
+    <message>
+        <source>Right! Rod 1 shows 15.</source>
+        <extracomment>Lessons, lesson 6, step 3 done</extracomment>
+        <translation>Doğru! 1. çubuk 15 gösteriyor.</translation>
+    </message>
+    <message>
+        <source>Press the HexaDecimal button again. Which digit is 15?</source>
+        <extracomment>Lessons, lesson 6, step 4</extracomment>
+        <translation>Onaltılık düğmesine yeniden bas. 15 hangi rakam?</translation>
+    </message>
+    <message>
+        <source>Right! 15 is the digit F. After 9 come A, B, C, D, E and F.</source>
+        <extracomment>Lessons, lesson 6, step 4 done</extracomment>
+        <translation>Doğru! 15, F rakamıdır. 9&apos;dan sonra A, B, C, D, E ve F gelir.</translation>
+    </message>
+    <message>
+        <source>Press the Base 10 button to go back to the numbers you know.</source>
+        <extracomment>Lessons, lesson 6, step 5</extracomment>
+        <translation>Bildiğin sayılara dönmek için Onluk düğmesine bas.</translation>
+    </message>
+    <message>
+        <source>Right! In Base 10, rod 1 shows 15 again.</source>
+        <extracomment>Lessons, lesson 6, step 5 done</extracomment>
+        <translation>Doğru! Onluk sistemde 1. çubuk yine 15 gösteriyor.</translation>
+    </message>
+    <message>
+        <source>Lesson &amp;7: the box adds up</source>
+        <extracomment>Lessons menu item: the box at the right adds up all the rods</extracomment>
+        <translation>Ders &amp;7: kutu toplar</translation>
+    </message>
+    <message>
+        <source>Well done! Now you know: the box adds up all the rods, in Base 10 and in hexadecimal.</source>
+        <extracomment>Lessons: said at the end of lesson 7</extracomment>
+        <translation>Aferin! Artık biliyorsun: kutu bütün çubukları toplar, onluk sistemde ve onaltılık sistemde.</translation>
+    </message>
+    <message>
+        <source>The box at the right adds up all the rods: 3 and 4 make 7. Now make rod 1 show 5, and look at the box.</source>
+        <extracomment>Lessons, lesson 7, step 1</extracomment>
+        <translation>Sağdaki kutu bütün çubukları toplar: 3 ve 4, 7 eder. Şimdi 1. çubuk 5 göstersin ve kutuya bak.</translation>
+    </message>
+    <message>
+        <source>Right! 5 and 4 make 9, and the box shows 9.</source>
+        <extracomment>Lessons, lesson 7, step 1 done</extracomment>
+        <translation>Doğru! 5 ve 4, 9 eder ve kutu 9 gösteriyor.</translation>
+    </message>
+    <message>
+        <source>Now make rod 2 show 8. What will the box show?</source>
+        <extracomment>Lessons, lesson 7, step 2</extracomment>
+        <translation>Şimdi 2. çubuk 8 göstersin. Kutu kaç gösterecek?</translation>
+    </message>
+    <message>
+        <source>Right! 5 and 8 make 13, and the box shows 13.</source>
+        <extracomment>Lessons, lesson 7, step 2 done</extracomment>
+        <translation>Doğru! 5 ve 8, 13 eder ve kutu 13 gösteriyor.</translation>
+    </message>
+    <message>
+        <source>Press the HexaDecimal button: the box writes 13 in hexadecimal.</source>
+        <extracomment>Lessons, lesson 7, step 3</extracomment>
+        <translation>Onaltılık düğmesine bas: kutu 13&apos;ü onaltılık sistemde yazar.</translation>
+    </message>
+    <message>
+        <source>Right! In hexadecimal, the box shows D: the digit for 13.</source>
+        <extracomment>Lessons, lesson 7, step 3 done</extracomment>
+        <translation>Doğru! Onaltılık sistemde kutu D gösteriyor: 13&apos;ün rakamı.</translation>
+    </message>
+    <message>
+        <source>Press the Base 10 button: the box adds up the rods in Base 10 again.</source>
+        <extracomment>Lessons, lesson 7, step 4</extracomment>
+        <translation>Onluk düğmesine bas: kutu çubukları yine onluk sistemde toplar.</translation>
+    </message>
+    <message>
+        <source>Right! The box shows 13 again.</source>
+        <extracomment>Lessons, lesson 7, step 4 done</extracomment>
+        <translation>Doğru! Kutu yine 13 gösteriyor.</translation>
+    </message>
+    <message>
+        <source>Lesson &amp;8: the box changes numbers</source>
+        <extracomment>Lessons menu item: a number typed into the box, shown in hexadecimal</extracomment>
+        <translation>Ders &amp;8: kutu sayıları çevirir</translation>
+    </message>
+    <message>
+        <source>Well done! Now you know: type a number into the box, press HexaDecimal, and the box writes it in hexadecimal.</source>
+        <extracomment>Lessons: said at the end of lesson 8</extracomment>
+        <translation>Aferin! Artık biliyorsun: kutuya bir sayı yaz, Onaltılık&apos;a bas, kutu onu onaltılık sistemde yazar.</translation>
+    </message>
+    <message>
+        <source>You can type a number into the box. Click the box, type 200, then press the HexaDecimal button.</source>
+        <extracomment>Lessons, lesson 8, step 1</extracomment>
+        <translation>Kutuya bir sayı yazabilirsin. Kutuya tıkla, 200 yaz, sonra Onaltılık düğmesine bas.</translation>
+    </message>
+    <message>
+        <source>Right! 200 in hexadecimal is C8.</source>
+        <extracomment>Lessons, lesson 8, step 1 done</extracomment>
+        <translation>Doğru! 200, onaltılık sistemde C8&apos;dir.</translation>
+    </message>
+    <message>
+        <source>Press the Base 10 button: the box adds up the rods again. They are all 0.</source>
+        <extracomment>Lessons, lesson 8, step 2</extracomment>
+        <translation>Onluk düğmesine bas: kutu yine çubukları toplar. Hepsi 0.</translation>
+    </message>
+    <message>
+        <source>Right! The box shows 0, the sum of the rods.</source>
+        <extracomment>Lessons, lesson 8, step 2 done</extracomment>
+        <translation>Doğru! Kutu 0 gösteriyor: çubukların toplamı.</translation>
+    </message>
+    <message>
+        <source>Now type 255 into the box, then press the HexaDecimal button.</source>
+        <extracomment>Lessons, lesson 8, step 3</extracomment>
+        <translation>Şimdi kutuya 255 yaz, sonra Onaltılık düğmesine bas.</translation>
+    </message>
+    <message>
+        <source>Right! 255 in hexadecimal is FF.</source>
+        <extracomment>Lessons, lesson 8, step 3 done</extracomment>
+        <translation>Doğru! 255, onaltılık sistemde FF&apos;dir.</translation>
+    </message>
+    <message>
+        <source>Lesson %1, step %2 of %3</source>
+        <extracomment>Lessons: the lesson&apos;s number, the step at hand and how many steps the lesson has</extracomment>
+        <translation>Ders %1, adım %2 / %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>Yes! Rod %1 shows %2 now. %n more to go.</source>
+        <extracomment>Lessons: a click that brings the rod nearer the step&apos;s number; %n: the clicks still to make</extracomment>
+        <translation>
+            <numerusform>Evet! %1. çubuk şimdi %2 gösteriyor. %n tıklama kaldı.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Rod %1 shows %2 now, and this step wants %3. Keep clicking: once all five lower beads are up, they come back down one by one.</source>
+        <extracomment>Lessons: a lower bead took the rod past the step&apos;s number; the lower beads go on round</extracomment>
+        <translation>%1. çubuk şimdi %2 gösteriyor, bu adım ise %3 istiyor. Tıklamaya devam et: alttaki beş boncuğun hepsi yukarı çıkınca tek tek geri inerler.</translation>
+    </message>
+    <message>
+        <source>Rod %1 shows %2 now, and this step wants %3. Keep clicking: once both upper beads are down, they go back up one by one.</source>
+        <extracomment>Lessons: an upper bead took the rod past the step&apos;s number; the upper beads go on round</extracomment>
+        <translation>%1. çubuk şimdi %2 gösteriyor, bu adım ise %3 istiyor. Tıklamaya devam et: üstteki iki boncuk da inince tek tek geri çıkarlar.</translation>
+    </message>
+    <message>
+        <source>Rod %1 shows %2 now, and this step wants %3. Keep clicking: the beads come back one by one.</source>
+        <extracomment>Lessons: a bead took the rod past the step&apos;s number, upper and lower beads both in use</extracomment>
+        <translation>%1. çubuk şimdi %2 gösteriyor, bu adım ise %3 istiyor. Tıklamaya devam et: boncuklar tek tek geri gelir.</translation>
+    </message>
+    <message>
+        <source>That was rod %1. This step is about rod %2, with the mark under it. The bead went back.</source>
+        <extracomment>Lessons: a bead of another rod than the step&apos;s; it went back where it was</extracomment>
+        <translation>Bu %1. çubuktu. Bu adım, altında işaret olan %2. çubukla ilgili. Boncuk yerine döndü.</translation>
+    </message>
+    <message>
+        <source>That was an upper bead, worth 5. This step uses the lower beads, below the beam. The bead went back.</source>
+        <extracomment>Lessons: an upper bead, in a step about the lower beads; it went back where it was</extracomment>
+        <translation>Bu, 5 değerinde üstteki bir boncuktu. Bu adımda kirişin altındaki boncuklar kullanılıyor. Boncuk yerine döndü.</translation>
+    </message>
+    <message>
+        <source>That was a lower bead, worth 1. This step uses the upper beads, above the beam. The bead went back.</source>
+        <translation>Bu, 1 değerinde alttaki bir boncuktu. Bu adımda kirişin üstündeki boncuklar kullanılıyor. Boncuk yerine döndü.</translation>
+    </message>
+    <message>
+        <source>This step needs no beads. The bead went back. Press the HexaDecimal button.</source>
+        <extracomment>Lessons: a bead press in a step that asks for the HexaDecimal button; the bead went back</extracomment>
+        <translation>Bu adımda boncuk gerekmiyor. Boncuk yerine döndü. Onaltılık düğmesine bas.</translation>
+    </message>
+    <message>
+        <source>This step needs no beads. The bead went back. Press the Base 10 button.</source>
+        <extracomment>Lessons: a bead press in a step that asks for the Base 10 button; the bead went back</extracomment>
+        <translation>Bu adımda boncuk gerekmiyor. Boncuk yerine döndü. Onluk düğmesine bas.</translation>
+    </message>
+    <message>
+        <source>This step needs no beads. The bead went back. Press the Hide Answers button.</source>
+        <extracomment>Lessons: a bead press in a step that asks for the Hide Answers button; the bead went back</extracomment>
+        <translation>Bu adımda boncuk gerekmiyor. Boncuk yerine döndü. Cevapları gizle düğmesine bas.</translation>
+    </message>
+    <message>
+        <source>This step needs no beads. The bead went back. Press the View Answers button.</source>
+        <extracomment>Lessons: a bead press in a step that asks for the View Answers button; the bead went back</extracomment>
+        <translation>Bu adımda boncuk gerekmiyor. Boncuk yerine döndü. Cevapları göster düğmesine bas.</translation>
+    </message>
+    <message>
+        <source>This step needs no beads. The bead went back. Type the number in the answer box.</source>
+        <extracomment>Lessons: a bead press in a step that asks for a number typed below; the bead went back</extracomment>
+        <translation>Bu adımda boncuk gerekmiyor. Boncuk yerine döndü. Sayıyı cevap kutusuna yaz.</translation>
+    </message>
+    <message>
+        <source>The box had %1 in it, not %2. Press Again, then type %3 into the box.</source>
+        <extracomment>Lessons: HexaDecimal was pressed with another number in the box than the step asks for; %1: what the box held</extracomment>
+        <translation>Kutuda %2 değil, %1 vardı. Yeniden&apos;e bas, sonra kutuya %3 yaz.</translation>
+    </message>
+    <message>
+        <source>Type your number in the answer box, then press Check.</source>
+        <extracomment>Lessons: Check was pressed with the answer box empty</extracomment>
+        <translation>Sayını cevap kutusuna yaz, sonra Kontrol et&apos;e bas.</translation>
+    </message>
+    <message>
+        <source>Watch!</source>
+        <extracomment>Lessons: Show me starts moving the beads</extracomment>
+        <translation>İzle!</translation>
+    </message>
+    <message>
+        <source>&amp;Lessons</source>
+        <extracomment>The menu after Practice that starts a lesson</extracomment>
+        <translation>Dersle&amp;r</translation>
+    </message>
+    <message>
+        <source>&amp;Stop the lesson</source>
+        <extracomment>Lessons menu item: ends the lesson, the window is as before</extracomment>
+        <translation>Dersi &amp;bitir</translation>
+    </message>
+    <message>
+        <source>Lesson</source>
+        <extracomment>Accessible name of the strip below the frame that holds the lesson&apos;s step</extracomment>
+        <translation>Ders</translation>
+    </message>
+    <message>
+        <source>Show &amp;me</source>
+        <extracomment>Lesson strip button: the frame plays the step&apos;s moves, one bead at a time</extracomment>
+        <translation>&amp;Bana göster</translation>
+    </message>
+    <message>
+        <source>Bac&amp;k</source>
+        <extracomment>Lesson strip button: the step before, the frame as that step started</extracomment>
+        <translation>G&amp;eri</translation>
+    </message>
+    <message>
+        <source>A&amp;gain</source>
+        <extracomment>Lesson strip button: this step once more, from its start</extracomment>
+        <translation>&amp;Yeniden</translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <extracomment>Lesson strip button, large, offered once the step is done: the next step</extracomment>
+        <translation>İ&amp;leri</translation>
+    </message>
+    <message>
+        <source>Nex&amp;t lesson</source>
+        <extracomment>Lesson strip button at a lesson&apos;s end: the lesson after this one</extracomment>
+        <translation>Sonrak&amp;i ders</translation>
+    </message>
+    <message>
+        <source>Practi&amp;se this</source>
+        <extracomment>Lesson strip button at a lesson&apos;s end: a practice round of what the lesson taught</extracomment>
+        <translation>B&amp;unu çalış</translation>
+    </message>
+</context>
+<context>
     <name>Page</name>
     <message>
         <source>OK</source>

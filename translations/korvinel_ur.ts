@@ -108,6 +108,511 @@
     </message>
 </context>
 <context>
+    <name>Lessons</name>
+    <message>
+        <source>Lesson &amp;1: a lower bead is 1</source>
+        <extracomment>Lessons menu item: a lower bead is worth 1, counting up to 5 on one rod</extracomment>
+        <translation>سبق 1: نیچے کا منکا 1 ہے(&amp;1)</translation>
+    </message>
+    <message>
+        <source>Well done! Now you know: each lower bead is 1, and one rod counts up to 5 with them.</source>
+        <extracomment>Lessons: said at the end of lesson 1</extracomment>
+        <translation>شاباش! اب آپ جانتے ہیں: نیچے کا ہر منکا 1 ہے، اور ایک سلاخ ان سے 5 تک گنتی ہے۔</translation>
+    </message>
+    <message>
+        <source>Each bead below the beam is worth 1. Click the button under rod 1 once: one bead goes up to the beam.</source>
+        <extracomment>Lessons, lesson 1, step 1</extracomment>
+        <translation>پٹی کے نیچے ہر منکے کی قدر 1 ہے۔ سلاخ 1 کے نیچے والا بٹن ایک بار دبائیں: ایک منکا اوپر پٹی تک جاتا ہے۔</translation>
+    </message>
+    <message>
+        <source>Right! One bead at the beam makes 1.</source>
+        <extracomment>Lessons, lesson 1, step 1 done</extracomment>
+        <translation>درست! پٹی کے پاس ایک منکا یعنی 1۔</translation>
+    </message>
+    <message>
+        <source>Now make rod 1 show 3. Click until three beads are up at the beam.</source>
+        <extracomment>Lessons, lesson 1, step 2</extracomment>
+        <translation>اب سلاخ 1 پر 3 دکھائیں۔ اتنا دبائیں کہ تین منکے اوپر پٹی تک پہنچ جائیں۔</translation>
+    </message>
+    <message>
+        <source>Right! Three lower beads make 3.</source>
+        <extracomment>Lessons, lesson 1, step 2 done</extracomment>
+        <translation>درست! نیچے کے تین منکے یعنی 3۔</translation>
+    </message>
+    <message>
+        <source>Now make rod 1 show 5: push up all five lower beads.</source>
+        <extracomment>Lessons, lesson 1, step 3</extracomment>
+        <translation>اب سلاخ 1 پر 5 دکھائیں: نیچے کے پانچوں منکے اوپر کریں۔</translation>
+    </message>
+    <message>
+        <source>Right! Five lower beads make 5. That is all the lower beads of a rod.</source>
+        <extracomment>Lessons, lesson 1, step 3 done</extracomment>
+        <translation>درست! نیچے کے پانچ منکے یعنی 5۔ ایک سلاخ کے نیچے کے سارے منکے یہی ہیں۔</translation>
+    </message>
+    <message>
+        <source>Lesson &amp;2: the beads come back</source>
+        <extracomment>Lessons menu item: after 5, the lower beads come back down one by one</extracomment>
+        <translation>سبق 2: منکے واپس آتے ہیں(&amp;2)</translation>
+    </message>
+    <message>
+        <source>Well done! Now you know: after 5, each click takes one lower bead back down, until the rod shows 0.</source>
+        <extracomment>Lessons: said at the end of lesson 2</extracomment>
+        <translation>شاباش! اب آپ جانتے ہیں: 5 کے بعد ہر بار دبانے پر نیچے کا ایک منکا واپس نیچے آتا ہے، یہاں تک کہ سلاخ 0 دکھائے۔</translation>
+    </message>
+    <message>
+        <source>All five lower beads of rod 1 are up. Click the button under rod 1 once more, and watch.</source>
+        <extracomment>Lessons, lesson 2, step 1</extracomment>
+        <translation>سلاخ 1 کے نیچے کے پانچوں منکے اوپر ہیں۔ سلاخ 1 کے نیچے والا بٹن ایک بار اور دبائیں، اور دیکھیں۔</translation>
+    </message>
+    <message>
+        <source>Right! One bead came back down. Rod 1 shows 4.</source>
+        <extracomment>Lessons, lesson 2, step 1 done</extracomment>
+        <translation>درست! ایک منکا واپس نیچے آ گیا۔ سلاخ 1 پر 4 ہے۔</translation>
+    </message>
+    <message>
+        <source>Keep clicking under rod 1 until it shows 2.</source>
+        <extracomment>Lessons, lesson 2, step 2</extracomment>
+        <translation>سلاخ 1 کے نیچے دباتے رہیں، یہاں تک کہ اس پر 2 آ جائے۔</translation>
+    </message>
+    <message>
+        <source>Right! Each click took one bead down. Rod 1 shows 2.</source>
+        <extracomment>Lessons, lesson 2, step 2 done</extracomment>
+        <translation>درست! ہر بار ایک منکا نیچے آیا۔ سلاخ 1 پر 2 ہے۔</translation>
+    </message>
+    <message>
+        <source>Now click until no lower bead is up and rod 1 shows 0.</source>
+        <extracomment>Lessons, lesson 2, step 3</extracomment>
+        <translation>اب دباتے رہیں یہاں تک کہ نیچے کا کوئی منکا اوپر نہ رہے اور سلاخ 1 پر 0 آ جائے۔</translation>
+    </message>
+    <message>
+        <source>Right! All the beads are back down. Rod 1 shows 0 again.</source>
+        <extracomment>Lessons, lesson 2, step 3 done</extracomment>
+        <translation>درست! سارے منکے واپس نیچے آ گئے۔ سلاخ 1 پر پھر سے 0 ہے۔</translation>
+    </message>
+    <message>
+        <source>Lesson &amp;3: an upper bead is 5</source>
+        <extracomment>Lessons menu item: an upper bead is worth 5, two make 10</extracomment>
+        <translation>سبق 3: اوپر کا منکا 5 ہے(&amp;3)</translation>
+    </message>
+    <message>
+        <source>Well done! Now you know: each upper bead is 5, two make 10, and they go back up one at a time.</source>
+        <extracomment>Lessons: said at the end of lesson 3</extracomment>
+        <translation>شاباش! اب آپ جانتے ہیں: اوپر کا ہر منکا 5 ہے، دو منکے 10 ہیں، اور وہ ایک ایک کر کے واپس اوپر جاتے ہیں۔</translation>
+    </message>
+    <message>
+        <source>Each bead above the beam is worth 5. Click the button above rod 1 once: one bead comes down to the beam.</source>
+        <extracomment>Lessons, lesson 3, step 1</extracomment>
+        <translation>پٹی کے اوپر ہر منکے کی قدر 5 ہے۔ سلاخ 1 کے اوپر والا بٹن ایک بار دبائیں: ایک منکا نیچے پٹی تک آتا ہے۔</translation>
+    </message>
+    <message>
+        <source>Right! One upper bead makes 5.</source>
+        <extracomment>Lessons, lesson 3, step 1 done</extracomment>
+        <translation>درست! اوپر کا ایک منکا یعنی 5۔</translation>
+    </message>
+    <message>
+        <source>Click the button above rod 1 once more. How much do two upper beads make?</source>
+        <extracomment>Lessons, lesson 3, step 2</extracomment>
+        <translation>سلاخ 1 کے اوپر والا بٹن ایک بار اور دبائیں۔ اوپر کے دو منکے کتنے ہوتے ہیں؟</translation>
+    </message>
+    <message>
+        <source>Right! Two upper beads make 10.</source>
+        <extracomment>Lessons, lesson 3, step 2 done</extracomment>
+        <translation>درست! اوپر کے دو منکے یعنی 10۔</translation>
+    </message>
+    <message>
+        <source>Now keep clicking above rod 1: the upper beads go back up, one at a time, until rod 1 shows 0.</source>
+        <extracomment>Lessons, lesson 3, step 3</extracomment>
+        <translation>اب سلاخ 1 کے اوپر دباتے رہیں: اوپر کے منکے ایک ایک کر کے واپس اوپر جاتے ہیں، یہاں تک کہ سلاخ 1 پر 0 آ جائے۔</translation>
+    </message>
+    <message>
+        <source>Right! Both upper beads are back up. Rod 1 shows 0.</source>
+        <extracomment>Lessons, lesson 3, step 3 done</extracomment>
+        <translation>درست! اوپر کے دونوں منکے واپس اوپر ہیں۔ سلاخ 1 پر 0 ہے۔</translation>
+    </message>
+    <message>
+        <source>Lesson &amp;4: fives and ones together</source>
+        <extracomment>Lessons menu item: upper and lower beads together make 7, 12 and 15</extracomment>
+        <translation>سبق 4: پانچ اور ایک ساتھ ساتھ(&amp;4)</translation>
+    </message>
+    <message>
+        <source>Well done! Now you know: a rod adds up its upper beads and its lower beads, from 0 to 15.</source>
+        <extracomment>Lessons: said at the end of lesson 4</extracomment>
+        <translation>شاباش! اب آپ جانتے ہیں: ایک سلاخ اپنے اوپر اور نیچے کے منکوں کو جوڑتی ہے، 0 سے 15 تک۔</translation>
+    </message>
+    <message>
+        <source>Make 7 on rod 1: one upper bead is 5, and two lower beads are 2 more.</source>
+        <extracomment>Lessons, lesson 4, step 1</extracomment>
+        <translation>سلاخ 1 پر 7 بنائیں: اوپر کا ایک منکا 5 ہے، اور نیچے کے دو منکے 2 اور۔</translation>
+    </message>
+    <message>
+        <source>Right! 5 and 2 make 7.</source>
+        <extracomment>Lessons, lesson 4, step 1 done</extracomment>
+        <translation>درست! 5 اور 2 مل کر 7۔</translation>
+    </message>
+    <message>
+        <source>Now make 12 on rod 2: two upper beads are 10. How many lower beads make 2 more?</source>
+        <extracomment>Lessons, lesson 4, step 2</extracomment>
+        <translation>اب سلاخ 2 پر 12 بنائیں: اوپر کے دو منکے 10 ہیں۔ نیچے کے کتنے منکے 2 اور بنائیں گے؟</translation>
+    </message>
+    <message>
+        <source>Right! 10 and 2 make 12.</source>
+        <extracomment>Lessons, lesson 4, step 2 done</extracomment>
+        <translation>درست! 10 اور 2 مل کر 12۔</translation>
+    </message>
+    <message>
+        <source>Now make 15 on rod 1: both upper beads and all five lower beads.</source>
+        <extracomment>Lessons, lesson 4, step 3</extracomment>
+        <translation>اب سلاخ 1 پر 15 بنائیں: اوپر کے دونوں منکے اور نیچے کے پانچوں منکے۔</translation>
+    </message>
+    <message>
+        <source>Right! 10 and 5 make 15. That is the most one rod can show.</source>
+        <extracomment>Lessons, lesson 4, step 3 done</extracomment>
+        <translation>درست! 10 اور 5 مل کر 15۔ ایک سلاخ اس سے بڑا عدد نہیں دکھا سکتی۔</translation>
+    </message>
+    <message>
+        <source>Lesson &amp;5: reading the beads</source>
+        <extracomment>Lessons menu item: reading a rod&apos;s beads while its number is hidden</extracomment>
+        <translation>سبق 5: منکے پڑھنا(&amp;5)</translation>
+    </message>
+    <message>
+        <source>Well done! Now you can read a rod without its number: first the fives, then the ones.</source>
+        <extracomment>Lessons: said at the end of lesson 5</extracomment>
+        <translation>شاباش! اب آپ عدد کے بغیر بھی سلاخ پڑھ سکتے ہیں: پہلے پانچ، پھر ایک۔</translation>
+    </message>
+    <message>
+        <source>The numbers are hidden. Look at rod 1: each upper bead at the beam is 5, each lower bead is 1. Type what rod 1 shows, then press Check.</source>
+        <extracomment>Lessons, lesson 5, step 1</extracomment>
+        <translation>عدد چھپے ہوئے ہیں۔ سلاخ 1 کو دیکھیں: پٹی کے پاس اوپر کا ہر منکا 5 ہے، نیچے کا ہر منکا 1 ہے۔ سلاخ 1 کا عدد لکھیں، پھر جانچیں دبائیں۔</translation>
+    </message>
+    <message>
+        <source>Right! 5 and 3 make 8.</source>
+        <extracomment>Lessons, lesson 5, step 1 done</extracomment>
+        <translation>درست! 5 اور 3 مل کر 8۔</translation>
+    </message>
+    <message>
+        <source>Not yet. Count again: 5 for the upper bead, then 1 for each lower bead.</source>
+        <extracomment>Lessons, lesson 5, step 1: a wrong answer</extracomment>
+        <translation>ابھی نہیں۔ پھر سے گنیں: اوپر کے منکے کے لیے 5، پھر نیچے کے ہر منکے کے لیے 1۔</translation>
+    </message>
+    <message>
+        <source>Count rod 1 again: first the fives, then the ones. Type what it shows, then press Check.</source>
+        <extracomment>Lessons, lesson 5, step 2</extracomment>
+        <translation>سلاخ 1 کو پھر سے گنیں: پہلے پانچ، پھر ایک۔ اس کا عدد لکھیں، پھر جانچیں دبائیں۔</translation>
+    </message>
+    <message>
+        <source>Right! 10 and 1 make 11.</source>
+        <extracomment>Lessons, lesson 5, step 2 done</extracomment>
+        <translation>درست! 10 اور 1 مل کر 11۔</translation>
+    </message>
+    <message>
+        <source>Not yet. Two upper beads make 10. Then add the lower bead.</source>
+        <extracomment>Lessons, lesson 5, step 2: a wrong answer</extracomment>
+        <translation>ابھی نہیں۔ اوپر کے دو منکے 10 ہوتے ہیں۔ پھر نیچے کا منکا جوڑیں۔</translation>
+    </message>
+    <message>
+        <source>Now look at rod 3, with the mark under it. What does it show?</source>
+        <extracomment>Lessons, lesson 5, step 3</extracomment>
+        <translation>اب سلاخ 3 کو دیکھیں، جس کے نیچے نشان ہے۔ اس پر کتنا ہے؟</translation>
+    </message>
+    <message>
+        <source>Right! 10 and 4 make 14.</source>
+        <extracomment>Lessons, lesson 5, step 3 done</extracomment>
+        <translation>درست! 10 اور 4 مل کر 14۔</translation>
+    </message>
+    <message>
+        <source>Not yet. Count the upper beads of rod 3 first, 5 each, then 1 for each lower bead.</source>
+        <extracomment>Lessons, lesson 5, step 3: a wrong answer</extracomment>
+        <translation>ابھی نہیں۔ پہلے سلاخ 3 کے اوپر کے منکے گنیں، ہر ایک 5، پھر نیچے کے ہر منکے کے لیے 1۔</translation>
+    </message>
+    <message>
+        <source>Press View Answers: do the numbers say what you counted?</source>
+        <extracomment>Lessons, lesson 5, step 4</extracomment>
+        <translation>جواب دکھائیں دبائیں: کیا عدد وہی بتاتے ہیں جو آپ نے گنا؟</translation>
+    </message>
+    <message>
+        <source>Right! The numbers are back: rod 3 shows 14, as you counted.</source>
+        <extracomment>Lessons, lesson 5, step 4 done</extracomment>
+        <translation>درست! عدد واپس آ گئے: سلاخ 3 پر 14 ہے، جیسا آپ نے گنا۔</translation>
+    </message>
+    <message>
+        <source>Lesson &amp;6: after 9 come A to F</source>
+        <extracomment>Lessons menu item: 10 to 15 written as one hexadecimal digit, A to F</extracomment>
+        <translation>سبق 6: 9 کے بعد A سے F(&amp;6)</translation>
+    </message>
+    <message>
+        <source>Well done! Now you know: in hexadecimal, 10 to 15 are the digits A, B, C, D, E and F.</source>
+        <extracomment>Lessons: said at the end of lesson 6</extracomment>
+        <translation>شاباش! اب آپ جانتے ہیں: اساس 16 میں 10 سے 15 تک ہندسے A، B، C، D، E اور F ہیں۔</translation>
+    </message>
+    <message>
+        <source>Rod 1 shows 9. Click the button under rod 1 once to make 10.</source>
+        <extracomment>Lessons, lesson 6, step 1</extracomment>
+        <translation>سلاخ 1 پر 9 ہے۔ 10 بنانے کے لیے سلاخ 1 کے نیچے والا بٹن ایک بار دبائیں۔</translation>
+    </message>
+    <message>
+        <source>Right! Rod 1 shows 10. That is two digits for one rod.</source>
+        <extracomment>Lessons, lesson 6, step 1 done</extracomment>
+        <translation>درست! سلاخ 1 پر 10 ہے۔ ایک سلاخ کے لیے دو ہندسے۔</translation>
+    </message>
+    <message>
+        <source>Press the HexaDecimal button: it writes every rod with one digit.</source>
+        <extracomment>Lessons, lesson 6, step 2</extracomment>
+        <translation>اساس 16 کا بٹن دبائیں: یہ ہر سلاخ کو ایک ہی ہندسے سے لکھتا ہے۔</translation>
+    </message>
+    <message>
+        <source>Right! In hexadecimal, 10 is the digit A.</source>
+        <extracomment>Lessons, lesson 6, step 2 done</extracomment>
+        <translation>درست! اساس 16 میں 10 ہندسہ A ہے۔</translation>
+    </message>
+    <message>
+        <source>Now make rod 1 show 15, the most it can.</source>
+        <extracomment>Lessons, lesson 6, step 3</extracomment>
+        <translation>اب سلاخ 1 پر 15 دکھائیں، جو وہ سب سے زیادہ دکھا سکتی ہے۔</translation>
+    </message>
+    <message>
+        <source>Right! Rod 1 shows 15.</source>
+        <extracomment>Lessons, lesson 6, step 3 done</extracomment>
+        <translation>درست! سلاخ 1 پر 15 ہے۔</translation>
+    </message>
+    <message>
+        <source>Press the HexaDecimal button again. Which digit is 15?</source>
+        <extracomment>Lessons, lesson 6, step 4</extracomment>
+        <translation>اساس 16 کا بٹن پھر سے دبائیں۔ 15 کون سا ہندسہ ہے؟</translation>
+    </message>
+    <message>
+        <source>Right! 15 is the digit F. After 9 come A, B, C, D, E and F.</source>
+        <extracomment>Lessons, lesson 6, step 4 done</extracomment>
+        <translation>درست! 15 ہندسہ F ہے۔ 9 کے بعد A، B، C، D، E اور F آتے ہیں۔</translation>
+    </message>
+    <message>
+        <source>Press the Base 10 button to go back to the numbers you know.</source>
+        <extracomment>Lessons, lesson 6, step 5</extracomment>
+        <translation>جانے پہچانے عددوں پر لوٹنے کے لیے اساس 10 کا بٹن دبائیں۔</translation>
+    </message>
+    <message>
+        <source>Right! In Base 10, rod 1 shows 15 again.</source>
+        <extracomment>Lessons, lesson 6, step 5 done</extracomment>
+        <translation>درست! اساس 10 میں سلاخ 1 پر پھر سے 15 ہے۔</translation>
+    </message>
+    <message>
+        <source>Lesson &amp;7: the box adds up</source>
+        <extracomment>Lessons menu item: the box at the right adds up all the rods</extracomment>
+        <translation>سبق 7: خانہ جمع کرتا ہے(&amp;7)</translation>
+    </message>
+    <message>
+        <source>Well done! Now you know: the box adds up all the rods, in Base 10 and in hexadecimal.</source>
+        <extracomment>Lessons: said at the end of lesson 7</extracomment>
+        <translation>شاباش! اب آپ جانتے ہیں: خانہ ساری سلاخوں کو جمع کرتا ہے، اساس 10 میں بھی اور اساس 16 میں بھی۔</translation>
+    </message>
+    <message>
+        <source>The box at the right adds up all the rods: 3 and 4 make 7. Now make rod 1 show 5, and look at the box.</source>
+        <extracomment>Lessons, lesson 7, step 1</extracomment>
+        <translation>دائیں طرف کا خانہ ساری سلاخوں کو جمع کرتا ہے: 3 اور 4 مل کر 7۔ اب سلاخ 1 پر 5 دکھائیں، اور خانے کو دیکھیں۔</translation>
+    </message>
+    <message>
+        <source>Right! 5 and 4 make 9, and the box shows 9.</source>
+        <extracomment>Lessons, lesson 7, step 1 done</extracomment>
+        <translation>درست! 5 اور 4 مل کر 9، اور خانے میں 9 ہے۔</translation>
+    </message>
+    <message>
+        <source>Now make rod 2 show 8. What will the box show?</source>
+        <extracomment>Lessons, lesson 7, step 2</extracomment>
+        <translation>اب سلاخ 2 پر 8 دکھائیں۔ خانے میں کیا آئے گا؟</translation>
+    </message>
+    <message>
+        <source>Right! 5 and 8 make 13, and the box shows 13.</source>
+        <extracomment>Lessons, lesson 7, step 2 done</extracomment>
+        <translation>درست! 5 اور 8 مل کر 13، اور خانے میں 13 ہے۔</translation>
+    </message>
+    <message>
+        <source>Press the HexaDecimal button: the box writes 13 in hexadecimal.</source>
+        <extracomment>Lessons, lesson 7, step 3</extracomment>
+        <translation>اساس 16 کا بٹن دبائیں: خانہ 13 کو اساس 16 میں لکھتا ہے۔</translation>
+    </message>
+    <message>
+        <source>Right! In hexadecimal, the box shows D: the digit for 13.</source>
+        <extracomment>Lessons, lesson 7, step 3 done</extracomment>
+        <translation>درست! اساس 16 میں خانے میں D ہے: 13 کا ہندسہ۔</translation>
+    </message>
+    <message>
+        <source>Press the Base 10 button: the box adds up the rods in Base 10 again.</source>
+        <extracomment>Lessons, lesson 7, step 4</extracomment>
+        <translation>اساس 10 کا بٹن دبائیں: خانہ پھر سے سلاخوں کو اساس 10 میں جمع کرتا ہے۔</translation>
+    </message>
+    <message>
+        <source>Right! The box shows 13 again.</source>
+        <extracomment>Lessons, lesson 7, step 4 done</extracomment>
+        <translation>درست! خانے میں پھر سے 13 ہے۔</translation>
+    </message>
+    <message>
+        <source>Lesson &amp;8: the box changes numbers</source>
+        <extracomment>Lessons menu item: a number typed into the box, shown in hexadecimal</extracomment>
+        <translation>سبق 8: خانہ عدد بدلتا ہے(&amp;8)</translation>
+    </message>
+    <message>
+        <source>Well done! Now you know: type a number into the box, press HexaDecimal, and the box writes it in hexadecimal.</source>
+        <extracomment>Lessons: said at the end of lesson 8</extracomment>
+        <translation>شاباش! اب آپ جانتے ہیں: خانے میں کوئی عدد لکھیں، اساس 16 دبائیں، اور خانہ اسے اساس 16 میں لکھ دیتا ہے۔</translation>
+    </message>
+    <message>
+        <source>You can type a number into the box. Click the box, type 200, then press the HexaDecimal button.</source>
+        <extracomment>Lessons, lesson 8, step 1</extracomment>
+        <translation>آپ خانے میں عدد لکھ سکتے ہیں۔ خانے پر کلک کریں، 200 لکھیں، پھر اساس 16 کا بٹن دبائیں۔</translation>
+    </message>
+    <message>
+        <source>Right! 200 in hexadecimal is C8.</source>
+        <extracomment>Lessons, lesson 8, step 1 done</extracomment>
+        <translation>درست! اساس 16 میں 200 ہے C8۔</translation>
+    </message>
+    <message>
+        <source>Press the Base 10 button: the box adds up the rods again. They are all 0.</source>
+        <extracomment>Lessons, lesson 8, step 2</extracomment>
+        <translation>اساس 10 کا بٹن دبائیں: خانہ پھر سے سلاخوں کو جمع کرتا ہے۔ سب 0 ہیں۔</translation>
+    </message>
+    <message>
+        <source>Right! The box shows 0, the sum of the rods.</source>
+        <extracomment>Lessons, lesson 8, step 2 done</extracomment>
+        <translation>درست! خانے میں 0 ہے، سلاخوں کا مجموعہ۔</translation>
+    </message>
+    <message>
+        <source>Now type 255 into the box, then press the HexaDecimal button.</source>
+        <extracomment>Lessons, lesson 8, step 3</extracomment>
+        <translation>اب خانے میں 255 لکھیں، پھر اساس 16 کا بٹن دبائیں۔</translation>
+    </message>
+    <message>
+        <source>Right! 255 in hexadecimal is FF.</source>
+        <extracomment>Lessons, lesson 8, step 3 done</extracomment>
+        <translation>درست! اساس 16 میں 255 ہے FF۔</translation>
+    </message>
+    <message>
+        <source>Lesson %1, step %2 of %3</source>
+        <extracomment>Lessons: the lesson&apos;s number, the step at hand and how many steps the lesson has</extracomment>
+        <translation>سبق %1، قدم %2 از %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>Yes! Rod %1 shows %2 now. %n more to go.</source>
+        <extracomment>Lessons: a click that brings the rod nearer the step&apos;s number; %n: the clicks still to make</extracomment>
+        <translation>
+            <numerusform>ہاں! سلاخ %1 پر اب %2 ہے۔ بس %n بار اور۔</numerusform>
+            <numerusform>ہاں! سلاخ %1 پر اب %2 ہے۔ بس %n بار اور۔</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Rod %1 shows %2 now, and this step wants %3. Keep clicking: once all five lower beads are up, they come back down one by one.</source>
+        <extracomment>Lessons: a lower bead took the rod past the step&apos;s number; the lower beads go on round</extracomment>
+        <translation>سلاخ %1 پر اب %2 ہے، اور یہ قدم %3 چاہتا ہے۔ دباتے رہیں: جب نیچے کے پانچوں منکے اوپر ہو جاتے ہیں تو وہ ایک ایک کر کے واپس نیچے آتے ہیں۔</translation>
+    </message>
+    <message>
+        <source>Rod %1 shows %2 now, and this step wants %3. Keep clicking: once both upper beads are down, they go back up one by one.</source>
+        <extracomment>Lessons: an upper bead took the rod past the step&apos;s number; the upper beads go on round</extracomment>
+        <translation>سلاخ %1 پر اب %2 ہے، اور یہ قدم %3 چاہتا ہے۔ دباتے رہیں: جب اوپر کے دونوں منکے نیچے آ جاتے ہیں تو وہ ایک ایک کر کے واپس اوپر جاتے ہیں۔</translation>
+    </message>
+    <message>
+        <source>Rod %1 shows %2 now, and this step wants %3. Keep clicking: the beads come back one by one.</source>
+        <extracomment>Lessons: a bead took the rod past the step&apos;s number, upper and lower beads both in use</extracomment>
+        <translation>سلاخ %1 پر اب %2 ہے، اور یہ قدم %3 چاہتا ہے۔ دباتے رہیں: منکے ایک ایک کر کے واپس آتے ہیں۔</translation>
+    </message>
+    <message>
+        <source>That was rod %1. This step is about rod %2, with the mark under it. The bead went back.</source>
+        <extracomment>Lessons: a bead of another rod than the step&apos;s; it went back where it was</extracomment>
+        <translation>وہ سلاخ %1 تھی۔ یہ قدم سلاخ %2 کا ہے، جس کے نیچے نشان ہے۔ منکا واپس اپنی جگہ چلا گیا۔</translation>
+    </message>
+    <message>
+        <source>That was an upper bead, worth 5. This step uses the lower beads, below the beam. The bead went back.</source>
+        <extracomment>Lessons: an upper bead, in a step about the lower beads; it went back where it was</extracomment>
+        <translation>وہ اوپر کا منکا تھا، 5 کا۔ یہ قدم پٹی کے نیچے کے منکوں کا ہے۔ منکا واپس اپنی جگہ چلا گیا۔</translation>
+    </message>
+    <message>
+        <source>That was a lower bead, worth 1. This step uses the upper beads, above the beam. The bead went back.</source>
+        <translation>وہ نیچے کا منکا تھا، 1 کا۔ یہ قدم پٹی کے اوپر کے منکوں کا ہے۔ منکا واپس اپنی جگہ چلا گیا۔</translation>
+    </message>
+    <message>
+        <source>This step needs no beads. The bead went back. Press the HexaDecimal button.</source>
+        <extracomment>Lessons: a bead press in a step that asks for the HexaDecimal button; the bead went back</extracomment>
+        <translation>اس قدم میں منکوں کی ضرورت نہیں۔ منکا واپس اپنی جگہ چلا گیا۔ اساس 16 کا بٹن دبائیں۔</translation>
+    </message>
+    <message>
+        <source>This step needs no beads. The bead went back. Press the Base 10 button.</source>
+        <extracomment>Lessons: a bead press in a step that asks for the Base 10 button; the bead went back</extracomment>
+        <translation>اس قدم میں منکوں کی ضرورت نہیں۔ منکا واپس اپنی جگہ چلا گیا۔ اساس 10 کا بٹن دبائیں۔</translation>
+    </message>
+    <message>
+        <source>This step needs no beads. The bead went back. Press the Hide Answers button.</source>
+        <extracomment>Lessons: a bead press in a step that asks for the Hide Answers button; the bead went back</extracomment>
+        <translation>اس قدم میں منکوں کی ضرورت نہیں۔ منکا واپس اپنی جگہ چلا گیا۔ جواب چھپائیں کا بٹن دبائیں۔</translation>
+    </message>
+    <message>
+        <source>This step needs no beads. The bead went back. Press the View Answers button.</source>
+        <extracomment>Lessons: a bead press in a step that asks for the View Answers button; the bead went back</extracomment>
+        <translation>اس قدم میں منکوں کی ضرورت نہیں۔ منکا واپس اپنی جگہ چلا گیا۔ جواب دکھائیں کا بٹن دبائیں۔</translation>
+    </message>
+    <message>
+        <source>This step needs no beads. The bead went back. Type the number in the answer box.</source>
+        <extracomment>Lessons: a bead press in a step that asks for a number typed below; the bead went back</extracomment>
+        <translation>اس قدم میں منکوں کی ضرورت نہیں۔ منکا واپس اپنی جگہ چلا گیا۔ جواب کے خانے میں عدد لکھیں۔</translation>
+    </message>
+    <message>
+        <source>The box had %1 in it, not %2. Press Again, then type %3 into the box.</source>
+        <extracomment>Lessons: HexaDecimal was pressed with another number in the box than the step asks for; %1: what the box held</extracomment>
+        <translation>خانے میں %1 تھا، %2 نہیں۔ پھر سے دبائیں، پھر خانے میں %3 لکھیں۔</translation>
+    </message>
+    <message>
+        <source>Type your number in the answer box, then press Check.</source>
+        <extracomment>Lessons: Check was pressed with the answer box empty</extracomment>
+        <translation>اپنا عدد جواب کے خانے میں لکھیں، پھر جانچیں دبائیں۔</translation>
+    </message>
+    <message>
+        <source>Watch!</source>
+        <extracomment>Lessons: Show me starts moving the beads</extracomment>
+        <translation>دیکھیں!</translation>
+    </message>
+    <message>
+        <source>&amp;Lessons</source>
+        <extracomment>The menu after Practice that starts a lesson</extracomment>
+        <translation>اسباق(&amp;L)</translation>
+    </message>
+    <message>
+        <source>&amp;Stop the lesson</source>
+        <extracomment>Lessons menu item: ends the lesson, the window is as before</extracomment>
+        <translation>سبق روکیں(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Lesson</source>
+        <extracomment>Accessible name of the strip below the frame that holds the lesson&apos;s step</extracomment>
+        <translation>سبق</translation>
+    </message>
+    <message>
+        <source>Show &amp;me</source>
+        <extracomment>Lesson strip button: the frame plays the step&apos;s moves, one bead at a time</extracomment>
+        <translation>دکھائیں(&amp;M)</translation>
+    </message>
+    <message>
+        <source>Bac&amp;k</source>
+        <extracomment>Lesson strip button: the step before, the frame as that step started</extracomment>
+        <translation>پیچھے(&amp;K)</translation>
+    </message>
+    <message>
+        <source>A&amp;gain</source>
+        <extracomment>Lesson strip button: this step once more, from its start</extracomment>
+        <translation>پھر سے(&amp;G)</translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <extracomment>Lesson strip button, large, offered once the step is done: the next step</extracomment>
+        <translation>آگے(&amp;N)</translation>
+    </message>
+    <message>
+        <source>Nex&amp;t lesson</source>
+        <extracomment>Lesson strip button at a lesson&apos;s end: the lesson after this one</extracomment>
+        <translation>اگلا سبق(&amp;T)</translation>
+    </message>
+    <message>
+        <source>Practi&amp;se this</source>
+        <extracomment>Lesson strip button at a lesson&apos;s end: a practice round of what the lesson taught</extracomment>
+        <translation>اس کی مشق(&amp;S)</translation>
+    </message>
+</context>
+<context>
     <name>Page</name>
     <message>
         <source>OK</source>

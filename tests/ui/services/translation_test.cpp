@@ -28,6 +28,7 @@
 
 #include "caption_room.h"
 #include "form1.h"
+#include "lesson_words.h"
 #include "practice_words.h"
 #include "offscreen_main.h"
 #include "qt_layout.h"
@@ -470,6 +471,32 @@ void TranslationTest::accessKeysUniqueAndWorking()
         QVERIFY2(!owners.contains(key), qPrintable(QStringLiteral("%1 for %2 and %3").arg(key.toString(), owners.value(key), owner)));
         owners.insert(key, owner);
     }
+
+    // The Lessons menu's title, beside the other titles and the buttons; and the lesson
+    // strip's captions, which show with the side buttons, the menus' titles and, in a step
+    // answered in the strip, its Answer and Check: none takes another's key.
+    auto* lessons = window->findChild<QMenu*>(QStringLiteral("Lessons"));
+    QVERIFY(lessons != nullptr);
+    const QKeySequence lessonsKey = accessKey(lessons->title());
+    QVERIFY2(!lessonsKey.isEmpty(), qPrintable(lessons->title()));
+    QVERIFY2(!owners.contains(lessonsKey), qPrintable(QStringLiteral("%1 for Lessons and %2").arg(lessonsKey.toString(), owners.value(lessonsKey))));
+    QMap<QKeySequence, QString> withLesson{{menuKey, QStringLiteral("File")}, {lessonsKey, QStringLiteral("Lessons")},
+                                           {accessKey(practice->title()), QStringLiteral("Practice")}};
+    for (const SideButtonLayout& layout : kSideButtons) {
+        withLesson.insert(accessKey(buttonOf(*window, toQString(layout.name))->text()), toQString(layout.name));
+    }
+    for (const StripControl control : {StripControl::AnswerLabel, StripControl::Check}) {
+        withLesson.insert(accessKey(QCoreApplication::translate("Practice", std::string(stripCaption(control)).c_str())),
+                          toQString(stripControlName(control)));
+    }
+    for (const std::string_view caption : kLessonButtonCaptions) {
+        const QString shown = QCoreApplication::translate("Lessons", std::string(caption).c_str());
+        const QKeySequence key = accessKey(shown);
+        QVERIFY2(!key.isEmpty(), qPrintable(shown));
+        QVERIFY2(!withLesson.contains(key), qPrintable(QStringLiteral("%1 for %2 and %3").arg(key.toString(), withLesson.value(key), shown)));
+        withLesson.insert(key, shown);
+    }
+    owners.insert(lessonsKey, QStringLiteral("Lessons"));
 
     // Each key clicks its own button, in the mode in which the button is shown.
     for (const SideButtonLayout& layout : kSideButtons) {

@@ -7,7 +7,8 @@
 // to left, also the open File menu and the farewell box (korvinel-ar-menu.png,
 // korvinel-ar-farewell.png). In English, Arabic and Japanese also the window during a practice
 // round, with its strip open at a task answered wrong twice (korvinel-practice-en.png,
-// korvinel-practice-ar.png, korvinel-practice-ja.png). Run it offscreen with the program's fonts installed (the
+// korvinel-practice-ar.png, korvinel-practice-ja.png), and during a lesson
+// (korvinel-lesson-en.png ...). Run it offscreen with the program's fonts installed (the
 // run:fonts-* packages of build.sh).
 
 #include <QApplication>
@@ -51,6 +52,18 @@ QPixmap practisingWindow()
         strip->answerBox()->setText(QString::number(wrong));
         check->click();
     }
+    return window.grab();
+}
+
+// The window during lesson 4, its first step begun with a bead of another rod and then one
+// toward the step's number.
+QPixmap lessonWindow()
+{
+    Form1 window;
+    window.show();
+    window.startLesson(4);
+    clickTimes(window, 18, 1);  // rod 3: another rod's bead, which goes back
+    clickTimes(window, 1, 1);   // rod 1: an upper bead, 5
     return window.grab();
 }
 
@@ -108,6 +121,8 @@ int main(int argc, char* argv[])
         if (language.isEmpty() || language == QLatin1String("ar") || language == QLatin1String("ja")) {
             pictures.append({QStringLiteral("korvinel-practice-%1.png").arg(language.isEmpty() ? QStringLiteral("en") : language),
                              practisingWindow()});
+            pictures.append({QStringLiteral("korvinel-lesson-%1.png").arg(language.isEmpty() ? QStringLiteral("en") : language),
+                             lessonWindow()});
         }
         for (const auto& [file, picture] : pictures) {
             if (!picture.save(directory.filePath(file))) {
