@@ -112,7 +112,7 @@
     <message>
         <source>Lesson &amp;1: a lower bead is 1</source>
         <extracomment>Lessons menu item: a lower bead is worth 1, counting up to 5 on one rod</extracomment>
-        <translation>الدرس 1: الخرزة السفلية تساوي 1(&amp;1)</translation>
+        <translation>الدرس &amp;1: الخرزة السفلية تساوي 1</translation>
     </message>
     <message>
         <source>Well done! Now you know: each lower bead is 1, and one rod counts up to 5 with them.</source>
@@ -152,7 +152,7 @@
     <message>
         <source>Lesson &amp;2: the beads come back</source>
         <extracomment>Lessons menu item: after 5, the lower beads come back down one by one</extracomment>
-        <translation>الدرس 2: الخرزات ترجع(&amp;2)</translation>
+        <translation>الدرس &amp;2: الخرزات ترجع</translation>
     </message>
     <message>
         <source>Well done! Now you know: after 5, each click takes one lower bead back down, until the rod shows 0.</source>
@@ -192,7 +192,7 @@
     <message>
         <source>Lesson &amp;3: an upper bead is 5</source>
         <extracomment>Lessons menu item: an upper bead is worth 5, two make 10</extracomment>
-        <translation>الدرس 3: الخرزة العلوية تساوي 5(&amp;3)</translation>
+        <translation>الدرس &amp;3: الخرزة العلوية تساوي 5</translation>
     </message>
     <message>
         <source>Well done! Now you know: each upper bead is 5, two make 10, and they go back up one at a time.</source>
@@ -232,7 +232,7 @@
     <message>
         <source>Lesson &amp;4: fives and ones together</source>
         <extracomment>Lessons menu item: upper and lower beads together make 7, 12 and 15</extracomment>
-        <translation>الدرس 4: الخمسات والآحاد معًا(&amp;4)</translation>
+        <translation>الدرس &amp;4: الخمسات والآحاد معًا</translation>
     </message>
     <message>
         <source>Well done! Now you know: a rod adds up its upper beads and its lower beads, from 0 to 15.</source>
@@ -272,7 +272,7 @@
     <message>
         <source>Lesson &amp;5: reading the beads</source>
         <extracomment>Lessons menu item: reading a rod&apos;s beads while its number is hidden</extracomment>
-        <translation>الدرس 5: قراءة الخرزات(&amp;5)</translation>
+        <translation>الدرس &amp;5: قراءة الخرزات</translation>
     </message>
     <message>
         <source>Well done! Now you can read a rod without its number: first the fives, then the ones.</source>
@@ -337,7 +337,7 @@
     <message>
         <source>Lesson &amp;6: after 9 come A to F</source>
         <extracomment>Lessons menu item: 10 to 15 written as one hexadecimal digit, A to F</extracomment>
-        <translation>الدرس 6: بعد 9 تأتي A إلى F(&amp;6)</translation>
+        <translation>الدرس &amp;6: بعد 9 تأتي A إلى F</translation>
     </message>
     <message>
         <source>Well done! Now you know: in hexadecimal, 10 to 15 are the digits A, B, C, D, E and F.</source>
@@ -397,7 +397,7 @@
     <message>
         <source>Lesson &amp;7: the box adds up</source>
         <extracomment>Lessons menu item: the box at the right adds up all the rods</extracomment>
-        <translation>الدرس 7: المربّع يجمع(&amp;7)</translation>
+        <translation>الدرس &amp;7: المربّع يجمع</translation>
     </message>
     <message>
         <source>Well done! Now you know: the box adds up all the rods, in Base 10 and in hexadecimal.</source>
@@ -447,7 +447,7 @@
     <message>
         <source>Lesson &amp;8: the box changes numbers</source>
         <extracomment>Lessons menu item: a number typed into the box, shown in hexadecimal</extracomment>
-        <translation>الدرس 8: المربّع يحوّل الأعداد(&amp;8)</translation>
+        <translation>الدرس &amp;8: المربّع يحوّل الأعداد</translation>
     </message>
     <message>
         <source>Well done! Now you know: type a number into the box, press HexaDecimal, and the box writes it in hexadecimal.</source>
@@ -573,7 +573,7 @@
     <message>
         <source>&amp;Lessons</source>
         <extracomment>The menu after Practice that starts a lesson</extracomment>
-        <translation>الدروس(&amp;L)</translation>
+        <translation>&amp;فلنتعلّم</translation>
     </message>
     <message>
         <source>&amp;Stop the lesson</source>

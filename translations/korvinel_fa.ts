@@ -112,7 +112,7 @@
     <message>
         <source>Lesson &amp;1: a lower bead is 1</source>
         <extracomment>Lessons menu item: a lower bead is worth 1, counting up to 5 on one rod</extracomment>
-        <translation>درس 1: مهره پایین 1 است(&amp;1)</translation>
+        <translation>درس &amp;1: مهره پایین 1 است</translation>
     </message>
     <message>
         <source>Well done! Now you know: each lower bead is 1, and one rod counts up to 5 with them.</source>
@@ -152,7 +152,7 @@
     <message>
         <source>Lesson &amp;2: the beads come back</source>
         <extracomment>Lessons menu item: after 5, the lower beads come back down one by one</extracomment>
-        <translation>درس 2: مهره‌ها برمی‌گردند(&amp;2)</translation>
+        <translation>درس &amp;2: مهره‌ها برمی‌گردند</translation>
     </message>
     <message>
         <source>Well done! Now you know: after 5, each click takes one lower bead back down, until the rod shows 0.</source>
@@ -192,7 +192,7 @@
     <message>
         <source>Lesson &amp;3: an upper bead is 5</source>
         <extracomment>Lessons menu item: an upper bead is worth 5, two make 10</extracomment>
-        <translation>درس 3: مهره بالا 5 است(&amp;3)</translation>
+        <translation>درس &amp;3: مهره بالا 5 است</translation>
     </message>
     <message>
         <source>Well done! Now you know: each upper bead is 5, two make 10, and they go back up one at a time.</source>
@@ -232,7 +232,7 @@
     <message>
         <source>Lesson &amp;4: fives and ones together</source>
         <extracomment>Lessons menu item: upper and lower beads together make 7, 12 and 15</extracomment>
-        <translation>درس 4: پنج‌ها و یک‌ها با هم(&amp;4)</translation>
+        <translation>درس &amp;4: پنج‌ها و یک‌ها با هم</translation>
     </message>
     <message>
         <source>Well done! Now you know: a rod adds up its upper beads and its lower beads, from 0 to 15.</source>
@@ -272,7 +272,7 @@
     <message>
         <source>Lesson &amp;5: reading the beads</source>
         <extracomment>Lessons menu item: reading a rod&apos;s beads while its number is hidden</extracomment>
-        <translation>درس 5: خواندن مهره‌ها(&amp;5)</translation>
+        <translation>درس &amp;5: خواندن مهره‌ها</translation>
     </message>
     <message>
         <source>Well done! Now you can read a rod without its number: first the fives, then the ones.</source>
@@ -337,7 +337,7 @@
     <message>
         <source>Lesson &amp;6: after 9 come A to F</source>
         <extracomment>Lessons menu item: 10 to 15 written as one hexadecimal digit, A to F</extracomment>
-        <translation>درس 6: بعد از 9، A تا F می‌آید(&amp;6)</translation>
+        <translation>درس &amp;6: بعد از 9، A تا F می‌آید</translation>
     </message>
     <message>
         <source>Well done! Now you know: in hexadecimal, 10 to 15 are the digits A, B, C, D, E and F.</source>
@@ -397,7 +397,7 @@
     <message>
         <source>Lesson &amp;7: the box adds up</source>
         <extracomment>Lessons menu item: the box at the right adds up all the rods</extracomment>
-        <translation>درس 7: خانه جمع می‌کند(&amp;7)</translation>
+        <translation>درس &amp;7: خانه جمع می‌کند</translation>
     </message>
     <message>
         <source>Well done! Now you know: the box adds up all the rods, in Base 10 and in hexadecimal.</source>
@@ -447,7 +447,7 @@
     <message>
         <source>Lesson &amp;8: the box changes numbers</source>
         <extracomment>Lessons menu item: a number typed into the box, shown in hexadecimal</extracomment>
-        <translation>درس 8: خانه عددها را تبدیل می‌کند(&amp;8)</translation>
+        <translation>درس &amp;8: خانه عددها را تبدیل می‌کند</translation>
     </message>
     <message>
         <source>Well done! Now you know: type a number into the box, press HexaDecimal, and the box writes it in hexadecimal.</source>
