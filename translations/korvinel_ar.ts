@@ -558,7 +558,7 @@
     <message>
         <source>The box had %1 in it, not %2. Press Again, then type %3 into the box.</source>
         <extracomment>Lessons: HexaDecimal was pressed with another number in the box than the step asks for; %1: what the box held</extracomment>
-        <translation>كان في المربّع %1، لا %2. اضغط «مرة أخرى»، ثم اكتب %3 في المربّع.</translation>
+        <translation>كان في المربّع %1، لا %2. اضغط «أعِد الخطوة»، ثم اكتب %3 في المربّع.</translation>
     </message>
     <message>
         <source>Type your number in the answer box, then press Check.</source>
@@ -578,7 +578,7 @@
     <message>
         <source>&amp;Stop the lesson</source>
         <extracomment>Lessons menu item: ends the lesson, the window is as before</extracomment>
-        <translation>إنهاء الدرس(&amp;S)</translation>
+        <translation>&amp;أنهِ الدرس</translation>
     </message>
     <message>
         <source>Lesson</source>
@@ -588,32 +588,32 @@
     <message>
         <source>Show &amp;me</source>
         <extracomment>Lesson strip button: the frame plays the step&apos;s moves, one bead at a time</extracomment>
-        <translation>أرِني(&amp;M)</translation>
+        <translation>&amp;شاهِد كيف</translation>
     </message>
     <message>
         <source>Bac&amp;k</source>
         <extracomment>Lesson strip button: the step before, the frame as that step started</extracomment>
-        <translation>السابق(&amp;K)</translation>
+        <translation>&amp;للخلف</translation>
     </message>
     <message>
         <source>A&amp;gain</source>
         <extracomment>Lesson strip button: this step once more, from its start</extracomment>
-        <translation>مرة أخرى(&amp;G)</translation>
+        <translation>&amp;أعِد الخطوة</translation>
     </message>
     <message>
         <source>&amp;Next</source>
         <extracomment>Lesson strip button, large, offered once the step is done: the next step</extracomment>
-        <translation>التالي(&amp;N)</translation>
+        <translation>&amp;قُدُمًا</translation>
     </message>
     <message>
         <source>Nex&amp;t lesson</source>
         <extracomment>Lesson strip button at a lesson&apos;s end: the lesson after this one</extracomment>
-        <translation>الدرس التالي(&amp;T)</translation>
+        <translation>&amp;ثمّ الدرس التالي</translation>
     </message>
     <message>
         <source>Practi&amp;se this</source>
         <extracomment>Lesson strip button at a lesson&apos;s end: a practice round of what the lesson taught</extracomment>
-        <translation>تدرّب على هذا(&amp;S)</translation>
+        <translation>&amp;طبّق ما تعلّمت</translation>
     </message>
 </context>
 <context>

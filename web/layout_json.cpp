@@ -3,8 +3,10 @@
 
 #include "layout_json.h"
 
+#include <array>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "board.h"
 #include "board_state.h"
@@ -15,6 +17,10 @@
 #include "letter_faces.h"
 #include "page_texts.h"
 #include "paint_order.h"
+#include "conversation.h"
+#include "lesson_book.h"
+#include "lesson_strip_layout.h"
+#include "lesson_words.h"
 #include "practice_strip.h"
 #include "practice_words.h"
 #include "task.h"
@@ -61,6 +67,40 @@ void practiceJson(JsonWriter& j)
     j.key("rodMarkColour").colour(kRodMarkColour);
     j.key("markedRod").value(kMarkedRod);
     j.close('}');
+}
+
+// The Lessons menu and the lesson strip: the menu's title, its items (each lesson's title) and
+// Stop the lesson, the strip's name, height and each control's place, the captions of its own
+// buttons (context "Lessons"), its keyboard order, and the pause between Show me's moves.
+void lessonsJson(JsonWriter& j)
+{
+    j.key("lessons").open('{');
+    j.key("menuTitle").value(kLessonsMenuTitle);
+    j.key("titles").open('[');
+    for (const Lesson& lesson : lessonBook()) {
+        j.value(lesson.title);
+    }
+    j.close(']');
+    j.key("stop").value(kStopLesson).key("name").value(kLessonStripName);
+    j.key("showMovePauseMs").value(kShownMovePauseMs);
+    j.key("nextFont").font(kLessonNextFont);
+    j.key("strip").open('{').key("height").value(px(kLessonStripHeight)).key("controls").open('{');
+    for (const LessonStripLayout& entry : kLessonStripControls) {
+        j.key(stripControlName(entry.control)).rect(entry.rect);
+    }
+    j.close('}').key("captions").open('{');
+    const std::array<std::pair<StripControl, LessonButton>, kLessonButtonCount> buttons{{
+        {StripControl::ShowMe, LessonButton::ShowMe}, {StripControl::Back, LessonButton::Back},
+        {StripControl::StepAgain, LessonButton::Again}, {StripControl::Next, LessonButton::Next},
+        {StripControl::NextLesson, LessonButton::NextLesson}, {StripControl::PractiseThis, LessonButton::PractiseThis}}};
+    for (const auto& [control, button] : buttons) {
+        j.key(stripControlName(control)).value(lessonButtonCaption(button));
+    }
+    j.close('}').key("tabOrder").open('[');
+    for (const StripControl control : kLessonStripTabOrder) {
+        j.value(stripControlName(control));
+    }
+    j.close(']').close('}').close('}');
 }
 
 // A teacher's own tasks: the captions of the task editor, the share box, the open box and
@@ -185,6 +225,7 @@ std::string layoutJson(const PageLanguages& languages)
     j.key("farewell").value(kFarewell).key("ok").value(kFarewellOk).key("ended").value(kEnded);
     j.key("startAgain").value(kStartAgain);
     practiceJson(j);
+    lessonsJson(j);
     teacherTasksJson(j);
     j.close('}');
     return j.text();

@@ -99,6 +99,20 @@ constexpr std::string_view focusName(FocusTarget focus)
         return "Again";
     case FocusTarget::BeadButton:
         return "BeadButton";
+    case FocusTarget::Next:
+        return "Next";
+    case FocusTarget::NextLesson:
+        return "NextLesson";
+    case FocusTarget::PractiseThis:
+        return "PractiseThis";
+    case FocusTarget::ModeButton:
+        return "ModeButton";
+    case FocusTarget::HideAnswers:
+        return "ComHide";
+    case FocusTarget::ViewAnswers:
+        return "ComView";
+    case FocusTarget::TotalBox:
+        return "TextBin";
     }
     return "";
 }
@@ -118,12 +132,13 @@ constexpr std::string_view answerName(AnswerChange change)
     return "Keep";
 }
 
-// The strip as the conversation has it: {"open", "teacherList", "title", "task", "progress"
+// The strip as the conversation has it: {"open", "teacherList", "lesson", "title", "task", "progress"
 // (null at the end), "feedback" and "result" (phrases), "shown" {part: bool}, "markedRod",
 // "totalHidden"}.
 void writeScene(JsonWriter& json, const StripScene& scene)
 {
     json.open('{').key("open").value(scene.open).key("teacherList").value(scene.teacherList);
+    json.key("lesson").value(scene.lesson);
     json.key("title").value(scene.title).key("task").phrase(scene.task).key("progress");
     if (scene.progress) {
         json.phrase(*scene.progress);
@@ -168,7 +183,7 @@ void writeTurn(JsonWriter& json, const Turn& turn)
     json.open('{').key("said").phrases(turn.said).key("focus").value(focusName(turn.focus));
     json.key("focusCommand").value(turn.focusCommand).key("answer").value(answerName(turn.answer));
     json.key("answerText").value(turn.answerText).key("frameMoved").value(turn.frameMoved);
-    json.key("stripChanged").value(turn.stripChanged).key("scene");
+    json.key("stripChanged").value(turn.stripChanged).key("moreMoves").value(turn.moreMoves).key("scene");
     writeScene(json, g_conversation.scene());
     json.close('}');
 }
@@ -193,6 +208,9 @@ extern "C" {
 EMSCRIPTEN_KEEPALIVE const char* korvinel_new_frame()
 {
     g_conversation.newFrame();
+    if (g_conversation.inLesson()) {
+        return replyTurn(g_conversation.resumeLesson(g_conversation.takeLesson()));
+    }
     return replyTurn(g_conversation.resume(g_conversation.takeRound()));
 }
 
@@ -246,11 +264,28 @@ EMSCRIPTEN_KEEPALIVE const char* korvinel_practice_next_level(double seed)
 // task set on the frame the frame.
 EMSCRIPTEN_KEEPALIVE const char* korvinel_practice_check()
 {
-    return replyTurn(g_conversation.check(g_conversation.taskOpen() ? answerText() : std::string()));
+    const bool typed = g_conversation.taskOpen() || g_conversation.inLesson();
+    return replyTurn(g_conversation.check(typed ? answerText() : std::string()));
 }
 EMSCRIPTEN_KEEPALIVE const char* korvinel_practice_show_answer() { return replyTurn(g_conversation.showMe()); }
 EMSCRIPTEN_KEEPALIVE const char* korvinel_practice_stop() { return replyTurn(g_conversation.stop()); }
 EMSCRIPTEN_KEEPALIVE const char* korvinel_practice_copied() { return replyTurn(g_conversation.copied()); }
+
+// ---- Lessons ----
+
+// Lesson `number` (1..8), and the lesson strip's buttons (Show me and Check are practice's
+// calls, which a lesson answers): each gives its turn as JSON. A turn whose "moreMoves" is
+// true asks for korvinel_lesson_shown_move a pause later (layout: lessons.showMovePauseMs).
+EMSCRIPTEN_KEEPALIVE const char* korvinel_lesson_start(int number) { return replyTurn(g_conversation.startLesson(number)); }
+EMSCRIPTEN_KEEPALIVE const char* korvinel_lesson_shown_move() { return replyTurn(g_conversation.showNextMove()); }
+EMSCRIPTEN_KEEPALIVE const char* korvinel_lesson_next() { return replyTurn(g_conversation.nextStep()); }
+EMSCRIPTEN_KEEPALIVE const char* korvinel_lesson_back() { return replyTurn(g_conversation.backStep()); }
+EMSCRIPTEN_KEEPALIVE const char* korvinel_lesson_again() { return replyTurn(g_conversation.stepAgain()); }
+EMSCRIPTEN_KEEPALIVE const char* korvinel_lesson_next_lesson() { return replyTurn(g_conversation.nextLesson()); }
+EMSCRIPTEN_KEEPALIVE const char* korvinel_lesson_practise(double seed)
+{
+    return replyTurn(g_conversation.practiseThis(static_cast<std::uint64_t>(seed)));
+}
 
 // The strip as it is, as JSON (the scene of a turn).
 EMSCRIPTEN_KEEPALIVE const char* korvinel_practice_scene()

@@ -1,14 +1,14 @@
 // SPDX-FileCopyrightText: 2026 The Korvinel developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The menu bar, File then Practice, as the WAI-ARIA Authoring Practices' menu bar pattern
+// The menu bar, File, Practice and Lessons, as the WAI-ARIA Authoring Practices' menu bar pattern
 // has it: the titles and menus built (buildMenu), opened and closed (openMenu, closeMenus),
 // their keys, a press outside an open menu, and where the focus goes back to
 // (focusBeforeMenu).
 
 import { accessKey, applyFont, caption, saidApart, showCaption, spokenCaption, tr, translation } from './texts.js';
 import { byId, controls, layout } from './window.js';
-import { round, startRound, stopPractising } from './practice.js';
+import { round, startLesson, startRound, stopPractising } from './practice.js';
 import { openEditor } from './task_editor.js';
 import { openOpenBox } from './open_box.js';
 import { farewell } from './farewell.js';
@@ -79,6 +79,11 @@ function buildMenu() {
       [menuItem('menuitem', tr('Practice', layout.teacherTasks.captions.OpenTasksItem)), () => openOpenBox()],
       [null],
       [menuItem('menuitem', tr('Practice', practice.stop)), () => stopPractising()],
+    ]],
+    ['lessons', tr('Lessons', layout.lessons.menuTitle), [
+      ...layout.lessons.titles.map((title, i) => [menuItem('menuitem', tr('Lessons', title)), () => startLesson(i + 1)]),
+      [null],
+      [menuItem('menuitem', tr('Lessons', layout.lessons.stop)), () => stopPractising()],
     ]],
   ];
   for (const [id, text, entries] of contents) {
@@ -257,9 +262,13 @@ function closeMenusOnPressOutside() {
   }
 }
 // Stop practising is offered only while a round runs.
+// Stop practising while a round runs, Stop the lesson while a lesson does.
 function showStopEnabled() {
-  const practice = menus[1];
-  if (!practice) return;
-  const stop = practice.items[practice.items.length - 1];
-  if (round) stop.removeAttribute('aria-disabled'); else stop.setAttribute('aria-disabled', 'true');
+  for (const [index, lesson] of [[1, false], [2, true]]) {
+    const menu = menus[index];
+    if (!menu) continue;
+    const stop = menu.items[menu.items.length - 1];
+    if (round && Boolean(round.lesson) === lesson) stop.removeAttribute('aria-disabled');
+    else stop.setAttribute('aria-disabled', 'true');
+  }
 }

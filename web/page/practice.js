@@ -4,7 +4,9 @@
 // Practice: the round is the core's; the strip below the frame shows it. Builds the strip,
 // shows the round as the core tells it, marks the named rod, and starts, checks, shows and
 // ends a round, a level's or a teacher's list, whose strip also shows the list's title and,
-// at its end, the result line and Copy Result.
+// at its end, the result line and Copy Result. A lesson is a round of its own kind: its strip
+// has its own places and buttons (Back, Again, Next, Next lesson, Practise this), and Show
+// me's moves are asked for one at a time, the core's pause apart.
 
 import { applyFont, arg, caption, saidApart, spokenCaption, tr, translation } from './texts.js';
 import { core, whenReady } from './core.js';
@@ -16,7 +18,7 @@ import { fit } from './fit.js';
 
 export {
   round, strip, stripOpen, setStripWritten, fromCore, phraseText, phrasesText, joined, stripHeight, applyTurn,
-  focusTask, startRound, listStarted, endRound, stopPractising,
+  focusTask, startRound, listStarted, endRound, stopPractising, startLesson,
 };
 
 let round = null;   // the strip's scene as the core last gave it; null: no round runs
@@ -112,6 +114,27 @@ function buildStrip() {
     Again: button('Again', () => applyTurn(fromCore(core._korvinel_practice_again(newSeed())))),
     NextLevel: button('NextLevel', () => applyTurn(fromCore(core._korvinel_practice_next_level(newSeed())))),
   };
+  // A lesson's own buttons, and its words for Show me (lessonCaptions).
+  const lessonButton = (name, action) => {
+    const b = at(name, document.createElement('button'));
+    b.type = 'button';
+    b.className = 'strip-button';
+    if (name === 'Next' || name === 'NextLesson') applyFont(b, layout.lessons.nextFont);
+    const inner = document.createElement('span');
+    caption(b, inner, tr('Lessons', layout.lessons.strip.captions[name]));
+    b.append(inner);
+    b.addEventListener('click', () => whenReady(action));
+    b.hidden = true;
+    return b;
+  };
+  const lessonCalls = {
+    Next: () => core._korvinel_lesson_next(), NextLesson: () => core._korvinel_lesson_next_lesson(),
+    StepAgain: () => core._korvinel_lesson_again(), Back: () => core._korvinel_lesson_back(),
+    PractiseThis: () => core._korvinel_lesson_practise(newSeed()),
+  };
+  const lessonButtons = Object.entries(lessonCalls).map(([name, call]) => lessonButton(name, () => {
+    if (round && round.shown[name]) applyTurn(fromCore(call()));
+  }));
   // A teacher's list: its title (the teacher's words, shown as text in their own direction),
   // its result line at its end in the feedback's place, and Copy Result in Next level's.
   const title = at('ListTitle', document.createElement('p'));
@@ -128,7 +151,7 @@ function buildStrip() {
   // The controls that take the focus, in the strip's keyboard order, after the frame's.
   for (const name of p.strip.tabOrder) {
     section.append(controlsInOrder[name]);
-    if (name === 'NextLevel') section.append(copy);
+    if (name === 'NextLevel') section.append(copy, ...lessonButtons);
   }
   section.append(text('Feedback'), text('Result'));
   strip.Progress.classList.add('progress');
@@ -136,36 +159,48 @@ function buildStrip() {
   strip.ListTitle.hidden = true;
   strip.Result.hidden = true;
   strip.CopyResult.hidden = true;
-  placeStrip(false);
+  placeStrip('level');
   section.hidden = true;
 }
 
-// The strip's controls placed for a level's round, or for a teacher's list (`teacherList`):
-// as the layout has them, mirrored from right to left.
-function placeStrip(teacherList) {
+// The strip's controls placed for a level's round, a teacher's list's or a lesson (`kind`:
+// 'level', 'list', 'lesson'): as the layout has them, mirrored from right to left.
+let placedFor = 'level';
+function placeStrip(kind) {
+  placedFor = kind;
   const p = layout.practice;
   const lists = layout.teacherTasks.strip;
+  const lesson = layout.lessons.strip.controls;
   const [width] = p.strip.size;
   const section = byId('strip');
-  section.style.height = `${stripHeight(teacherList)}px`;
+  section.style.height = `${stripHeight(kind)}px`;
+  section.setAttribute('aria-label', kind === 'lesson' ? tr('Lessons', layout.lessons.name) : tr('Practice', p.strip.name));
   const own = { ListTitle: lists.title, Result: lists.result, CopyResult: lists.copyResult };
   for (const [name, element] of Object.entries(strip)) {
-    let [left, top, w, h] = own[name] || element.stripRect;
-    if (teacherList && !own[name]) top += lists.lowered;
+    let rect = kind === 'lesson' ? lesson[name] : own[name] || element.stripRect;
+    if (!rect) rect = lesson[name] || element.stripRect || own[name];
+    let [left, top, w, h] = rect;
+    if (kind === 'list' && !own[name]) top += lists.lowered;
     place(element, [translation.dir === 'rtl' ? width - left - w : left, top, w, h]);
   }
+  // Show me in a lesson's words, or practice's.
+  const showMe = strip.ShowMe;
+  if (showMe) {
+    caption(showMe, showMe.firstChild, kind === 'lesson' ? tr('Lessons', layout.lessons.strip.captions.ShowMe)
+      : tr('Practice', p.strip.controls.ShowMe.caption));
+  }
 }
+const kindOf = (scene) => (scene.lesson ? 'lesson' : scene.teacherList ? 'list' : 'level');
 // The strip's height, in the window's pixels, for the round that runs.
-const stripHeight = (teacherList = Boolean(round && round.teacherList)) =>
-  (teacherList ? layout.teacherTasks.strip.height : layout.practice.strip.size[1]);
+const stripHeight = (kind = round ? kindOf(round) : 'level') => (kind === 'lesson' ? layout.lessons.strip.height
+  : kind === 'list' ? layout.teacherTasks.strip.height : layout.practice.strip.size[1]);
 
 // The strip as the core's scene has it: the task or the tally, and which controls it offers.
 function showScene(scene) {
   round = scene.open ? scene : null;
   if (!round) return;
-  const list = scene.teacherList;
-  if (list !== !strip.ListTitle.hidden) {
-    placeStrip(list);
+  if (kindOf(scene) !== placedFor) {
+    placeStrip(kindOf(scene));
     fit();
   }
   const shown = (name) => scene.shown[name];
@@ -178,7 +213,8 @@ function showScene(scene) {
   strip.Task.textContent = phraseText(scene.task);
   strip.Progress.textContent = scene.progress ? phraseText(scene.progress) : '';
   strip.Progress.hidden = !shown('Progress');
-  for (const name of ['AnswerLabel', 'AnswerBox', 'Check', 'ShowMe', 'Again', 'NextLevel', 'CopyResult']) {
+  for (const name of ['AnswerLabel', 'AnswerBox', 'Check', 'ShowMe', 'Again', 'NextLevel', 'CopyResult', 'Back',
+    'StepAgain', 'Next', 'NextLesson', 'PractiseThis']) {
     showInStrip(strip[name], shown(name));
   }
   markRod(scene.markedRod);
@@ -252,6 +288,12 @@ function applyTurn(turn, { focus = true } = {}) {
     showStopEnabled();
   }
   if (turn.said.length) say(phrasesText(turn.said));
+  // Show me in a lesson: its next move a pause on, each with its click; a move of the
+  // learner's in between stops them in the core, and the call then changes nothing.
+  if (turn.moreMoves) {
+    setTimeout(() => whenReady(() => applyTurn(fromCore(core._korvinel_lesson_shown_move()))),
+      layout.lessons.showMovePauseMs);
+  }
 }
 // Where the turn sends the keyboard: the answer box, Check, Practise again, a bead button.
 function focusOn(turn) {
@@ -259,11 +301,22 @@ function focusOn(turn) {
   else if (turn.focus === 'Check') strip.Check.focus();
   else if (turn.focus === 'Again') strip.Again.focus();
   else if (turn.focus === 'BeadButton') controls[`Command${turn.focusCommand}`].focus();
+  else if (['Next', 'NextLesson', 'PractiseThis'].includes(turn.focus)) strip[turn.focus].focus();
+  else if (turn.focus === 'ModeButton') (controls.ComHex.hidden ? controls.ComBase : controls.ComHex).focus();
+  else if (controls[turn.focus]) controls[turn.focus].focus();  // ComHide, ComView, TextBin
 }
 // Where the learner works on the task at hand: the answer box, or the named rod's upper
 // bead button; Practise again at the round's end (the page's first focus: start.js).
 function focusTask() {
   if (!round) return;
+  if (round.lesson) {
+    const ends = ['Next', 'NextLesson', 'PractiseThis'].find((name) => round.shown[name]);
+    if (ends) strip[ends].focus();
+    else if (round.shown.AnswerBox) strip.AnswerBox.focus();
+    else if (round.markedRod >= 0) controls[`Command${round.markedRod + 1}`].focus();
+    else controls.ComView.focus();
+    return;
+  }
   if (round.shown.Again) strip.Again.focus();
   else if (round.shown.AnswerBox) strip.AnswerBox.focus();
   else controls[`Command${round.markedRod + 1}`].focus();
@@ -276,6 +329,12 @@ function openStrip(open) {
   }
   byId('strip').hidden = !open;
   fit();
+}
+
+function startLesson(number) {
+  whenReady(() => {
+    applyTurn(fromCore(core._korvinel_lesson_start(number)));
+  });
 }
 
 function startRound(level) {

@@ -11,7 +11,7 @@ import { core, startCore, whenReady } from './core.js';
 import { buildClient, byId, controls, layout, setLayout } from './window.js';
 import { spoken } from './presses.js';
 import { buildMenu } from './menus.js';
-import { applyTurn, endRound, focusTask, fromCore, round, setStripWritten } from './practice.js';
+import { applyTurn, endRound, focusTask, fromCore, round, setStripWritten, startLesson } from './practice.js';
 import { rewriteTaskDialogs } from './task_dialogs.js';
 import { openTasksFromPage } from './open_box.js';
 import { writeFarewell } from './farewell.js';
@@ -50,6 +50,14 @@ function start() {
   newFrame(focusGiven);
   if (!focusGiven) focusOnceLoaded();
   openTasksFromPage();
+  openLessonFromPage();
+}
+
+// #lesson=N in the page's address opens lesson N (1..8), as a teacher links it or puts it in
+// a QR code.
+function openLessonFromPage() {
+  const asked = /(?:^#|[#&])lesson=([1-9])(?:&|$)/.exec(location.hash);
+  if (asked && Number(asked[1]) <= layout.lessons.titles.length) startLesson(Number(asked[1]));
 }
 
 // The first focus, once the page has loaded and the browser has told so: Orca 43 does not say
