@@ -20,7 +20,7 @@ const LANGUAGES = [
   { language: 'ar', hash: '#lang=ar', forward: 'ArrowLeft', backward: 'ArrowRight' },
 ];
 // Each menu by its title's id, its items in order, as the accessibility tree names them.
-const MENUS = ['file', 'practice'];
+const MENUS = ['file', 'practice', 'lessons'];
 
 // The menu bar as a screen reader meets it: each title's name and whether its menu is
 // expanded, each menu's items by name, and the focused node's name.
@@ -77,7 +77,7 @@ for (const { language, hash, forward, backward } of LANGUAGES) {
           await s.page.keyboard.press('Escape');
           await s.page.keyboard.press('Escape');
           assert.equal(await focusedName(s.cdp), before, `${id}: back where the learner was`);
-          assert.deepEqual(Object.values(await menuBar(s)).map((m) => m.open), [false, false]);
+          assert.deepEqual(Object.values(await menuBar(s)).map((m) => m.open), MENUS.map(() => false));
         }
         assert.deepEqual([s.log.errors, s.log.console], [[], []]);
       } finally {
@@ -166,20 +166,29 @@ for (const { language, hash, forward, backward } of LANGUAGES) {
       assert.equal(await at(), 0);
       // To the next menu and back, mirrored from right to left; round from the last to the first.
       const file = (await menuBar(s)).file.items;
+      const opened = async () => Object.entries(await menuBar(s)).filter(([, m]) => m.open).map(([id]) => id);
       await s.page.keyboard.press(forward);
-      assert.deepEqual([(await menuBar(s)).file.open, (await menuBar(s)).practice.open], [true, false]);
+      assert.deepEqual(await opened(), ['lessons']);
+      await s.page.keyboard.press(forward);
+      assert.deepEqual(await opened(), ['file'], 'round from the last menu to the first');
       assert.equal(await focusedName(s.cdp), file[0]);
       await s.page.keyboard.press('End');
       assert.equal(await focusedName(s.cdp), file[file.length - 1]);
       await s.page.keyboard.press(backward);
-      assert.deepEqual([(await menuBar(s)).file.open, (await menuBar(s)).practice.open], [false, true]);
+      assert.deepEqual(await opened(), ['lessons']);
+      await s.page.keyboard.press(backward);
+      assert.deepEqual(await opened(), ['practice']);
       assert.equal(await at(), 0);
       // The titles: after Escape, the arrows go from title to title; up opens at the last item.
       await s.page.keyboard.press('Escape');
       assert.equal(await focusedId(s), 'practice');
       await s.page.keyboard.press(forward);
+      assert.equal(await focusedId(s), 'lessons');
+      await s.page.keyboard.press(forward);
       assert.equal(await focusedId(s), 'file');
       await s.page.keyboard.press('End');
+      assert.equal(await focusedId(s), 'lessons');
+      await s.page.keyboard.press(backward);
       assert.equal(await focusedId(s), 'practice');
       await s.page.keyboard.press('ArrowUp');
       assert.equal(await at(), 8, 'up on a title: its menu at the last item');

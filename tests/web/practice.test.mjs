@@ -78,12 +78,12 @@ test('the Practice menu: after File, its levels, a separator, a teacher\'s tasks
   const s = await open(browser);
   try {
     const titles = (await axNodes(s.cdp)).filter((n) => n.role === 'menuitem').map((n) => [n.name, n.keyshortcuts]);
-    assert.deepEqual(titles, [['File', 'Alt+F'], ['Practice', 'Alt+P']]);
+    assert.deepEqual(titles, [['File', 'Alt+F'], ['Practice', 'Alt+P'], ['Lessons', 'Alt+L']]);
     await s.page.keyboard.press('Alt+P');
     assert.equal((await find(s.cdp, 'menuitem', 'Practice')).expanded, true);
     assert.equal(await focusedName(s.cdp), LEVEL[1]);
     const menu = (await axNodes(s.cdp)).filter((n) => ['menuitem', 'separator', 'menuitemcheckbox'].includes(n.role)
-      && n.name !== 'File' && n.name !== 'Practice');
+      && !['File', 'Practice', 'Lessons'].includes(n.name));
     assert.deepEqual(menu.map((n) => n.role === 'separator' ? '-' : n.name), [...LEVEL.slice(1), '-', 'Make Tasks...', 'Open Tasks...', '-',
       'Stop practising']);
     const stop = await s.page.evaluate(() => document.querySelector('#practice-menu [role="menuitem"]:last-child')
