@@ -339,6 +339,7 @@ Turn Conversation::stop()
     ComView_Click(*this);
     Turn turn;
     turn.stripChanged = true;
+    turn.focus = FocusTarget::OutOfStrip;
     return turn;
 }
 

@@ -55,6 +55,8 @@ enum class FocusTarget {
     Check,
     Again,       // Practise again, at the round's end
     BeadButton,  // Turn::focusCommand: the named rod's upper bead button
+    OutOfStrip,  // the strip goes: where the keyboard was before the menu, unless that was in
+                 // the strip (or nowhere); then the window's first control, kFirstFocus
 };
 
 // What becomes of the answer box's text.

@@ -214,7 +214,8 @@ const std::vector<Scenario> kScenarios{
       {"Copy Result", [](Learner& l) { return l.conversation.copied(); }, R"(Copied\.)", kListEnd},
       {"again: the same list from its first task", [](Learner& l) { return l.conversation.again(3); },
        "\u2068Week 3\u2069: Task 1 of 2 Show 3 on rod 1\\.", kListFrameTask, FocusTarget::BeadButton},
-      {"stop: the strip closes", [](Learner& l) { return l.conversation.stop(); }, "", {}}}},
+      {"stop: the strip closes, the keyboard out of it", [](Learner& l) { return l.conversation.stop(); }, "", {},
+       FocusTarget::OutOfStrip}}},
 };
 
 class ConversationTest : public testing::TestWithParam<Scenario> {};

@@ -199,6 +199,8 @@ QWidget* Form1::focusTarget(const Turn& turn) const
         return m_strip->control(StripControl::Again);
     case FocusTarget::BeadButton:
         return m_commands[static_cast<std::size_t>(turn.focusCommand - 1)];
+    case FocusTarget::OutOfStrip:  // the menu gives the keyboard back; closeStrip the rest
+        return nullptr;
     }
     return nullptr;
 }
@@ -246,7 +248,7 @@ void Form1::closeStrip()
     m_surface->setMaximumHeight(QWIDGETSIZE_MAX);
     resize(m_sizeWithoutStrip);
     if (focusInStrip || focusWidget() == nullptr) {
-        m_sideButtons[static_cast<std::size_t>(SideButton::ComView)]->setFocus();
+        firstFocus()->setFocus();
     }
 }
 
