@@ -398,7 +398,11 @@ void PracticeTest::stopGivesBackTheWindow()
     QCOMPARE(m_window->size(), before.size() + QSize(0, 100));
     QCOMPARE(m_window->geometry().topLeft(), before.topLeft());
     answerWrong(*m_window);
+    QWidget* focused = m_window->focusWidget();
+    const bool focusInStrip = m_window->taskStrip()->isAncestorOf(focused);
     m_window->findChild<QAction*>(QStringLiteral("StopPractising"))->trigger();
+    // The keyboard stays where it was, or, from the strip that went, is on View Answers.
+    QCOMPARE(m_window->focusWidget(), focusInStrip ? m_window->findChild<QWidget*>(QStringLiteral("ComView")) : focused);
     QCOMPARE(m_window->geometry(), before);
     QCOMPARE(m_window->surface()->size(), QSize(632, 434));
     QVERIFY(m_window->practice() == nullptr);
