@@ -277,6 +277,21 @@ TEST(ConversationScene, TheAnswerBoxIsClearedSelectedOrGivenTheAnswer)
     EXPECT_EQ(learner.conversation.check(shown.answerText).answer, AnswerChange::Clear);
 }
 
+TEST(ConversationScene, AResetHandsOnWhatTheAnswerBoxHeld)
+{
+    Learner learner;
+    learner.conversation.startLevel(6, 4);
+    // A face whose box goes with its window hands over what it held, and gets it back.
+    auto round = learner.conversation.takeRound("1C");
+    learner.conversation.newFrame();
+    const Turn resumed = learner.conversation.resume(std::move(round));
+    EXPECT_EQ(resumed.answer, AnswerChange::Set);
+    EXPECT_EQ(resumed.answerText, "1C");
+    EXPECT_TRUE(resumed.said.empty());
+    // A face whose box stays hands over nothing, and keeps its text.
+    EXPECT_EQ(learner.reset().answer, AnswerChange::Keep);
+}
+
 TEST(ConversationScene, TheTaskStartsOnTheFrameAndStopGivesTheLabelsBack)
 {
     Learner learner;

@@ -128,7 +128,8 @@ void Form1::continuePractice(std::unique_ptr<RoundInProgress> practice)
 
 std::unique_ptr<RoundInProgress> Form1::takePractice()
 {
-    return m_conversation.takeRound();
+    // The answer box goes with this window: what it holds goes on in the next one.
+    return m_conversation.takeRound(m_strip != nullptr ? m_strip->answerBox()->text().toStdString() : std::string());
 }
 
 void Form1::stopPractice()

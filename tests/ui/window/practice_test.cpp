@@ -498,6 +498,7 @@ void PracticeTest::resetKeepsTheRound()
     click(*window, commandOf(*window, 20));
     const Task task = taskOf(*window);
     const QString feedback = stripText(*window, StripControl::Feedback);
+    window->taskStrip()->answerBox()->setText(QStringLiteral("1C"));  // typed, not yet checked
     click(*window, buttonOf(*window, QStringLiteral("ComReset")));
     QVERIFY(QTest::qWaitFor([&] { return shell.window() != window; }, 5000));
     Form1* fresh = shell.window();
@@ -514,6 +515,7 @@ void PracticeTest::resetKeepsTheRound()
     QCOMPARE(textBinOf(*fresh)->isVisible(), !hidesTotal(task));
     QCOMPARE(stripText(*fresh, StripControl::Task), said(taskPhrase(task)));
     QCOMPARE(stripText(*fresh, StripControl::Feedback), feedback);
+    QCOMPARE(fresh->taskStrip()->answerBox()->text(), QStringLiteral("1C"));
     QCOMPARE(fresh->geometry(), QRect(frameOnly.topLeft(), frameOnly.size() + QSize(0, 100)));
     fresh->findChild<QAction*>(QStringLiteral("StopPractising"))->trigger();
     QCOMPARE(fresh->geometry(), frameOnly);
