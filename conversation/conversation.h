@@ -30,6 +30,7 @@
 struct RoundInProgress {
     PracticeRound round;
     std::vector<Phrase> feedback;  // the last check's or Show me's words; none yet: empty
+    std::string typed;             // what the answer box held, for a face whose box goes too
 };
 
 // The strip as it is after an action.
@@ -64,6 +65,8 @@ enum class FocusTarget {
     HideAnswers,
     ViewAnswers,
     TotalBox,    // the box at the right, where a number may be typed
+    OutOfStrip,  // the strip goes: where the keyboard was before the menu, unless that was in
+                 // the strip (or nowhere); then the window's first control, kFirstFocus
 };
 
 // Show me in a lesson: the pause between two of its moves, which the face waits before
@@ -137,8 +140,10 @@ public:
     Turn stop();
 
     // The round handed to another window on a Reset, and taken up there: the task at hand's
-    // start set again on this fresh frame; nothing said, the task is not new.
-    std::unique_ptr<RoundInProgress> takeRound();
+    // start set again on this fresh frame; nothing said, the task is not new. A face whose
+    // answer box goes with its window hands over what the box held (`typed`), and resume()
+    // gives it back to the new box; a face whose box stays hands over nothing, and keeps it.
+    std::unique_ptr<RoundInProgress> takeRound(std::string typed = {});
     Turn resume(std::unique_ptr<RoundInProgress> round);
 
     // ---- Lessons ----

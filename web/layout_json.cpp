@@ -197,6 +197,7 @@ std::string layoutJson(const PageLanguages& languages)
     }
     j.close(']');
     j.key("textBin").open('{').key("rect").rect(kTextBinRect).key("maxLength").value(kTextBinMaxLength).close('}');
+    j.key("firstFocus").value(kFirstFocus);
     j.key("tabOrder").open('[');
     for (const std::string_view name : kTabOrder) {
         j.value(name);

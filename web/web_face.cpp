@@ -113,6 +113,8 @@ constexpr std::string_view focusName(FocusTarget focus)
         return "ComView";
     case FocusTarget::TotalBox:
         return "TextBin";
+    case FocusTarget::OutOfStrip:
+        return "OutOfStrip";
     }
     return "";
 }

@@ -179,7 +179,8 @@ const std::vector<Scenario> kScenarios{
       {"Copy Result", [](Learner& l) { return l.conversation.copied(); }, R"(Copied\.)", kListEnd},
       {"again: the same list from its first task", [](Learner& l) { return l.conversation.again(3); },
        "\u2068Week 3\u2069: Task 1 of 2 Show 3 on rod 1\\.", kListFrameTask, FocusTarget::BeadButton},
-      {"stop: the strip closes", [](Learner& l) { return l.conversation.stop(); }, "", {}}}},
+      {"stop: the strip closes, the keyboard out of it", [](Learner& l) { return l.conversation.stop(); }, "", {},
+       FocusTarget::OutOfStrip}}},
 };
 
 class ConversationTest : public testing::TestWithParam<Scenario> {};
@@ -239,6 +240,21 @@ TEST(ConversationScene, TheAnswerBoxIsClearedSelectedOrGivenTheAnswer)
     EXPECT_EQ(shown.answerText, answerText(learner.task()));
     EXPECT_EQ(shown.focus, FocusTarget::AnswerBox);
     EXPECT_EQ(learner.conversation.check(shown.answerText).answer, AnswerChange::Clear);
+}
+
+TEST(ConversationScene, AResetHandsOnWhatTheAnswerBoxHeld)
+{
+    Learner learner;
+    learner.conversation.startLevel(6, 4);
+    // A face whose box goes with its window hands over what it held, and gets it back.
+    auto round = learner.conversation.takeRound("1C");
+    learner.conversation.newFrame();
+    const Turn resumed = learner.conversation.resume(std::move(round));
+    EXPECT_EQ(resumed.answer, AnswerChange::Set);
+    EXPECT_EQ(resumed.answerText, "1C");
+    EXPECT_TRUE(resumed.said.empty());
+    // A face whose box stays hands over nothing, and keeps its text.
+    EXPECT_EQ(learner.reset().answer, AnswerChange::Keep);
 }
 
 TEST(ConversationScene, TheTaskStartsOnTheFrameAndStopGivesTheLabelsBack)

@@ -15,7 +15,7 @@ import { farewell } from './farewell.js';
 import { newFrame } from './start.js';
 
 export {
-  menus, buildMenu, openMenu, closeMenus, focusBeforeMenu, focusBeforeMenus, watchFocusBeforeMenus,
+  menus, buildMenu, openMenu, closeMenus, focusBeforeMenus, watchFocusBeforeMenus,
   closeMenusOnPressOutside, showStopEnabled,
 };
 
@@ -210,10 +210,11 @@ function watchFocusBeforeMenus() {
     if (!byId('menubar').contains(event.target)) focusBeforeMenu = event.target;
   });
 }
+// (Or, when that control is gone or hidden, the window's first control.)
 function focusBeforeMenus() {
   const before = focusBeforeMenu;
   if (before && document.contains(before) && before.checkVisibility()) before.focus();
-  else if (controls.ComView) controls.ComView.focus();
+  else if (controls[layout.firstFocus]) controls[layout.firstFocus].focus();
 }
 // File_Click: the menu opens, nothing else happens; its first item (or its last) takes the
 // keyboard.
