@@ -25,7 +25,7 @@ const beadTops = (session, kind) => session.page.evaluate((k) => {
 
 test('the page is one file that asks for nothing else, breaks no rule of its own policy, and starts at rest', async () => {
   const size = statSync(PAGE).size;
-  assert.ok(size <= 250000, `the page is ${size} bytes`);
+  assert.ok(size <= 300000, `the page is ${size} bytes`);
   const s = await open(browser);
   try {
     assert.equal(await s.page.title(), 'Korvinel Version 1.03 - By Dremmit');

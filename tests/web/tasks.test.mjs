@@ -126,7 +126,7 @@ test('the Practice menu: Make Tasks... and Open Tasks... after the levels, Stop 
   try {
     await s.page.keyboard.press('Alt+P');
     const menu = (await axNodes(s.cdp)).filter((n) => ['menuitem', 'separator'].includes(n.role)
-      && n.name !== 'File' && n.name !== 'Practice').map((n) => (n.role === 'separator' ? '-' : n.name));
+      && !['File', 'Practice', 'Lessons'].includes(n.name)).map((n) => (n.role === 'separator' ? '-' : n.name));
     assert.deepEqual(menu.slice(6), ['-', 'Make Tasks...', 'Open Tasks...', '-', 'Stop practising']);
     await s.page.keyboard.press('o');
     await settled(s);
