@@ -168,6 +168,27 @@ async function tapOn(session, selector) {
 const menuOpen = (session) => session.page.evaluate(() => [...document.querySelectorAll('.menu-title')]
   .some((t) => t.getAttribute('aria-expanded') === 'true'));
 
+test('an upright phone: a finger that misses rod 15\'s top bead button upward, into the gap below the menu bar, moves its bead and opens no menu', async () => {
+  const s = await open(browser, { viewport: { width: 360, height: 740 }, deviceScaleFactor: 3, hasTouch: true, isMobile: true });
+  try {
+    const { button } = await target(s, 15);
+    const bar = await s.page.locator('#menubar').boundingBox();
+    const x = button.x + button.width / 2;
+    const y = button.y + button.height / 2 - 15;
+    assert.ok(y > bar.y + bar.height && y < button.y, `the press between the bar (to ${bar.y + bar.height}) and the button (from ${button.y})`);
+    const before = await readouts(s);
+    const soundsBefore = await sounds(s);
+    await fingerTap(s, x, y, 12);
+    assert.equal(await menuOpen(s), false, 'no menu opened');
+    const expected = [...before.labels];
+    expected[14] = '5';
+    assert.deepEqual((await readouts(s)).labels, expected, 'rod 15\'s upper bead moved');
+    assert.equal(await sounds(s), soundsBefore + 1, 'one beep');
+  } finally {
+    await s.context.close();
+  }
+});
+
 // A round of level 6 (typed answers) with two wrong answers: the box, Check, Show me and a
 // feedback line all show.
 async function typedRoundWithFeedback(session) {

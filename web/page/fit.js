@@ -1,8 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Korvinel developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Any screen: the window scales to the browser's, keeping its proportions, and a side
-// button's target takes the room a finger needs on a touch screen (sideRoom).
+// Any screen: the window scales to the browser's, keeping its proportions, a side button's
+// target takes the room a finger needs on a touch screen (sideRoom), and the upper decks'
+// columns reach up to the menu bar there (--reach).
 
 import { byId, layout } from './window.js';
 import { stripHeight } from './practice.js';
@@ -30,6 +31,9 @@ function fit() {
     scale = Math.min(window.innerWidth / width, window.innerHeight / whole);
   }
   document.documentElement.style.setProperty('--scale', String(scale > 0 ? scale : 1));
+  // The gap below the bar, in the frame's pixels, which the upper decks' columns reach over.
+  const gap = parseFloat(bar.marginBottom) * parseFloat(bar.zoom);
+  document.documentElement.style.setProperty('--reach', String(scale > 0 ? gap / scale : gap));
 }
 
 // The window fitted again as the browser's changes, or the kind of pointer, and on a touch

@@ -165,7 +165,7 @@ function beadButton(b) {
   controls[button.dataset.name] = button;
   // Its deck's column, which a finger may press as well (a mouse presses the button).
   const column = document.createElement('div');
-  column.className = 'deck-column';
+  column.className = b.upper ? 'deck-column upper' : 'deck-column';
   column.setAttribute('aria-hidden', 'true');
   place(column, b.touch);
   column.addEventListener('click', () => {
