@@ -567,7 +567,7 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>C&amp;opy Result</source>
         <extracomment>Button at the end of a teacher&apos;s list: copies the result line to send to the teacher; its access key is none of the window&apos;s (not R: Reset has it)</extracomment>
-        <translation>ফলাফল কপি করো(&amp;R)</translation>
+        <translation>ফলাফল কপি করো(&amp;O)</translation>
     </message>
     <message>
         <source>The rods are numbered 1 to 15.</source>
