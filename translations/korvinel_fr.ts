@@ -438,11 +438,6 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
         <translation>Autres tiges que le &amp;boulier montre déjà&#xa0;:</translation>
     </message>
     <message>
-        <source>For example 2=7 5=12</source>
-        <extracomment>Task editor: the hint beside the box for the rods the frame sets: each rod, &quot;=&quot;, its number</extracomment>
-        <translation>Par exemple 2=7 5=12</translation>
-    </message>
-    <message>
         <source>Answer in &amp;hexadecimal</source>
         <extracomment>Task editor: check box: the learner answers in hexadecimal</extracomment>
         <translation>Répondre en &amp;hexadécimal</translation>
@@ -568,11 +563,6 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
         <translation>Le nombre va de 10 à 15 (de A à F).</translation>
     </message>
     <message>
-        <source>Write each rod as rod=number, for example 2=7 5=12.</source>
-        <extracomment>Task editor: beside the rods the frame sets, when they are not written as rod=number</extracomment>
-        <translation>Chaque tige s’écrit tige=nombre, par exemple 2=7 5=12.</translation>
-    </message>
-    <message>
         <source>A rod shows 0 to 15.</source>
         <extracomment>Task editor: beside the rods the frame sets, when a rod&apos;s number is more than 15</extracomment>
         <translation>Une tige montre de 0 à 15.</translation>
@@ -679,6 +669,26 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
         <source>The page could not be saved there. Choose another folder or name.</source>
         <extracomment>Share box: the page with the tasks could not be written where the teacher chose</extracomment>
         <translation>La page n’a pas pu être enregistrée là. Il faut choisir un autre dossier ou un autre nom.</translation>
+    </message>
+    <message>
+        <source>Write each rod with its number, for example: %1.</source>
+        <extracomment>Task editor: beside the rods the frame sets, when they are not written each rod with its number: %1 the example, as the hint beside the field gives it</extracomment>
+        <translation>Chaque tige s’écrit avec son nombre, par exemple : %1.</translation>
+    </message>
+    <message>
+        <source>rod %1: %2</source>
+        <extracomment>Task editor: one of the rods the frame sets, in the hint and as the editor shows it: %1 the rod, counted from the right, %2 its number; a teacher may type it so</extracomment>
+        <translation>tige %1 : %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>Task editor: between two of the rods the frame sets: %1 the rods before, %2 the next rod</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>For example: %1</source>
+        <extracomment>Task editor: the hint beside the box for the rods the frame sets: %1 the example, two rods each with its number</extracomment>
+        <translation>Par exemple : %1</translation>
     </message>
 </context>
 <context>

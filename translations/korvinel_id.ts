@@ -458,11 +458,6 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
         <translation>Batang lain yang sudah &amp;diatur di sempoa:</translation>
     </message>
     <message>
-        <source>For example 2=7 5=12</source>
-        <extracomment>Task editor: the hint beside the box for the rods the frame sets: each rod, &quot;=&quot;, its number</extracomment>
-        <translation>Misalnya 2=7 5=12</translation>
-    </message>
-    <message>
         <source>Answer in &amp;hexadecimal</source>
         <extracomment>Task editor: check box: the learner answers in hexadecimal</extracomment>
         <translation>Jawab dalam &amp;heksadesimal</translation>
@@ -588,11 +583,6 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
         <translation>Pilih bilangan dari 10 sampai 15 (A sampai F).</translation>
     </message>
     <message>
-        <source>Write each rod as rod=number, for example 2=7 5=12.</source>
-        <extracomment>Task editor: beside the rods the frame sets, when they are not written as rod=number</extracomment>
-        <translation>Tulis setiap batang sebagai batang=bilangan, misalnya 2=7 5=12.</translation>
-    </message>
-    <message>
         <source>A rod shows 0 to 15.</source>
         <extracomment>Task editor: beside the rods the frame sets, when a rod&apos;s number is more than 15</extracomment>
         <translation>Satu batang menunjukkan 0 sampai 15.</translation>
@@ -698,6 +688,26 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
         <source>The page could not be saved there. Choose another folder or name.</source>
         <extracomment>Share box: the page with the tasks could not be written where the teacher chose</extracomment>
         <translation>Halaman tidak bisa disimpan di sana. Pilih folder atau nama lain.</translation>
+    </message>
+    <message>
+        <source>Write each rod with its number, for example: %1.</source>
+        <extracomment>Task editor: beside the rods the frame sets, when they are not written each rod with its number: %1 the example, as the hint beside the field gives it</extracomment>
+        <translation>Tulis setiap batang dengan bilangannya, misalnya: %1.</translation>
+    </message>
+    <message>
+        <source>rod %1: %2</source>
+        <extracomment>Task editor: one of the rods the frame sets, in the hint and as the editor shows it: %1 the rod, counted from the right, %2 its number; a teacher may type it so</extracomment>
+        <translation>batang %1: %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>Task editor: between two of the rods the frame sets: %1 the rods before, %2 the next rod</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>For example: %1</source>
+        <extracomment>Task editor: the hint beside the box for the rods the frame sets: %1 the example, two rods each with its number</extracomment>
+        <translation>Misalnya: %1</translation>
     </message>
 </context>
 <context>

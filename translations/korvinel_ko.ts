@@ -455,11 +455,6 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
         <translation>주판에 미리 놓을 다른 막대(&amp;F):</translation>
     </message>
     <message>
-        <source>For example 2=7 5=12</source>
-        <extracomment>Task editor: the hint beside the box for the rods the frame sets: each rod, &quot;=&quot;, its number</extracomment>
-        <translation>예: 2=7 5=12</translation>
-    </message>
-    <message>
         <source>Answer in &amp;hexadecimal</source>
         <extracomment>Task editor: check box: the learner answers in hexadecimal</extracomment>
         <translation>16진법으로 답하기(&amp;H)</translation>
@@ -585,11 +580,6 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
         <translation>10부터 15까지(A부터 F까지)의 수를 고르세요.</translation>
     </message>
     <message>
-        <source>Write each rod as rod=number, for example 2=7 5=12.</source>
-        <extracomment>Task editor: beside the rods the frame sets, when they are not written as rod=number</extracomment>
-        <translation>막대마다 ‘막대=수’ 형식으로 쓰세요. 예: 2=7 5=12.</translation>
-    </message>
-    <message>
         <source>A rod shows 0 to 15.</source>
         <extracomment>Task editor: beside the rods the frame sets, when a rod&apos;s number is more than 15</extracomment>
         <translation>막대 하나는 0부터 15까지입니다.</translation>
@@ -695,6 +685,26 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
         <source>The page could not be saved there. Choose another folder or name.</source>
         <extracomment>Share box: the page with the tasks could not be written where the teacher chose</extracomment>
         <translation>그곳에 페이지를 저장하지 못했습니다. 다른 폴더나 이름을 고르세요.</translation>
+    </message>
+    <message>
+        <source>Write each rod with its number, for example: %1.</source>
+        <extracomment>Task editor: beside the rods the frame sets, when they are not written each rod with its number: %1 the example, as the hint beside the field gives it</extracomment>
+        <translation>막대마다 수를 함께 쓰세요. 예: %1.</translation>
+    </message>
+    <message>
+        <source>rod %1: %2</source>
+        <extracomment>Task editor: one of the rods the frame sets, in the hint and as the editor shows it: %1 the rod, counted from the right, %2 its number; a teacher may type it so</extracomment>
+        <translation>%1번 막대: %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>Task editor: between two of the rods the frame sets: %1 the rods before, %2 the next rod</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>For example: %1</source>
+        <extracomment>Task editor: the hint beside the box for the rods the frame sets: %1 the example, two rods each with its number</extracomment>
+        <translation>예: %1</translation>
     </message>
 </context>
 <context>

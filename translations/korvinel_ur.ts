@@ -458,11 +458,6 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
         <translation>دوسری سلاخیں جو گنتارا پہلے سے دکھائے(&amp;F):</translation>
     </message>
     <message>
-        <source>For example 2=7 5=12</source>
-        <extracomment>Task editor: the hint beside the box for the rods the frame sets: each rod, &quot;=&quot;, its number</extracomment>
-        <translation>مثلاً 2=7 5=12</translation>
-    </message>
-    <message>
         <source>Answer in &amp;hexadecimal</source>
         <extracomment>Task editor: check box: the learner answers in hexadecimal</extracomment>
         <translation>جواب اساس 16 میں(&amp;H)</translation>
@@ -588,11 +583,6 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
         <translation>10 سے 15 تک (A سے F تک) کا کوئی عدد چنیں۔</translation>
     </message>
     <message>
-        <source>Write each rod as rod=number, for example 2=7 5=12.</source>
-        <extracomment>Task editor: beside the rods the frame sets, when they are not written as rod=number</extracomment>
-        <translation>ہر سلاخ کو سلاخ=عدد کی طرح لکھیں، مثلاً 2=7 5=12۔</translation>
-    </message>
-    <message>
         <source>A rod shows 0 to 15.</source>
         <extracomment>Task editor: beside the rods the frame sets, when a rod&apos;s number is more than 15</extracomment>
         <translation>ایک سلاخ 0 سے 15 تک کا عدد دکھاتی ہے۔</translation>
@@ -699,6 +689,26 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
         <source>The page could not be saved there. Choose another folder or name.</source>
         <extracomment>Share box: the page with the tasks could not be written where the teacher chose</extracomment>
         <translation>صفحہ وہاں محفوظ نہیں ہو سکا۔ کوئی اور فولڈر یا نام چنیں۔</translation>
+    </message>
+    <message>
+        <source>Write each rod with its number, for example: %1.</source>
+        <extracomment>Task editor: beside the rods the frame sets, when they are not written each rod with its number: %1 the example, as the hint beside the field gives it</extracomment>
+        <translation>ہر سلاخ کو اس کے عدد کے ساتھ لکھیں، مثلاً: %1۔</translation>
+    </message>
+    <message>
+        <source>rod %1: %2</source>
+        <extracomment>Task editor: one of the rods the frame sets, in the hint and as the editor shows it: %1 the rod, counted from the right, %2 its number; a teacher may type it so</extracomment>
+        <translation>سلاخ %1: %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>Task editor: between two of the rods the frame sets: %1 the rods before, %2 the next rod</extracomment>
+        <translation>%1، %2</translation>
+    </message>
+    <message>
+        <source>For example: %1</source>
+        <extracomment>Task editor: the hint beside the box for the rods the frame sets: %1 the example, two rods each with its number</extracomment>
+        <translation>مثلاً: %1</translation>
     </message>
 </context>
 <context>

@@ -172,8 +172,8 @@ test('the editor with the keyboard: three tasks made, each field\'s reason besid
     await s.page.keyboard.press('Alt+A');
     assert.deepEqual(await fieldState(s, 'editor-rods'), { why: 'Rod 5 is set twice.', invalid: true });
     assert.equal((await find(s.cdp, 'textbox', 'Other rods the frame sets:')).description,
-      'For example 2=7 5=12 Rod 5 is set twice.', 'the hint, then the reason');
-    await typeField(s, 'F', '1=1');
+      'For example: \u2068rod 2: 7\u2069, \u2068rod 5: 12\u2069 Rod 5 is set twice.', 'the hint, then the reason');
+    await typeField(s, 'F', 'rod 1: 1');
     await s.page.keyboard.press('Alt+A');
     assert.deepEqual(await fieldState(s, 'editor-rods'), { why: '', invalid: false });
     const fourth = 'How much does rod 5 show?';
