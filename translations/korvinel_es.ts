@@ -5,7 +5,7 @@
     <name>Alert</name>
     <message>
         <source>Bead click</source>
-        <translation>Clic en una cuenta</translation>
+        <translation>Sonido de las cuentas</translation>
     </message>
 </context>
 <context>
@@ -51,17 +51,17 @@
     </message>
     <message>
         <source>The sum of all rods. Type a decimal number and press HexaDecimal to see it in hexadecimal</source>
-        <translation>La suma de todas las varillas. Escribe un número decimal y pulsa Hexadecimal para verlo en hexadecimal</translation>
+        <translation>La suma de todas las varillas. Escribe un número en base 10 y pulsa «Hexadecimal» para verlo en hexadecimal.</translation>
     </message>
     <message>
         <source>&amp;Hide Answers</source>
         <translation>&amp;Ocultar
-respuestas</translation>
+números</translation>
     </message>
     <message>
         <source>&amp;View Answers</source>
         <translation>&amp;Ver
-respuestas</translation>
+números</translation>
     </message>
     <message>
         <source>Hexa&amp;Decimal</source>
@@ -73,6 +73,7 @@ respuestas</translation>
     </message>
     <message>
         <source>&amp;Reset</source>
+        <translatorcomment>Kept: the button has room for one short word; Reset keeps the round that runs, so it restarts no practice.</translatorcomment>
         <translation>&amp;Reiniciar</translation>
     </message>
     <message>
@@ -149,7 +150,7 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>How much does rod %1 show?</source>
         <extracomment>Practice task: the learner types the value of rod %1 (counted from the right)</extracomment>
-        <translation>¿Cuánto muestra la varilla %1?</translation>
+        <translation>¿Qué número muestra la varilla %1?</translation>
     </message>
     <message>
         <source>Rod %1 shows %2. Which hexadecimal digit is that?</source>
@@ -179,7 +180,7 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>Right! The task asked only for rod %1.</source>
         <extracomment>Practice: the named rod %1 is right; the learner moved other rods too, which does not matter</extracomment>
-        <translation>¡Correcto! El ejercicio solo pedía la varilla %1.</translation>
+        <translation>¡Correcto! El ejercicio solo se fija en la varilla %1; las demás no importan.</translation>
     </message>
     <message>
         <source>Not yet: rod %1 shows %2, but the task asks for it on rod %3.</source>
@@ -269,7 +270,7 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>Level &amp;6: decimal to hexadecimal</source>
         <extracomment>Practice menu item: tasks that ask a decimal number in hexadecimal</extracomment>
-        <translation>Nivel &amp;6: de decimal a hexadecimal</translation>
+        <translation>Nivel &amp;6: de base 10 a hexadecimal</translation>
     </message>
     <message>
         <source>&amp;Practice</source>
@@ -391,7 +392,7 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>Decimal to hexadecimal</source>
         <extracomment>Task editor: a kind of task: the learner writes a decimal number in hexadecimal</extracomment>
-        <translation>De decimal a hexadecimal</translation>
+        <translation>De base 10 a hexadecimal</translation>
     </message>
     <message>
         <source>&amp;Make Tasks...</source>
@@ -436,7 +437,7 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>Other rods the &amp;frame sets:</source>
         <extracomment>Task editor: the label of the box for the rods that the frame sets before the learner answers</extracomment>
-        <translation>&amp;Otras varillas que el ábaco ya muestra:</translation>
+        <translation>&amp;Otras varillas ya puestas al empezar:</translation>
     </message>
     <message>
         <source>Answer in &amp;hexadecimal</source>
@@ -446,7 +447,7 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>Show the numbers under the rods (&amp;labels)</source>
         <extracomment>Task editor: check box: the numbers under the rods show during the task</extracomment>
-        <translation>Mostrar los números bajo las varillas (&amp;etiquetas)</translation>
+        <translation>&amp;Mostrar los números debajo de las varillas</translation>
     </message>
     <message>
         <source>&amp;Add Task</source>
@@ -566,7 +567,7 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>A rod shows 0 to 15.</source>
         <extracomment>Task editor: beside the rods the frame sets, when a rod&apos;s number is more than 15</extracomment>
-        <translation>Una varilla muestra del 0 al 15.</translation>
+        <translation>Una varilla solo puede mostrar del 0 al 15.</translation>
     </message>
     <message>
         <source>Rod %1 is set twice.</source>
@@ -581,12 +582,12 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>A title has at most %1 characters.</source>
         <extracomment>Task editor: beside the title: %1 the most characters it may have</extracomment>
-        <translation>Un título tiene como máximo %1 caracteres.</translation>
+        <translation>El título puede tener como máximo %1 caracteres.</translation>
     </message>
     <message>
         <source>A title is one line of text.</source>
         <extracomment>Task editor: beside the title, when it holds a line break or a sign that is not text</extracomment>
-        <translation>Un título es una sola línea de texto.</translation>
+        <translation>El título tiene que ir en una sola línea.</translation>
     </message>
     <message>
         <source>Add a task first.</source>
@@ -596,7 +597,7 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>A list has at most %1 tasks.</source>
         <extracomment>Task editor: the list is full: %1 the most tasks a list may have</extracomment>
-        <translation>Una lista tiene como máximo %1 ejercicios.</translation>
+        <translation>Puedes poner como máximo %1 ejercicios.</translation>
     </message>
     <message>
         <source>Korvinel knows no such kind of task.</source>
@@ -621,7 +622,7 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>This code was made by a newer Korvinel: update this one, or ask your teacher for the link.</source>
         <extracomment>Open box: the task code was made by a later version of Korvinel</extracomment>
-        <translation>Este código es de un Korvinel más nuevo: actualiza este o pide el enlace a tu maestro.</translation>
+        <translation>Este código se hizo con una versión más nueva de Korvinel: actualiza Korvinel o pide el enlace a tu maestra o maestro.</translation>
     </message>
     <message>
         <source>This code cannot be played. %1</source>
@@ -641,7 +642,7 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>Task %1: shown.</source>
         <extracomment>The result line: %1 a task whose answer Show me gave</extracomment>
-        <translation>Ejercicio %1: respuesta mostrada.</translation>
+        <translation>Ejercicio %1: usó «Muéstramelo».</translation>
     </message>
     <message>
         <source>Task %1: numbers viewed.</source>
@@ -727,7 +728,7 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     </message>
     <message>
         <source>Moves one bead worth %1 on rod %2 from the right: towards the beam, then back</source>
-        <translation>Mueve una cuenta que vale %1 en la varilla %2 desde la derecha: hacia la barra, luego de vuelta</translation>
+        <translation>Mueve una cuenta que vale %1 en la varilla %2 (contando desde la derecha) hacia la barra y luego la devuelve a su sitio</translation>
     </message>
     <message>
         <source>%1, rod %2: %3</source>
@@ -741,11 +742,11 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     </message>
     <message>
         <source>Answers shown</source>
-        <translation>Respuestas a la vista</translation>
+        <translation>Números bajo las varillas a la vista</translation>
     </message>
     <message>
         <source>Answers hidden</source>
-        <translation>Respuestas ocultas</translation>
+        <translation>Números bajo las varillas ocultos</translation>
     </message>
     <message>
         <source>%1, total %2</source>

@@ -111,9 +111,9 @@ KOREAN = dict(ENGLISH, **{
     "upper button": "{rod}번 막대 윗알", "lower button": "{rod}번 막대 아래알",
     "upper deck": "윗알 2개 중 {n}개가 가름대에", "lower deck": "아래알 5개 중 {n}개가 가름대에",
     "press shown": "{deck}, {rod}번 막대: {value}", "back to base": "{said}, 10진법",
-    "hidden": "정답 숨김", "shown": "정답 보임",
+    "hidden": "막대 아래 숫자 숨김", "shown": "막대 아래 숫자 보임",
     "to hex": "16진법, 합계 {total}", "to base": "10진법, 합계 {total}",
-    "view button": "정답 보기", "total": "합계", "farewell": "안녕히 가세요!",
+    "view button": "숫자 보기", "total": "합계", "farewell": "안녕히 가세요!",
     "help": "알 하나를 옮깁니다",
 })
 OTHER_SCRIPTS = {"chinese": CHINESE, "arabic": ARABIC, "hindi": HINDI, "russian": RUSSIAN, "korean": KOREAN}
