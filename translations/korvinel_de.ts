@@ -51,16 +51,16 @@
     </message>
     <message>
         <source>The sum of all rods. Type a decimal number and press HexaDecimal to see it in hexadecimal</source>
-        <translation>Die Summe aller Stangen. Tippe eine Dezimalzahl ein und drücke Hexadezimal, um sie hexadezimal zu sehen</translation>
+        <translation>Die Summe aller Stangen. Tippe eine Zahl ein und drücke „Hexadezimal“, dann siehst du sie hexadezimal.</translation>
     </message>
     <message>
         <source>&amp;Hide Answers</source>
-        <translation>Lösungen
+        <translation>Zahlen
 &amp;verstecken</translation>
     </message>
     <message>
         <source>&amp;View Answers</source>
-        <translation>Lösungen
+        <translation>Zahlen
 &amp;zeigen</translation>
     </message>
     <message>
@@ -69,6 +69,7 @@
     </message>
     <message>
         <source>&amp;Base 10</source>
+        <translatorcomment>Kept: Basis 10 is the pair of Hexadezimal on the same button, and the mode label above the box has room for no longer word; the other texts now say Basis 10 or no name at all.</translatorcomment>
         <translation>&amp;Basis 10</translation>
     </message>
     <message>
@@ -81,6 +82,7 @@
     </message>
     <message>
         <source>Base 10</source>
+        <translatorcomment>Kept: the mode label above the box has room for one short word; it matches the button Basis 10.</translatorcomment>
         <translation>Basis 10</translation>
     </message>
     <message>
@@ -475,6 +477,7 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>&amp;Share...</source>
         <extracomment>Task editor: button: opens the box that gives the list as a code, a link or a page</extracomment>
+        <translatorcomment>Kept: in the teacher&apos;s dialog, beside the task code and the link, Teilen reads as sharing, as in every program&apos;s Share.</translatorcomment>
         <translation>&amp;Teilen...</translation>
     </message>
     <message>
@@ -640,7 +643,7 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>Task %1: shown.</source>
         <extracomment>The result line: %1 a task whose answer Show me gave</extracomment>
-        <translation>Aufgabe %1: Lösung gezeigt.</translation>
+        <translation>Aufgabe %1: „Zeig es mir“ gedrückt.</translation>
     </message>
     <message>
         <source>Task %1: numbers viewed.</source>
@@ -740,11 +743,11 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     </message>
     <message>
         <source>Answers shown</source>
-        <translation>Lösungen gezeigt</translation>
+        <translation>Zahlen gezeigt</translation>
     </message>
     <message>
         <source>Answers hidden</source>
-        <translation>Lösungen versteckt</translation>
+        <translation>Zahlen versteckt</translation>
     </message>
     <message>
         <source>%1, total %2</source>

@@ -51,17 +51,17 @@
     </message>
     <message>
         <source>The sum of all rods. Type a decimal number and press HexaDecimal to see it in hexadecimal</source>
-        <translation>La somme de toutes les tiges. Tape un nombre décimal et appuie sur Hexadécimal pour le voir en hexadécimal</translation>
+        <translation>La somme de toutes les tiges. Tape un nombre en base 10 et appuie sur «&#xa0;Hexadécimal&#xa0;» pour le voir en hexadécimal.</translation>
     </message>
     <message>
         <source>&amp;Hide Answers</source>
         <translation>&amp;Cacher les
-réponses</translation>
+nombres</translation>
     </message>
     <message>
         <source>&amp;View Answers</source>
         <translation>&amp;Voir les
-réponses</translation>
+nombres</translation>
     </message>
     <message>
         <source>Hexa&amp;Decimal</source>
@@ -149,7 +149,7 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>How much does rod %1 show?</source>
         <extracomment>Practice task: the learner types the value of rod %1 (counted from the right)</extracomment>
-        <translation>Combien montre la tige %1&#xa0;?</translation>
+        <translation>Quel nombre montre la tige %1&#xa0;?</translation>
     </message>
     <message>
         <source>Rod %1 shows %2. Which hexadecimal digit is that?</source>
@@ -475,6 +475,7 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>&amp;Share...</source>
         <extracomment>Task editor: button: opens the box that gives the list as a code, a link or a page</extracomment>
+        <translatorcomment>Kept: in the teacher&apos;s dialog, beside the task code and the link, Partager reads as sharing, as in every program&apos;s Share.</translatorcomment>
         <translation>&amp;Partager...</translation>
     </message>
     <message>
@@ -620,7 +621,7 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>This code was made by a newer Korvinel: update this one, or ask your teacher for the link.</source>
         <extracomment>Open box: the task code was made by a later version of Korvinel</extracomment>
-        <translation>Ce code vient d’un Korvinel plus récent&#xa0;: mets celui-ci à jour, ou demande le lien à ton enseignant.</translation>
+        <translation>Ce code vient d’un Korvinel plus récent&#xa0;: mets celui-ci à jour, ou demande le lien à ta maîtresse ou à ton maître.</translation>
     </message>
     <message>
         <source>This code cannot be played. %1</source>
@@ -640,7 +641,7 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>Task %1: shown.</source>
         <extracomment>The result line: %1 a task whose answer Show me gave</extracomment>
-        <translation>Exercice %1&#xa0;: réponse montrée.</translation>
+        <translation>Exercice %1&#xa0;: «&#xa0;Montre-moi&#xa0;» utilisé.</translation>
     </message>
     <message>
         <source>Task %1: numbers viewed.</source>
@@ -726,7 +727,7 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     </message>
     <message>
         <source>Moves one bead worth %1 on rod %2 from the right: towards the beam, then back</source>
-        <translation>Déplace une boule qui vaut %1 sur la tige %2 en partant de la droite&#xa0;: vers la barre, puis en arrière</translation>
+        <translation>Déplacer une boule qui vaut %1 sur la tige %2 (comptée depuis la droite)&#xa0;: vers la barre, puis en sens inverse</translation>
     </message>
     <message>
         <source>%1, rod %2: %3</source>
@@ -740,11 +741,11 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     </message>
     <message>
         <source>Answers shown</source>
-        <translation>Réponses affichées</translation>
+        <translation>Nombres affichés</translation>
     </message>
     <message>
         <source>Answers hidden</source>
-        <translation>Réponses cachées</translation>
+        <translation>Nombres cachés</translation>
     </message>
     <message>
         <source>%1, total %2</source>

@@ -32,13 +32,13 @@
     <message>
         <source>&amp;Hide Answers</source>
         <translatorcomment>किनारे का बटन: छड़ों के नीचे के अंक छिपाता है, ताकि बच्चा सिर्फ़ मनकों से संख्या पढ़ना सीखे। बटन में दो छोटी पंक्तियाँ आती हैं</translatorcomment>
-        <translation>उत्तर
+        <translation>अंक
 छिपाएँ(&amp;H)</translation>
     </message>
     <message>
         <source>&amp;View Answers</source>
         <translatorcomment>किनारे का बटन: छड़ों के नीचे के अंक फिर से दिखाता है</translatorcomment>
-        <translation>उत्तर
+        <translation>अंक
 दिखाएँ(&amp;V)</translation>
     </message>
     <message>
@@ -63,7 +63,7 @@
     </message>
     <message>
         <source>Base 10</source>
-        <translatorcomment>संख्या वाले खाने के ऊपर छोटा लेख: अभी आधार 10 है। जगह बहुत कम है (49 पिक्सेल): &quot;आधार 10&quot; नए FreeSerif में नहीं समाता, इसलिए &quot;दशमलव&quot;</translatorcomment>
+        <translatorcomment>संख्या वाले खाने के ऊपर छोटा लेख: अभी आधार 10 है। जगह बहुत कम है (49 पिक्सेल): &quot;आधार 10&quot; नए FreeSerif में नहीं समाता, इसलिए &quot;दशमलव&quot; Kept: the mode label above the box has no room for आधार 10 in Debian 13&apos;s FreeSerif; the button beside it says आधार 10.</translatorcomment>
         <translation>दशमलव</translation>
     </message>
     <message>
@@ -641,7 +641,7 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>This code was made by a newer Korvinel: update this one, or ask your teacher for the link.</source>
         <extracomment>Open box: the task code was made by a later version of Korvinel</extracomment>
-        <translation>यह कोड Korvinel के नए संस्करण में बना है: इस संस्करण को अपडेट करें, या अपने शिक्षक से लिंक माँगें।</translation>
+        <translation>यह कोड Korvinel के नए संस्करण में बना है: अपना Korvinel अपडेट करें, या अपने शिक्षक से लिंक माँगें।</translation>
     </message>
     <message>
         <source>This code cannot be played. %1</source>
@@ -752,7 +752,7 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>Moves one bead worth %1 on rod %2 from the right: towards the beam, then back</source>
         <translatorcomment>मनके वाले बटन का संकेत (माउस रखने पर दिखता है); %1 का मान 5 या 1, %2 छड़ की संख्या</translatorcomment>
-        <translation>दाईं ओर से छड़ %2 पर %1 मान वाला एक मनका खिसकाता है: पट्टी की ओर, फिर वापस</translation>
+        <translation>छड़ %2 (दाईं ओर से गिनकर) पर %1 मान वाला एक मनका खिसकता है: पट्टी की ओर, फिर वापस</translation>
     </message>
     <message>
         <source>%1, rod %2: %3</source>
@@ -769,12 +769,12 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>Answers shown</source>
         <translatorcomment>«उत्तर दिखाएँ» दबाने के बाद पढ़ा जाता है</translatorcomment>
-        <translation>उत्तर दिख रहे हैं</translation>
+        <translation>छड़ों के नीचे के अंक दिख रहे हैं</translation>
     </message>
     <message>
         <source>Answers hidden</source>
         <translatorcomment>«उत्तर छिपाएँ» दबाने के बाद पढ़ा जाता है</translatorcomment>
-        <translation>उत्तर छिपे हैं</translation>
+        <translation>छड़ों के नीचे के अंक छिपे हैं</translation>
     </message>
     <message>
         <source>%1, total %2</source>

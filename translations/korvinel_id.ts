@@ -33,13 +33,13 @@
         <source>&amp;Hide Answers</source>
         <translatorcomment>Tombol di samping: menyembunyikan angka di bawah batang agar murid berlatih membaca biji saja. Tombol memuat dua baris pendek</translatorcomment>
         <translation>&amp;Sembunyikan
-jawaban</translation>
+angka</translation>
     </message>
     <message>
         <source>&amp;View Answers</source>
         <translatorcomment>Tombol di samping: menampilkan lagi angka di bawah batang</translatorcomment>
         <translation>&amp;Lihat
-jawaban</translation>
+angka</translation>
     </message>
     <message>
         <source>Hexa&amp;Decimal</source>
@@ -54,7 +54,7 @@ desimal</translation>
     </message>
     <message>
         <source>&amp;Reset</source>
-        <translatorcomment>Tombol kecil: sempoa baru, semua biji di tempatnya. Hanya muat satu kata pendek</translatorcomment>
+        <translatorcomment>Tombol kecil: sempoa baru, semua biji di tempatnya. Hanya muat satu kata pendek Kept: the small button has room for one short word; Ulang dari nol does not fit.</translatorcomment>
         <translation>&amp;Ulang</translation>
     </message>
     <message>
@@ -105,7 +105,7 @@ desimal</translation>
     <message>
         <source>The sum of all rods. Type a decimal number and press HexaDecimal to see it in hexadecimal</source>
         <translatorcomment>Keterangan kotak angka; «Heksadesimal» sama dengan tulisan pada tombol itu</translatorcomment>
-        <translation>Jumlah nilai semua batang. Ketik bilangan desimal lalu tekan Heksadesimal untuk melihatnya dalam heksadesimal</translation>
+        <translation>Jumlah nilai semua batang. Ketik bilangan basis 10 lalu tekan Heksadesimal untuk melihatnya dalam heksadesimal</translation>
     </message>
 </context>
 <context>
@@ -205,7 +205,7 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>Not yet: rod %1 shows %2, but the task asks for it on rod %3.</source>
         <extracomment>Practice: %1 the rod that shows the asked value %2, %3 the rod the task names</extracomment>
-        <translation>Belum tepat: batang %1 menunjukkan %2, tetapi soalnya meminta angka itu di batang %3.</translation>
+        <translation>Belum tepat: batang %1 menunjukkan %2, tetapi soalnya meminta bilangan itu di batang %3.</translation>
     </message>
     <message>
         <source>Not yet: rod %1 shows %2, the task asks for %3.</source>
@@ -315,7 +315,7 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
         <source>Show &amp;me</source>
         <extracomment>Button, offered after two wrong tries: sets or tells the right answer</extracomment>
         <translatorcomment>Program menunjukkan jawaban yang benar; «Tunjukkan» saja terbaca sebagai perintah untuk anak, seperti di soal</translatorcomment>
-        <translation>&amp;Tunjukkan caranya</translation>
+        <translation>&amp;Tunjukkan jawabannya</translation>
     </message>
     <message>
         <source>Practise a&amp;gain</source>
@@ -585,7 +585,7 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>A rod shows 0 to 15.</source>
         <extracomment>Task editor: beside the rods the frame sets, when a rod&apos;s number is more than 15</extracomment>
-        <translation>Satu batang menunjukkan 0 sampai 15.</translation>
+        <translation>Setiap batang hanya bisa menunjukkan 0 sampai 15.</translation>
     </message>
     <message>
         <source>Rod %1 is set twice.</source>
@@ -765,12 +765,12 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>Answers shown</source>
         <translatorcomment>Dibacakan setelah «Lihat jawaban» ditekan</translatorcomment>
-        <translation>Jawaban ditampilkan</translation>
+        <translation>Angka batang ditampilkan</translation>
     </message>
     <message>
         <source>Answers hidden</source>
         <translatorcomment>Dibacakan setelah «Sembunyikan jawaban» ditekan</translatorcomment>
-        <translation>Jawaban disembunyikan</translation>
+        <translation>Angka batang disembunyikan</translation>
     </message>
     <message>
         <source>%1, total %2</source>

@@ -37,12 +37,12 @@
     <message>
         <source>New</source>
         <translatorcomment>「ファイル」メニューの項目：新しい、玉を払ったそろばんを開く（F1）</translatorcomment>
-        <translation>新規</translation>
+        <translation>はじめから</translation>
     </message>
     <message>
         <source>Exit</source>
         <translatorcomment>「ファイル」メニューの項目：あいさつしてプログラムを閉じる（F2）</translatorcomment>
-        <translation>終了</translation>
+        <translation>おわる</translation>
     </message>
     <message>
         <source>Rod %1 upper beads</source>
@@ -62,18 +62,18 @@
     <message>
         <source>The sum of all rods. Type a decimal number and press HexaDecimal to see it in hexadecimal</source>
         <translatorcomment>数の欄の説明。「16進数」はそのボタンの文字と同じにする</translatorcomment>
-        <translation>すべてのぼうの数の合計。10進数を入力して「16進数」を押すと、16進数で表示されます</translation>
+        <translation>すべてのぼうの数の合計。10進数を入力して「16進数」を押すと、16進数で出ます</translation>
     </message>
     <message>
         <source>&amp;Hide Answers</source>
         <translatorcomment>右のボタン：ぼうの下の数字を隠し、玉だけで読む練習をする。ボタンには短い 2 行が入る</translatorcomment>
-        <translation>答えを
-隠す(&amp;H)</translation>
+        <translation>数字を
+かくす(&amp;H)</translation>
     </message>
     <message>
         <source>&amp;View Answers</source>
         <translatorcomment>右のボタン：ぼうの下の数字をまた見せる</translatorcomment>
-        <translation>答えを
+        <translation>数字を
 見る(&amp;V)</translation>
     </message>
     <message>
@@ -88,13 +88,13 @@
     </message>
     <message>
         <source>&amp;Reset</source>
-        <translatorcomment>小さなボタン：玉を全部払った新しいそろばんにする。「ご破算」はそろばんの授業で玉を払うときの言葉。短い 1 語だけ入る</translatorcomment>
+        <translatorcomment>小さなボタン：玉を全部払った新しいそろばんにする。「ご破算」はそろばんの授業で玉を払うときの言葉。短い 1 語だけ入る Kept: the soroban&apos;s own word; the small button has room for no longer one (ごはさん, 0 にもどす do not fit).</translatorcomment>
         <translation>ご破算(&amp;R)</translation>
     </message>
     <message>
         <source>&amp;Exit</source>
         <translatorcomment>小さなボタン：あいさつしてプログラムを閉じる。短い 1 語だけ入る</translatorcomment>
-        <translation>終了(&amp;E)</translation>
+        <translation>おわる(&amp;E)</translation>
     </message>
     <message>
         <source>Base 10</source>
@@ -117,7 +117,7 @@
     <message>
         <source>Korvinel has ended.</source>
         <translatorcomment>お別れのあと、ブラウザのページに出る文</translatorcomment>
-        <translation>Korvinel を終了しました。</translation>
+        <translation>Korvinel はおわりました。</translation>
     </message>
     <message>
         <source>Start again</source>
@@ -135,7 +135,7 @@
     <message>
         <source>Not yet: that is too long for an answer.</source>
         <extracomment>Practice: the typed answer has too many characters</extracomment>
-        <translatorcomment>この種類の文はすべて「まだ正解ではありません」で始める。「まだです」だけでは「まだ時間ではない」とも聞こえる</translatorcomment>
+        <translatorcomment>この種類の文はすべて「まだ正解ではありません」で始める。「まだです」だけでは「まだ時間ではない」とも聞こえる Kept: 正解 is used alike in every text, and children know it from quizzes.</translatorcomment>
         <translation>まだ正解ではありません：答えにしては長すぎます。</translation>
     </message>
     <message>
@@ -199,7 +199,7 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>Right! The task asked only for rod %1.</source>
         <extracomment>Practice: the named rod %1 is right; the learner moved other rods too, which does not matter</extracomment>
-        <translation>正解！問題は %1 ばんのぼうだけでした。</translation>
+        <translation>正解！問題で聞いているのは %1 ばんのぼうだけです。</translation>
     </message>
     <message>
         <source>Not yet: rod %1 shows %2, but the task asks for it on rod %3.</source>
@@ -438,7 +438,7 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>Kin&amp;d:</source>
         <extracomment>Task editor: the label of the choice of the kind of task to add</extracomment>
-        <translation>種類(&amp;D)：</translation>
+        <translation>しゅるい(&amp;D)：</translation>
     </message>
     <message>
         <source>&amp;Rod:</source>
@@ -453,7 +453,7 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>Other rods the &amp;frame sets:</source>
         <extracomment>Task editor: the label of the box for the rods that the frame sets before the learner answers</extracomment>
-        <translation>そろばんに先におく、ほかのぼう(&amp;F)：</translation>
+        <translation>先に数をおいておく、ほかのぼう(&amp;F)：</translation>
     </message>
     <message>
         <source>Answer in &amp;hexadecimal</source>
@@ -473,7 +473,7 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>Re&amp;move</source>
         <extracomment>Task editor: button: removes the chosen task from the list</extracomment>
-        <translation>削除(&amp;M)</translation>
+        <translation>けす(&amp;M)</translation>
     </message>
     <message>
         <source>Move &amp;Up</source>
@@ -498,7 +498,7 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>&amp;Close</source>
         <extracomment>Task editor, share box and open box: button: closes the dialog</extracomment>
-        <translation>閉じる(&amp;C)</translation>
+        <translation>とじる(&amp;C)</translation>
     </message>
     <message>
         <source>Share Tasks</source>
@@ -533,6 +533,7 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>Save &amp;Page with These Tasks</source>
         <extracomment>Share box: button: saves a copy of the page that opens straight into the list</extracomment>
+        <translatorcomment>Kept: the teacher&apos;s dialog; 保存 is the word of every Japanese program&apos;s Save, used alike in the page&apos;s messages.</translatorcomment>
         <translation>この問題が入ったページを保存(&amp;P)</translation>
     </message>
     <message>
@@ -563,7 +564,7 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>C&amp;opy Result</source>
         <extracomment>Button at the end of a teacher&apos;s list: copies the result line to send to the teacher; its access key is none of the window&apos;s (not R: Reset has it)</extracomment>
-        <translation>結果をコピー(&amp;O)</translation>
+        <translation>けっかをコピー(&amp;O)</translation>
     </message>
     <message>
         <source>The rods are numbered 1 to 15.</source>
@@ -732,7 +733,7 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
         <comment>a bead button&apos;s deck, as the eye sees it</comment>
         <translatorcomment>スクリーンリーダーが読む：このぼうの五玉のうち、はりについている数。数字は算用数字のまま</translatorcomment>
         <translation>
-            <numerusform>五玉 2 個のうち %n 個がはりに</numerusform>
+            <numerusform>五玉 2 個のうち %n 個がはりについています</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -740,7 +741,7 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
         <comment>a bead button&apos;s deck, as the eye sees it</comment>
         <translatorcomment>スクリーンリーダーが読む：このぼうの一玉のうち、はりについている数</translatorcomment>
         <translation>
-            <numerusform>一玉 5 個のうち %n 個がはりに</numerusform>
+            <numerusform>一玉 5 個のうち %n 個がはりについています</numerusform>
         </translation>
     </message>
     <message>

@@ -5,7 +5,7 @@
     <name>Alert</name>
     <message>
         <source>Bead click</source>
-        <translation>Clique em uma conta</translation>
+        <translation>Som do clique de uma conta</translation>
     </message>
 </context>
 <context>
@@ -51,16 +51,17 @@
     </message>
     <message>
         <source>The sum of all rods. Type a decimal number and press HexaDecimal to see it in hexadecimal</source>
-        <translation>A soma de todas as varetas. Digite um número decimal e aperte Hexadecimal para vê-lo em hexadecimal</translation>
+        <translation>A soma de todas as varetas. Digite um número na base 10 e aperte Hexadecimal para vê-lo em hexadecimal</translation>
     </message>
     <message>
         <source>&amp;Hide Answers</source>
         <translation>&amp;Esconder
-respostas</translation>
+números</translation>
     </message>
     <message>
         <source>&amp;View Answers</source>
-        <translation>&amp;Ver respostas</translation>
+        <translation>&amp;Ver
+números</translation>
     </message>
     <message>
         <source>Hexa&amp;Decimal</source>
@@ -237,8 +238,8 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
         <extracomment>Practice, the round&apos;s end: %n tasks of the round&apos;s 10 were right at the first try</extracomment>
         <translatorcomment>A mesma frase para toda quantidade: com 0 e 1 o português usa o singular («0 de 10 certa»)</translatorcomment>
         <translation>
-            <numerusform>Certas na primeira tentativa: %n de 10.</numerusform>
-            <numerusform>Certas na primeira tentativa: %n de 10.</numerusform>
+            <numerusform>Acertos na primeira tentativa: %n de 10.</numerusform>
+            <numerusform>Acertos na primeira tentativa: %n de 10.</numerusform>
         </translation>
     </message>
     <message>
@@ -295,7 +296,7 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>Show &amp;me</source>
         <extracomment>Button, offered after two wrong tries: sets or tells the right answer</extracomment>
-        <translation>Me &amp;mostre</translation>
+        <translation>&amp;Mostrar a resposta</translation>
     </message>
     <message>
         <source>Practise a&amp;gain</source>
@@ -352,8 +353,8 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
         <source>%n of %1 right at the first try.</source>
         <extracomment>Practice, the end of a teacher&apos;s list: %n tasks were right at the first try, of %1 tasks in all (%1 is the next text, with its own plural forms)</extracomment>
         <translation>
-            <numerusform>Certas na primeira tentativa: %n de %1.</numerusform>
-            <numerusform>Certas na primeira tentativa: %n de %1.</numerusform>
+            <numerusform>Acertos na primeira tentativa: %n de %1.</numerusform>
+            <numerusform>Acertos na primeira tentativa: %n de %1.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -742,11 +743,11 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     </message>
     <message>
         <source>Answers shown</source>
-        <translation>Respostas à mostra</translation>
+        <translation>Números das varetas à mostra</translation>
     </message>
     <message>
         <source>Answers hidden</source>
-        <translation>Respostas escondidas</translation>
+        <translation>Números das varetas escondidos</translation>
     </message>
     <message>
         <source>%1, total %2</source>

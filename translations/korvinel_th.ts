@@ -33,13 +33,13 @@
         <source>&amp;Hide Answers</source>
         <translatorcomment>ปุ่มด้านข้าง: ซ่อนตัวเลขใต้แกน ให้นักเรียนฝึกอ่านจำนวนจากเม็ดลูกคิดอย่างเดียว ปุ่มใส่ได้สองบรรทัดสั้น ๆ</translatorcomment>
         <translation>ซ่อน
-คำตอบ(&amp;H)</translation>
+ตัวเลข(&amp;H)</translation>
     </message>
     <message>
         <source>&amp;View Answers</source>
         <translatorcomment>ปุ่มด้านข้าง: แสดงตัวเลขใต้แกนอีกครั้ง</translatorcomment>
         <translation>แสดง
-คำตอบ(&amp;V)</translation>
+ตัวเลข(&amp;V)</translation>
     </message>
     <message>
         <source>Hexa&amp;Decimal</source>
@@ -720,7 +720,7 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>Good Bye!</source>
         <translatorcomment>คำลาก่อนโปรแกรมปิด</translatorcomment>
-        <translation>ลาก่อน!</translation>
+        <translation>แล้วพบกันใหม่!</translation>
     </message>
 </context>
 <context>
@@ -761,12 +761,12 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>Answers shown</source>
         <translatorcomment>อ่านหลังกด «แสดงคำตอบ»</translatorcomment>
-        <translation>แสดงคำตอบแล้ว</translation>
+        <translation>แสดงตัวเลขใต้แกนแล้ว</translation>
     </message>
     <message>
         <source>Answers hidden</source>
         <translatorcomment>อ่านหลังกด «ซ่อนคำตอบ»</translatorcomment>
-        <translation>ซ่อนคำตอบแล้ว</translation>
+        <translation>ซ่อนตัวเลขใต้แกนแล้ว</translation>
     </message>
     <message>
         <source>%1, total %2</source>

@@ -59,11 +59,11 @@
     <message>
         <source>&amp;Exit</source>
         <translatorcomment>چھوٹا بٹن: خدا حافظ کہہ کر پروگرام بند کرتا ہے۔ اس میں ایک چھوٹا لفظ اور کلید آتی ہے</translatorcomment>
-        <translation>بند(&amp;E)</translation>
+        <translation>بند کریں(&amp;E)</translation>
     </message>
     <message>
         <source>Base 10</source>
-        <translatorcomment>عدد والے خانے کے اوپر چھوٹی تحریر: ابھی عشری نظام (اساس 10) ہے۔ جگہ تنگ ہے، اس لیے مختصر لفظ «عشری»</translatorcomment>
+        <translatorcomment>عدد والے خانے کے اوپر چھوٹی تحریر: ابھی عشری نظام (اساس 10) ہے۔ جگہ تنگ ہے، اس لیے مختصر لفظ «عشری» Kept: the mode label above the box has no room for اساس 10; the button beside it says اساس 10.</translatorcomment>
         <translation>عشری</translation>
     </message>
     <message>
@@ -163,7 +163,7 @@
         <extracomment>Practice task: %1 a number 1..15, %2 a rod, counted from the right (1..15)
 ----------
 Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</extracomment>
-        <translation>سلاخ %2 پر %1 دکھائیں۔</translation>
+        <translation>سلاخ %2 پر %1 بنائیں۔</translation>
     </message>
     <message>
         <source>How much does rod %1 show?</source>
@@ -378,8 +378,8 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
         <source>%n</source>
         <extracomment>Practice, the end of a teacher&apos;s list: the number of tasks in all, filling %1 of &quot;%n of %1 right at the first try.&quot;; add a word or an ending where the language needs one after &quot;of&quot;</extracomment>
         <translation>
-            <numerusform>%n</numerusform>
-            <numerusform>%n</numerusform>
+            <numerusform>%n سوال</numerusform>
+            <numerusform>%n سوال</numerusform>
         </translation>
     </message>
     <message>

@@ -57,7 +57,7 @@
     <message>
         <source>Total</source>
         <translatorcomment>右下方数字框的名称，读屏软件读出；框里是各档数值之和</translatorcomment>
-        <translation>总数</translation>
+        <translation>总和</translation>
     </message>
     <message>
         <source>The sum of all rods. Type a decimal number and press HexaDecimal to see it in hexadecimal</source>
@@ -67,12 +67,12 @@
     <message>
         <source>&amp;Hide Answers</source>
         <translatorcomment>右侧按钮：把每档下面的数字藏起来，让学生只看算珠读数。按钮可放两行短字</translatorcomment>
-        <translation>隐藏答案(&amp;H)</translation>
+        <translation>隐藏数字(&amp;H)</translation>
     </message>
     <message>
         <source>&amp;View Answers</source>
         <translatorcomment>右侧按钮：重新显示每档下面的数字</translatorcomment>
-        <translation>显示答案(&amp;V)</translation>
+        <translation>显示数字(&amp;V)</translation>
     </message>
     <message>
         <source>Hexa&amp;Decimal</source>
@@ -663,7 +663,7 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
         <source>Task %1: %n tries.</source>
         <extracomment>The result line: %1 a task, %n the tries it took to get right</extracomment>
         <translation>
-            <numerusform>第 %1 题：试了 %n 次才对。</numerusform>
+            <numerusform>第 %1 题：第 %n 次做对。</numerusform>
         </translation>
     </message>
     <message>
@@ -740,7 +740,7 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>Moves one bead worth %1 on rod %2 from the right: towards the beam, then back</source>
         <translatorcomment>算珠按钮的提示（鼠标悬停时显示）；%1 是 5 或 1，%2 是档的序号</translatorcomment>
-        <translation>拨动从右数第 %2 档上一颗值 %1 的算珠：先拨向横梁，再拨回</translation>
+        <translation>拨动从右数第 %2 档上一颗值 %1 的算珠：先拨向梁，再拨回</translation>
     </message>
     <message>
         <source>%1, rod %2: %3</source>
@@ -757,18 +757,18 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>Answers shown</source>
         <translatorcomment>按“显示答案”后读出</translatorcomment>
-        <translation>答案已显示</translation>
+        <translation>档下的数字已显示</translation>
     </message>
     <message>
         <source>Answers hidden</source>
         <translatorcomment>按“隐藏答案”后读出</translatorcomment>
-        <translation>答案已隐藏</translation>
+        <translation>档下的数字已隐藏</translation>
     </message>
     <message>
         <source>%1, total %2</source>
         <comment>a mode switch: the mode, then the number in the box</comment>
         <translatorcomment>切换进制后读出：%1 是“十进制”或“十六进制”，%2 是数字框里的数</translatorcomment>
-        <translation>%1，总数 %2</translation>
+        <translation>%1，总和 %2</translation>
     </message>
 </context>
 </TS>
