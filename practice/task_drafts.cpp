@@ -23,8 +23,8 @@ const std::array<KindFields, 6> kKindFields{{
     {TaskKind::NameHexDigit, KORVINEL_TRANSLATE_NOOP("Practice", "Name a hexadecimal digit"), 4, true, 10, 15, 0, 0, false, false},
     //: Task editor: a kind of task: the learner types the sum of the rods
     {TaskKind::AddUp, KORVINEL_TRANSLATE_NOOP("Practice", "Add up the rods"), 5, false, 0, 0, 2, 15, true, false},
-    //: Task editor: a kind of task: the learner writes a decimal number in hexadecimal
-    {TaskKind::DecimalToHex, KORVINEL_TRANSLATE_NOOP("Practice", "Decimal to hexadecimal"), 6, false, 16, 4095, 0, 0, false, true},
+    //: Task editor: a kind of task: the learner writes a number, given in base 10, in hexadecimal
+    {TaskKind::DecimalToHex, KORVINEL_TRANSLATE_NOOP("Practice", "Write a number in hexadecimal"), 6, false, 16, 4095, 0, 0, false, true},
 }};
 
 const KindFields& kindFields(TaskKind kind)

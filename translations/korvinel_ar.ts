@@ -197,11 +197,6 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
         <translation>صحيح!</translation>
     </message>
     <message>
-        <source>Right! The task asked only for rod %1.</source>
-        <extracomment>Practice: the named rod %1 is right; the learner moved other rods too, which does not matter</extracomment>
-        <translation>صحيح! المهمة كانت عن السلك %1 فقط.</translation>
-    </message>
-    <message>
         <source>Not yet: rod %1 shows %2, but the task asks for it on rod %3.</source>
         <extracomment>Practice: %1 the rod that shows the asked value %2, %3 the rod the task names</extracomment>
         <translation>ليس صحيحًا بعدُ: السلك %1 يُظهر %2، لكن المهمة تطلبه على السلك %3.</translation>
@@ -289,11 +284,6 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
         <source>Level &amp;5: add up the rods</source>
         <extracomment>Practice menu item: tasks that ask the sum of the rods</extracomment>
         <translation>المستوى &amp;5: جمع أعداد الأسلاك</translation>
-    </message>
-    <message>
-        <source>Level &amp;6: decimal to hexadecimal</source>
-        <extracomment>Practice menu item: tasks that ask a decimal number in hexadecimal</extracomment>
-        <translation>المستوى &amp;6: من العشري إلى الست عشري</translation>
     </message>
     <message>
         <source>&amp;Practice</source>
@@ -421,11 +411,6 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
         <source>Add up the rods</source>
         <extracomment>Task editor: a kind of task: the learner types the sum of the rods</extracomment>
         <translation>جمع أعداد الأسلاك</translation>
-    </message>
-    <message>
-        <source>Decimal to hexadecimal</source>
-        <extracomment>Task editor: a kind of task: the learner writes a decimal number in hexadecimal</extracomment>
-        <translation>من العشري إلى الست عشري</translation>
     </message>
     <message>
         <source>&amp;Make Tasks...</source>
@@ -731,6 +716,21 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
         <source>For example: %1</source>
         <extracomment>Task editor: the hint beside the box for the rods the frame sets: %1 the example, two rods each with its number</extracomment>
         <translation>مثلًا: %1</translation>
+    </message>
+    <message>
+        <source>Right! Only rod %1 counts in this task.</source>
+        <extracomment>Practice: the named rod %1 is right; the learner moved other rods too, which does not matter</extracomment>
+        <translation>صحيح! في هذه المهمة لا يُحسب إلا السلك %1.</translation>
+    </message>
+    <message>
+        <source>Level &amp;6: write numbers in hexadecimal</source>
+        <extracomment>Practice menu item: tasks that ask a number, given in base 10, in hexadecimal</extracomment>
+        <translation>المستوى &amp;6: كتابة الأعداد بالنظام الست عشري</translation>
+    </message>
+    <message>
+        <source>Write a number in hexadecimal</source>
+        <extracomment>Task editor: a kind of task: the learner writes a number, given in base 10, in hexadecimal</extracomment>
+        <translation>كتابة عدد بالنظام الست عشري</translation>
     </message>
 </context>
 <context>

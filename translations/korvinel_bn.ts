@@ -195,11 +195,6 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
         <translation>ঠিক!</translation>
     </message>
     <message>
-        <source>Right! The task asked only for rod %1.</source>
-        <extracomment>Practice: the named rod %1 is right; the learner moved other rods too, which does not matter</extracomment>
-        <translation>ঠিক! প্রশ্নে শুধু দণ্ড %1 চাওয়া হয়েছিল।</translation>
-    </message>
-    <message>
         <source>Not yet: rod %1 shows %2, but the task asks for it on rod %3.</source>
         <extracomment>Practice: %1 the rod that shows the asked value %2, %3 the rod the task names</extracomment>
         <translation>এখনো ঠিক হয়নি: দণ্ড %1-এর মান %2, কিন্তু প্রশ্নে এটা দণ্ড %3-এ চাওয়া হয়েছে।</translation>
@@ -282,11 +277,6 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
         <source>Level &amp;5: add up the rods</source>
         <extracomment>Practice menu item: tasks that ask the sum of the rods</extracomment>
         <translation>ধাপ &amp;5: দণ্ডগুলোর মান যোগ করা</translation>
-    </message>
-    <message>
-        <source>Level &amp;6: decimal to hexadecimal</source>
-        <extracomment>Practice menu item: tasks that ask a decimal number in hexadecimal</extracomment>
-        <translation>ধাপ &amp;6: ভিত্তি 10 থেকে ভিত্তি 16</translation>
     </message>
     <message>
         <source>&amp;Practice</source>
@@ -404,11 +394,6 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
         <source>Add up the rods</source>
         <extracomment>Task editor: a kind of task: the learner types the sum of the rods</extracomment>
         <translation>দণ্ডগুলোর মান যোগ করা</translation>
-    </message>
-    <message>
-        <source>Decimal to hexadecimal</source>
-        <extracomment>Task editor: a kind of task: the learner writes a decimal number in hexadecimal</extracomment>
-        <translation>ভিত্তি 10 থেকে ভিত্তি 16</translation>
     </message>
     <message>
         <source>&amp;Make Tasks...</source>
@@ -707,6 +692,21 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
         <source>For example: %1</source>
         <extracomment>Task editor: the hint beside the box for the rods the frame sets: %1 the example, two rods each with its number</extracomment>
         <translation>যেমন: %1</translation>
+    </message>
+    <message>
+        <source>Right! Only rod %1 counts in this task.</source>
+        <extracomment>Practice: the named rod %1 is right; the learner moved other rods too, which does not matter</extracomment>
+        <translation>ঠিক! এই প্রশ্নে শুধু দণ্ড %1 গোনা হয়।</translation>
+    </message>
+    <message>
+        <source>Level &amp;6: write numbers in hexadecimal</source>
+        <extracomment>Practice menu item: tasks that ask a number, given in base 10, in hexadecimal</extracomment>
+        <translation>ধাপ &amp;6: সংখ্যা ভিত্তি 16-এ লেখা</translation>
+    </message>
+    <message>
+        <source>Write a number in hexadecimal</source>
+        <extracomment>Task editor: a kind of task: the learner writes a number, given in base 10, in hexadecimal</extracomment>
+        <translation>একটি সংখ্যা ভিত্তি 16-এ লেখা</translation>
     </message>
 </context>
 <context>

@@ -199,11 +199,6 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
         <translation>맞았습니다!</translation>
     </message>
     <message>
-        <source>Right! The task asked only for rod %1.</source>
-        <extracomment>Practice: the named rod %1 is right; the learner moved other rods too, which does not matter</extracomment>
-        <translation>맞았습니다! 이 문제에서는 %1번 막대만 맞으면 됩니다.</translation>
-    </message>
-    <message>
         <source>Not yet: rod %1 shows %2, but the task asks for it on rod %3.</source>
         <extracomment>Practice: %1 the rod that shows the asked value %2, %3 the rod the task names</extracomment>
         <translation>아직 정답이 아닙니다: %1번 막대가 %2이지만, 문제는 %3번 막대에 놓으라고 했습니다.</translation>
@@ -285,11 +280,6 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
         <source>Level &amp;5: add up the rods</source>
         <extracomment>Practice menu item: tasks that ask the sum of the rods</extracomment>
         <translation>&amp;5단계: 모든 막대의 수 더하기</translation>
-    </message>
-    <message>
-        <source>Level &amp;6: decimal to hexadecimal</source>
-        <extracomment>Practice menu item: tasks that ask a decimal number in hexadecimal</extracomment>
-        <translation>&amp;6단계: 10진법을 16진법으로</translation>
     </message>
     <message>
         <source>&amp;Practice</source>
@@ -405,11 +395,6 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
         <source>Add up the rods</source>
         <extracomment>Task editor: a kind of task: the learner types the sum of the rods</extracomment>
         <translation>모든 막대의 수 더하기</translation>
-    </message>
-    <message>
-        <source>Decimal to hexadecimal</source>
-        <extracomment>Task editor: a kind of task: the learner writes a decimal number in hexadecimal</extracomment>
-        <translation>10진법을 16진법으로</translation>
     </message>
     <message>
         <source>&amp;Make Tasks...</source>
@@ -707,6 +692,21 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
         <source>For example: %1</source>
         <extracomment>Task editor: the hint beside the box for the rods the frame sets: %1 the example, two rods each with its number</extracomment>
         <translation>예: %1</translation>
+    </message>
+    <message>
+        <source>Right! Only rod %1 counts in this task.</source>
+        <extracomment>Practice: the named rod %1 is right; the learner moved other rods too, which does not matter</extracomment>
+        <translation>맞았습니다! 이 문제에서는 %1번 막대만 맞으면 됩니다.</translation>
+    </message>
+    <message>
+        <source>Level &amp;6: write numbers in hexadecimal</source>
+        <extracomment>Practice menu item: tasks that ask a number, given in base 10, in hexadecimal</extracomment>
+        <translation>&amp;6단계: 수를 16진법으로 쓰기</translation>
+    </message>
+    <message>
+        <source>Write a number in hexadecimal</source>
+        <extracomment>Task editor: a kind of task: the learner writes a number, given in base 10, in hexadecimal</extracomment>
+        <translation>수를 16진법으로 쓰기</translation>
     </message>
 </context>
 <context>

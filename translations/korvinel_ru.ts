@@ -199,11 +199,6 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
         <translation>Верно!</translation>
     </message>
     <message>
-        <source>Right! The task asked only for rod %1.</source>
-        <extracomment>Practice: the named rod %1 is right; the learner moved other rods too, which does not matter</extracomment>
-        <translation>Верно! Задание было только про спицу %1.</translation>
-    </message>
-    <message>
         <source>Not yet: rod %1 shows %2, but the task asks for it on rod %3.</source>
         <extracomment>Practice: %1 the rod that shows the asked value %2, %3 the rod the task names</extracomment>
         <translation>Пока неверно: спица %1 показывает %2, а нужно на спице %3.</translation>
@@ -287,11 +282,6 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
         <source>Level &amp;5: add up the rods</source>
         <extracomment>Practice menu item: tasks that ask the sum of the rods</extracomment>
         <translation>Уровень &amp;5: сложить числа на спицах</translation>
-    </message>
-    <message>
-        <source>Level &amp;6: decimal to hexadecimal</source>
-        <extracomment>Practice menu item: tasks that ask a decimal number in hexadecimal</extracomment>
-        <translation>Уровень &amp;6: из десятичной в шестнадцатеричную</translation>
     </message>
     <message>
         <source>&amp;Practice</source>
@@ -413,11 +403,6 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
         <source>Add up the rods</source>
         <extracomment>Task editor: a kind of task: the learner types the sum of the rods</extracomment>
         <translation>Сложить числа на спицах</translation>
-    </message>
-    <message>
-        <source>Decimal to hexadecimal</source>
-        <extracomment>Task editor: a kind of task: the learner writes a decimal number in hexadecimal</extracomment>
-        <translation>Из десятичной в шестнадцатеричную</translation>
     </message>
     <message>
         <source>&amp;Make Tasks...</source>
@@ -717,6 +702,21 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
         <source>For example: %1</source>
         <extracomment>Task editor: the hint beside the box for the rods the frame sets: %1 the example, two rods each with its number</extracomment>
         <translation>Например: %1</translation>
+    </message>
+    <message>
+        <source>Right! Only rod %1 counts in this task.</source>
+        <extracomment>Practice: the named rod %1 is right; the learner moved other rods too, which does not matter</extracomment>
+        <translation>Верно! В этом задании важна только спица %1.</translation>
+    </message>
+    <message>
+        <source>Level &amp;6: write numbers in hexadecimal</source>
+        <extracomment>Practice menu item: tasks that ask a number, given in base 10, in hexadecimal</extracomment>
+        <translation>Уровень &amp;6: записать числа в шестнадцатеричной системе</translation>
+    </message>
+    <message>
+        <source>Write a number in hexadecimal</source>
+        <extracomment>Task editor: a kind of task: the learner writes a number, given in base 10, in hexadecimal</extracomment>
+        <translation>Записать число в шестнадцатеричной системе</translation>
     </message>
 </context>
 <context>

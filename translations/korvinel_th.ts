@@ -196,11 +196,6 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
         <translation>ถูกต้อง!</translation>
     </message>
     <message>
-        <source>Right! The task asked only for rod %1.</source>
-        <extracomment>Practice: the named rod %1 is right; the learner moved other rods too, which does not matter</extracomment>
-        <translation>ถูกต้อง! โจทย์ถามแค่แกนที่ %1</translation>
-    </message>
-    <message>
         <source>Not yet: rod %1 shows %2, but the task asks for it on rod %3.</source>
         <extracomment>Practice: %1 the rod that shows the asked value %2, %3 the rod the task names</extracomment>
         <translation>ยังไม่ถูก: แกนที่ %1 แสดง %2 แต่โจทย์ให้แสดงบนแกนที่ %3</translation>
@@ -282,11 +277,6 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
         <source>Level &amp;5: add up the rods</source>
         <extracomment>Practice menu item: tasks that ask the sum of the rods</extracomment>
         <translation>ระดับ &amp;5: รวมจำนวนบนทุกแกน</translation>
-    </message>
-    <message>
-        <source>Level &amp;6: decimal to hexadecimal</source>
-        <extracomment>Practice menu item: tasks that ask a decimal number in hexadecimal</extracomment>
-        <translation>ระดับ &amp;6: ฐาน 10 เป็นฐาน 16</translation>
     </message>
     <message>
         <source>&amp;Practice</source>
@@ -402,11 +392,6 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
         <source>Add up the rods</source>
         <extracomment>Task editor: a kind of task: the learner types the sum of the rods</extracomment>
         <translation>รวมจำนวนบนทุกแกน</translation>
-    </message>
-    <message>
-        <source>Decimal to hexadecimal</source>
-        <extracomment>Task editor: a kind of task: the learner writes a decimal number in hexadecimal</extracomment>
-        <translation>ฐาน 10 เป็นฐาน 16</translation>
     </message>
     <message>
         <source>&amp;Make Tasks...</source>
@@ -704,6 +689,21 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
         <source>For example: %1</source>
         <extracomment>Task editor: the hint beside the box for the rods the frame sets: %1 the example, two rods each with its number</extracomment>
         <translation>เช่น %1</translation>
+    </message>
+    <message>
+        <source>Right! Only rod %1 counts in this task.</source>
+        <extracomment>Practice: the named rod %1 is right; the learner moved other rods too, which does not matter</extracomment>
+        <translation>ถูกต้อง! ข้อนี้ดูแค่แกนที่ %1</translation>
+    </message>
+    <message>
+        <source>Level &amp;6: write numbers in hexadecimal</source>
+        <extracomment>Practice menu item: tasks that ask a number, given in base 10, in hexadecimal</extracomment>
+        <translation>ระดับ &amp;6: เขียนจำนวนเป็นฐาน 16</translation>
+    </message>
+    <message>
+        <source>Write a number in hexadecimal</source>
+        <extracomment>Task editor: a kind of task: the learner writes a number, given in base 10, in hexadecimal</extracomment>
+        <translation>เขียนจำนวนเป็นฐาน 16</translation>
     </message>
 </context>
 <context>

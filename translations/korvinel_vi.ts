@@ -197,11 +197,6 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
         <translation>Đúng rồi!</translation>
     </message>
     <message>
-        <source>Right! The task asked only for rod %1.</source>
-        <extracomment>Practice: the named rod %1 is right; the learner moved other rods too, which does not matter</extracomment>
-        <translation>Đúng rồi! Đề bài chỉ hỏi cột %1 thôi.</translation>
-    </message>
-    <message>
         <source>Not yet: rod %1 shows %2, but the task asks for it on rod %3.</source>
         <extracomment>Practice: %1 the rod that shows the asked value %2, %3 the rod the task names</extracomment>
         <translation>Chưa đúng: cột %1 có giá trị %2, nhưng đề bài yêu cầu số đó ở cột %3.</translation>
@@ -284,11 +279,6 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
         <source>Level &amp;5: add up the rods</source>
         <extracomment>Practice menu item: tasks that ask the sum of the rods</extracomment>
         <translation>Cấp độ &amp;5: cộng số trên các cột</translation>
-    </message>
-    <message>
-        <source>Level &amp;6: decimal to hexadecimal</source>
-        <extracomment>Practice menu item: tasks that ask a decimal number in hexadecimal</extracomment>
-        <translation>Cấp độ &amp;6: từ hệ 10 sang hệ 16</translation>
     </message>
     <message>
         <source>&amp;Practice</source>
@@ -404,11 +394,6 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
         <source>Add up the rods</source>
         <extracomment>Task editor: a kind of task: the learner types the sum of the rods</extracomment>
         <translation>Cộng số trên các cột</translation>
-    </message>
-    <message>
-        <source>Decimal to hexadecimal</source>
-        <extracomment>Task editor: a kind of task: the learner writes a decimal number in hexadecimal</extracomment>
-        <translation>Từ hệ 10 sang hệ 16</translation>
     </message>
     <message>
         <source>&amp;Make Tasks...</source>
@@ -706,6 +691,21 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
         <source>For example: %1</source>
         <extracomment>Task editor: the hint beside the box for the rods the frame sets: %1 the example, two rods each with its number</extracomment>
         <translation>Ví dụ: %1</translation>
+    </message>
+    <message>
+        <source>Right! Only rod %1 counts in this task.</source>
+        <extracomment>Practice: the named rod %1 is right; the learner moved other rods too, which does not matter</extracomment>
+        <translation>Đúng rồi! Câu này chỉ tính cột %1 thôi.</translation>
+    </message>
+    <message>
+        <source>Level &amp;6: write numbers in hexadecimal</source>
+        <extracomment>Practice menu item: tasks that ask a number, given in base 10, in hexadecimal</extracomment>
+        <translation>Cấp độ &amp;6: viết số trong hệ 16</translation>
+    </message>
+    <message>
+        <source>Write a number in hexadecimal</source>
+        <extracomment>Task editor: a kind of task: the learner writes a number, given in base 10, in hexadecimal</extracomment>
+        <translation>Viết một số trong hệ 16</translation>
     </message>
 </context>
 <context>
