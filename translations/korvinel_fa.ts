@@ -306,8 +306,8 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>Show &amp;me</source>
         <extracomment>Button, offered after two wrong tries: sets or tells the right answer</extracomment>
-        <translatorcomment>The key is a Latin letter in brackets: پ has its dots below the line, where the key&apos;s underline would run into them.</translatorcomment>
-        <translation>پاسخ را نشانم بده(&amp;M)</translation>
+        <translatorcomment>Show me, in as few words as the page&apos;s button holds (پاسخ را نشانم بده does not fit). The key is a Latin letter in brackets: ن is View&apos;s, and ب has its dot below the line, where the key&apos;s underline would run into it.</translatorcomment>
+        <translation>نشانم بده(&amp;M)</translation>
     </message>
     <message>
         <source>Practise a&amp;gain</source>

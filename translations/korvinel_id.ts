@@ -305,7 +305,7 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
         <source>Show &amp;me</source>
         <extracomment>Button, offered after two wrong tries: sets or tells the right answer</extracomment>
         <translatorcomment>Program menunjukkan jawaban yang benar; «Tunjukkan» saja terbaca sebagai perintah untuk anak, seperti di soal</translatorcomment>
-        <translation>&amp;Tunjukkan jawabannya</translation>
+        <translation>&amp;Tunjukkan jawaban</translation>
     </message>
     <message>
         <source>Practise a&amp;gain</source>

@@ -310,7 +310,8 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>Practise a&amp;gain</source>
         <extracomment>Button at the end of a practice round: a new round of the same level</extracomment>
-        <translation>Soruları &amp;yeniden yap</translation>
+        <translatorcomment>The page&apos;s button has room for no more words; it stands beside Sonraki seviye, and for a teacher&apos;s list the list starts again.</translatorcomment>
+        <translation>&amp;Yeniden yap</translation>
     </message>
     <message>
         <source>&amp;Next level</source>
