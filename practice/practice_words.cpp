@@ -225,7 +225,7 @@ std::string_view levelTitle(int level)
         //: Practice menu item: tasks that ask the sum of the rods
         KORVINEL_TRANSLATE_NOOP("Practice", "Level &5: add up the rods"),
         //: Practice menu item: tasks that ask a number, given in base 10, in hexadecimal
-        KORVINEL_TRANSLATE_NOOP("Practice", "Level &6: write numbers in hexadecimal"),
+        KORVINEL_TRANSLATE_NOOP("Practice", "Level &6: write in hexadecimal"),
     };
     if (level < kFirstLevel || level > kLastLevel) {
         throw std::invalid_argument("levelTitle: no such level");

@@ -699,14 +699,14 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
         <translation>ঠিক! এই প্রশ্নে শুধু দণ্ড %1 গোনা হয়।</translation>
     </message>
     <message>
-        <source>Level &amp;6: write numbers in hexadecimal</source>
-        <extracomment>Practice menu item: tasks that ask a number, given in base 10, in hexadecimal</extracomment>
-        <translation>ধাপ &amp;6: সংখ্যা ভিত্তি 16-এ লেখা</translation>
-    </message>
-    <message>
         <source>Write a number in hexadecimal</source>
         <extracomment>Task editor: a kind of task: the learner writes a number, given in base 10, in hexadecimal</extracomment>
         <translation>একটি সংখ্যা ভিত্তি 16-এ লেখা</translation>
+    </message>
+    <message>
+        <source>Level &amp;6: write in hexadecimal</source>
+        <extracomment>Practice menu item: tasks that ask a number, given in base 10, in hexadecimal</extracomment>
+        <translation>ধাপ &amp;6: সংখ্যা ভিত্তি 16-এ লেখা</translation>
     </message>
 </context>
 <context>

@@ -682,14 +682,14 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
         <translation>C’est juste&#xa0;! Dans cet exercice, seule la tige %1 compte.</translation>
     </message>
     <message>
-        <source>Level &amp;6: write numbers in hexadecimal</source>
-        <extracomment>Practice menu item: tasks that ask a number, given in base 10, in hexadecimal</extracomment>
-        <translation>Niveau &amp;6&#xa0;: écrire des nombres en hexadécimal</translation>
-    </message>
-    <message>
         <source>Write a number in hexadecimal</source>
         <extracomment>Task editor: a kind of task: the learner writes a number, given in base 10, in hexadecimal</extracomment>
         <translation>Écrire un nombre en hexadécimal</translation>
+    </message>
+    <message>
+        <source>Level &amp;6: write in hexadecimal</source>
+        <extracomment>Practice menu item: tasks that ask a number, given in base 10, in hexadecimal</extracomment>
+        <translation>Niveau &amp;6&#xa0;: écrire des nombres en hexadécimal</translation>
     </message>
 </context>
 <context>

@@ -702,14 +702,14 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
         <translation>सही! इस प्रश्न में केवल छड़ %1 गिनी जाती है।</translation>
     </message>
     <message>
-        <source>Level &amp;6: write numbers in hexadecimal</source>
-        <extracomment>Practice menu item: tasks that ask a number, given in base 10, in hexadecimal</extracomment>
-        <translation>स्तर &amp;6: संख्याएँ आधार 16 में लिखना</translation>
-    </message>
-    <message>
         <source>Write a number in hexadecimal</source>
         <extracomment>Task editor: a kind of task: the learner writes a number, given in base 10, in hexadecimal</extracomment>
         <translation>एक संख्या आधार 16 में लिखना</translation>
+    </message>
+    <message>
+        <source>Level &amp;6: write in hexadecimal</source>
+        <extracomment>Practice menu item: tasks that ask a number, given in base 10, in hexadecimal</extracomment>
+        <translation>स्तर &amp;6: संख्याएँ आधार 16 में लिखना</translation>
     </message>
 </context>
 <context>

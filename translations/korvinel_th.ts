@@ -696,14 +696,14 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
         <translation>ถูกต้อง! ข้อนี้ดูแค่แกนที่ %1</translation>
     </message>
     <message>
-        <source>Level &amp;6: write numbers in hexadecimal</source>
-        <extracomment>Practice menu item: tasks that ask a number, given in base 10, in hexadecimal</extracomment>
-        <translation>ระดับ &amp;6: เขียนจำนวนเป็นฐาน 16</translation>
-    </message>
-    <message>
         <source>Write a number in hexadecimal</source>
         <extracomment>Task editor: a kind of task: the learner writes a number, given in base 10, in hexadecimal</extracomment>
         <translation>เขียนจำนวนเป็นฐาน 16</translation>
+    </message>
+    <message>
+        <source>Level &amp;6: write in hexadecimal</source>
+        <extracomment>Practice menu item: tasks that ask a number, given in base 10, in hexadecimal</extracomment>
+        <translation>ระดับ &amp;6: เขียนจำนวนเป็นฐาน 16</translation>
     </message>
 </context>
 <context>

@@ -701,14 +701,14 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
         <translation>درست! اس سوال میں صرف سلاخ %1 گنی جاتی ہے۔</translation>
     </message>
     <message>
-        <source>Level &amp;6: write numbers in hexadecimal</source>
-        <extracomment>Practice menu item: tasks that ask a number, given in base 10, in hexadecimal</extracomment>
-        <translation>مرحلہ &amp;6: عدد اساس 16 میں لکھنا</translation>
-    </message>
-    <message>
         <source>Write a number in hexadecimal</source>
         <extracomment>Task editor: a kind of task: the learner writes a number, given in base 10, in hexadecimal</extracomment>
         <translation>ایک عدد اساس 16 میں لکھنا</translation>
+    </message>
+    <message>
+        <source>Level &amp;6: write in hexadecimal</source>
+        <extracomment>Practice menu item: tasks that ask a number, given in base 10, in hexadecimal</extracomment>
+        <translation>مرحلہ &amp;6: عدد اساس 16 میں لکھنا</translation>
     </message>
 </context>
 <context>

@@ -692,14 +692,14 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
         <translation>对了！这题只看第 %1 档，其他档不用管。</translation>
     </message>
     <message>
-        <source>Level &amp;6: write numbers in hexadecimal</source>
-        <extracomment>Practice menu item: tasks that ask a number, given in base 10, in hexadecimal</extracomment>
-        <translation>第 &amp;6 级：把数写成十六进制</translation>
-    </message>
-    <message>
         <source>Write a number in hexadecimal</source>
         <extracomment>Task editor: a kind of task: the learner writes a number, given in base 10, in hexadecimal</extracomment>
         <translation>把数写成十六进制</translation>
+    </message>
+    <message>
+        <source>Level &amp;6: write in hexadecimal</source>
+        <extracomment>Practice menu item: tasks that ask a number, given in base 10, in hexadecimal</extracomment>
+        <translation>第 &amp;6 级：把数写成十六进制</translation>
     </message>
 </context>
 <context>

@@ -692,14 +692,14 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
         <translation>對了！這題只看第 %1 檔，其他檔不用管。</translation>
     </message>
     <message>
-        <source>Level &amp;6: write numbers in hexadecimal</source>
-        <extracomment>Practice menu item: tasks that ask a number, given in base 10, in hexadecimal</extracomment>
-        <translation>第 &amp;6 級：把數寫成十六進位</translation>
-    </message>
-    <message>
         <source>Write a number in hexadecimal</source>
         <extracomment>Task editor: a kind of task: the learner writes a number, given in base 10, in hexadecimal</extracomment>
         <translation>把數寫成十六進位</translation>
+    </message>
+    <message>
+        <source>Level &amp;6: write in hexadecimal</source>
+        <extracomment>Practice menu item: tasks that ask a number, given in base 10, in hexadecimal</extracomment>
+        <translation>第 &amp;6 級：把數寫成十六進位</translation>
     </message>
 </context>
 <context>
