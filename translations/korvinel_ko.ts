@@ -32,34 +32,36 @@
     <message>
         <source>&amp;Hide Answers</source>
         <translatorcomment>오른쪽 단추: 막대 아래의 숫자를 숨겨 알만 보고 수를 읽는 연습을 함. 단추에는 짧은 두 줄이 들어감</translatorcomment>
-        <translation>정답
+        <translation>숫자
 숨기기(&amp;H)</translation>
     </message>
     <message>
         <source>&amp;View Answers</source>
         <translatorcomment>오른쪽 단추: 막대 아래의 숫자를 다시 보여 줌</translatorcomment>
-        <translation>정답
+        <translation>숫자
 보기(&amp;V)</translation>
     </message>
     <message>
         <source>Hexa&amp;Decimal</source>
         <translatorcomment>오른쪽 단추: 막대의 수와 합계를 16진법으로 보여 줌</translatorcomment>
-        <translation>16진법(&amp;D)</translation>
+        <translation>16진법으로
+보기(&amp;D)</translation>
     </message>
     <message>
         <source>&amp;Base 10</source>
         <translatorcomment>오른쪽 단추(16진법일 때 나옴): 10진법으로 돌아감</translatorcomment>
-        <translation>10진법(&amp;B)</translation>
+        <translation>10진법으로
+돌아가기(&amp;B)</translation>
     </message>
     <message>
         <source>&amp;Reset</source>
         <translatorcomment>작은 단추: 알을 모두 제자리로 떤 새 주판. 짧은 한 낱말만 들어감</translatorcomment>
-        <translation>초기화(&amp;R)</translation>
+        <translation>새 주판(&amp;R)</translation>
     </message>
     <message>
         <source>&amp;Exit</source>
         <translatorcomment>작은 단추: 인사하고 프로그램을 닫음. 짧은 한 낱말만 들어감</translatorcomment>
-        <translation>종료(&amp;E)</translation>
+        <translation>끝내기(&amp;E)</translation>
     </message>
     <message>
         <source>Base 10</source>
@@ -104,7 +106,7 @@
     <message>
         <source>The sum of all rods. Type a decimal number and press HexaDecimal to see it in hexadecimal</source>
         <translatorcomment>수 칸의 설명. 「16진법」은 그 단추의 글자와 같게 함</translatorcomment>
-        <translation>모든 막대의 합계. 10진법 수를 입력하고 「16진법」을 누르면 16진법으로 볼 수 있습니다</translation>
+        <translation>모든 막대의 수를 더한 합계입니다. 10진법으로 수를 쓰고 ‘16진법으로 보기’를 누르면 16진법으로 볼 수 있습니다.</translation>
     </message>
 </context>
 <context>
@@ -327,7 +329,7 @@
     <message>
         <source>Press View Answers: do the numbers say what you counted?</source>
         <extracomment>Lessons, lesson 5, step 4</extracomment>
-        <translation>「정답 보기」를 누르세요: 숫자가 여러분이 센 것과 같나요?</translation>
+        <translation>「숫자 보기」를 누르세요: 숫자가 여러분이 센 것과 같나요?</translation>
     </message>
     <message>
         <source>Right! The numbers are back: rod 3 shows 14, as you counted.</source>
@@ -357,7 +359,7 @@
     <message>
         <source>Press the HexaDecimal button: it writes every rod with one digit.</source>
         <extracomment>Lessons, lesson 6, step 2</extracomment>
-        <translation>「16진법」 단추를 누르세요: 모든 막대를 숫자 하나로 써요.</translation>
+        <translation>「16진법으로 보기」 단추를 누르세요: 모든 막대를 숫자 하나로 써요.</translation>
     </message>
     <message>
         <source>Right! In hexadecimal, 10 is the digit A.</source>
@@ -377,7 +379,7 @@
     <message>
         <source>Press the HexaDecimal button again. Which digit is 15?</source>
         <extracomment>Lessons, lesson 6, step 4</extracomment>
-        <translation>「16진법」 단추를 다시 누르세요. 15는 어떤 숫자일까요?</translation>
+        <translation>「16진법으로 보기」 단추를 다시 누르세요. 15는 어떤 숫자일까요?</translation>
     </message>
     <message>
         <source>Right! 15 is the digit F. After 9 come A, B, C, D, E and F.</source>
@@ -387,7 +389,7 @@
     <message>
         <source>Press the Base 10 button to go back to the numbers you know.</source>
         <extracomment>Lessons, lesson 6, step 5</extracomment>
-        <translation>「10진법」 단추를 눌러서 알고 있는 수로 돌아가세요.</translation>
+        <translation>「10진법으로 돌아가기」 단추를 눌러서 알고 있는 수로 돌아가세요.</translation>
     </message>
     <message>
         <source>Right! In Base 10, rod 1 shows 15 again.</source>
@@ -427,7 +429,7 @@
     <message>
         <source>Press the HexaDecimal button: the box writes 13 in hexadecimal.</source>
         <extracomment>Lessons, lesson 7, step 3</extracomment>
-        <translation>「16진법」 단추를 누르세요: 상자가 13을 16진법으로 써요.</translation>
+        <translation>「16진법으로 보기」 단추를 누르세요: 상자가 13을 16진법으로 써요.</translation>
     </message>
     <message>
         <source>Right! In hexadecimal, the box shows D: the digit for 13.</source>
@@ -437,7 +439,7 @@
     <message>
         <source>Press the Base 10 button: the box adds up the rods in Base 10 again.</source>
         <extracomment>Lessons, lesson 7, step 4</extracomment>
-        <translation>「10진법」 단추를 누르세요: 상자가 다시 10진법으로 막대를 더해요.</translation>
+        <translation>「10진법으로 돌아가기」 단추를 누르세요: 상자가 다시 10진법으로 막대를 더해요.</translation>
     </message>
     <message>
         <source>Right! The box shows 13 again.</source>
@@ -452,12 +454,12 @@
     <message>
         <source>Well done! Now you know: type a number into the box, press HexaDecimal, and the box writes it in hexadecimal.</source>
         <extracomment>Lessons: said at the end of lesson 8</extracomment>
-        <translation>잘했어요! 이제 알았죠: 상자에 수를 입력하고 「16진법」을 누르면, 상자가 그 수를 16진법으로 써요.</translation>
+        <translation>잘했어요! 이제 알았죠: 상자에 수를 입력하고 「16진법으로 보기」을 누르면, 상자가 그 수를 16진법으로 써요.</translation>
     </message>
     <message>
         <source>You can type a number into the box. Click the box, type 200, then press the HexaDecimal button.</source>
         <extracomment>Lessons, lesson 8, step 1</extracomment>
-        <translation>상자에 수를 입력할 수 있어요. 상자를 누르고 200을 입력한 다음 「16진법」 단추를 누르세요.</translation>
+        <translation>상자에 수를 입력할 수 있어요. 상자를 누르고 200을 입력한 다음 「16진법으로 보기」 단추를 누르세요.</translation>
     </message>
     <message>
         <source>Right! 200 in hexadecimal is C8.</source>
@@ -467,7 +469,7 @@
     <message>
         <source>Press the Base 10 button: the box adds up the rods again. They are all 0.</source>
         <extracomment>Lessons, lesson 8, step 2</extracomment>
-        <translation>「10진법」 단추를 누르세요: 상자가 다시 막대를 더해요. 모두 0이에요.</translation>
+        <translation>「10진법으로 돌아가기」 단추를 누르세요: 상자가 다시 막대를 더해요. 모두 0이에요.</translation>
     </message>
     <message>
         <source>Right! The box shows 0, the sum of the rods.</source>
@@ -477,7 +479,7 @@
     <message>
         <source>Now type 255 into the box, then press the HexaDecimal button.</source>
         <extracomment>Lessons, lesson 8, step 3</extracomment>
-        <translation>이제 상자에 255를 입력한 다음 「16진법」 단추를 누르세요.</translation>
+        <translation>이제 상자에 255를 입력한 다음 「16진법으로 보기」 단추를 누르세요.</translation>
     </message>
     <message>
         <source>Right! 255 in hexadecimal is FF.</source>
@@ -528,22 +530,22 @@
     <message>
         <source>This step needs no beads. The bead went back. Press the HexaDecimal button.</source>
         <extracomment>Lessons: a bead press in a step that asks for the HexaDecimal button; the bead went back</extracomment>
-        <translation>이 단계는 알이 필요 없어요. 알은 제자리로 돌아갔어요. 「16진법」 단추를 누르세요.</translation>
+        <translation>이 단계는 알이 필요 없어요. 알은 제자리로 돌아갔어요. 「16진법으로 보기」 단추를 누르세요.</translation>
     </message>
     <message>
         <source>This step needs no beads. The bead went back. Press the Base 10 button.</source>
         <extracomment>Lessons: a bead press in a step that asks for the Base 10 button; the bead went back</extracomment>
-        <translation>이 단계는 알이 필요 없어요. 알은 제자리로 돌아갔어요. 「10진법」 단추를 누르세요.</translation>
+        <translation>이 단계는 알이 필요 없어요. 알은 제자리로 돌아갔어요. 「10진법으로 돌아가기」 단추를 누르세요.</translation>
     </message>
     <message>
         <source>This step needs no beads. The bead went back. Press the Hide Answers button.</source>
         <extracomment>Lessons: a bead press in a step that asks for the Hide Answers button; the bead went back</extracomment>
-        <translation>이 단계는 알이 필요 없어요. 알은 제자리로 돌아갔어요. 「정답 숨기기」 단추를 누르세요.</translation>
+        <translation>이 단계는 알이 필요 없어요. 알은 제자리로 돌아갔어요. 「숫자 숨기기」 단추를 누르세요.</translation>
     </message>
     <message>
         <source>This step needs no beads. The bead went back. Press the View Answers button.</source>
         <extracomment>Lessons: a bead press in a step that asks for the View Answers button; the bead went back</extracomment>
-        <translation>이 단계는 알이 필요 없어요. 알은 제자리로 돌아갔어요. 「정답 보기」 단추를 누르세요.</translation>
+        <translation>이 단계는 알이 필요 없어요. 알은 제자리로 돌아갔어요. 「숫자 보기」 단추를 누르세요.</translation>
     </message>
     <message>
         <source>This step needs no beads. The bead went back. Type the number in the answer box.</source>
@@ -634,7 +636,7 @@
     <message>
         <source>Type your answer in the box, then check it.</source>
         <extracomment>Practice: the learner checked with the answer box empty</extracomment>
-        <translation>칸에 답을 입력한 다음 확인하세요.</translation>
+        <translation>칸에 답을 쓰고 ‘확인하기’를 누르세요.</translation>
     </message>
     <message>
         <source>Not yet: that is too long for an answer.</source>
@@ -655,7 +657,7 @@
     <message>
         <source>Not yet: the hexadecimal digits are 0 to 9 and A to F.</source>
         <extracomment>Practice: a letter after F in a hexadecimal answer</extracomment>
-        <translation>아직 정답이 아닙니다: 16진법 숫자는 0부터 9까지와 A부터 F까지입니다.</translation>
+        <translation>아직 정답이 아닙니다: 16진법에서는 0부터 9까지의 숫자와 A부터 F까지의 글자를 씁니다.</translation>
     </message>
     <message>
         <source>Not yet: write digits only, with no blank or point between them.</source>
@@ -699,11 +701,6 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
         <source>Right!</source>
         <extracomment>Practice: the answer is right</extracomment>
         <translation>맞았습니다!</translation>
-    </message>
-    <message>
-        <source>Right! The task asked only for rod %1.</source>
-        <extracomment>Practice: the named rod %1 is right; the learner moved other rods too, which does not matter</extracomment>
-        <translation>맞았습니다! 문제는 %1번 막대만 물었습니다.</translation>
     </message>
     <message>
         <source>Not yet: rod %1 shows %2, but the task asks for it on rod %3.</source>
@@ -787,11 +784,6 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
         <source>Level &amp;5: add up the rods</source>
         <extracomment>Practice menu item: tasks that ask the sum of the rods</extracomment>
         <translation>&amp;5단계: 모든 막대의 수 더하기</translation>
-    </message>
-    <message>
-        <source>Level &amp;6: decimal to hexadecimal</source>
-        <extracomment>Practice menu item: tasks that ask a decimal number in hexadecimal</extracomment>
-        <translation>&amp;6단계: 10진법을 16진법으로</translation>
     </message>
     <message>
         <source>&amp;Practice</source>
@@ -909,11 +901,6 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
         <translation>모든 막대의 수 더하기</translation>
     </message>
     <message>
-        <source>Decimal to hexadecimal</source>
-        <extracomment>Task editor: a kind of task: the learner writes a decimal number in hexadecimal</extracomment>
-        <translation>10진법을 16진법으로</translation>
-    </message>
-    <message>
         <source>&amp;Make Tasks...</source>
         <extracomment>Practice menu item: opens the editor where a teacher makes a list of tasks</extracomment>
         <translation>문제 만들기(&amp;M)...</translation>
@@ -956,12 +943,7 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>Other rods the &amp;frame sets:</source>
         <extracomment>Task editor: the label of the box for the rods that the frame sets before the learner answers</extracomment>
-        <translation>주판에 미리 놓을 다른 막대(&amp;F):</translation>
-    </message>
-    <message>
-        <source>For example 2=7 5=12</source>
-        <extracomment>Task editor: the hint beside the box for the rods the frame sets: each rod, &quot;=&quot;, its number</extracomment>
-        <translation>예: 2=7 5=12</translation>
+        <translation>다른 막대에 미리 놓을 수(&amp;F):</translation>
     </message>
     <message>
         <source>Answer in &amp;hexadecimal</source>
@@ -1071,7 +1053,7 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>C&amp;opy Result</source>
         <extracomment>Button at the end of a teacher&apos;s list: copies the result line to send to the teacher; its access key is none of the window&apos;s (not R: Reset has it)</extracomment>
-        <translation>결과 복사(&amp;R)</translation>
+        <translation>결과 복사(&amp;O)</translation>
     </message>
     <message>
         <source>The rods are numbered 1 to 15.</source>
@@ -1089,14 +1071,9 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
         <translation>10부터 15까지(A부터 F까지)의 수를 고르세요.</translation>
     </message>
     <message>
-        <source>Write each rod as rod=number, for example 2=7 5=12.</source>
-        <extracomment>Task editor: beside the rods the frame sets, when they are not written as rod=number</extracomment>
-        <translation>막대마다 ‘막대=수’ 형식으로 쓰세요. 예: 2=7 5=12.</translation>
-    </message>
-    <message>
         <source>A rod shows 0 to 15.</source>
         <extracomment>Task editor: beside the rods the frame sets, when a rod&apos;s number is more than 15</extracomment>
-        <translation>막대 하나는 0부터 15까지입니다.</translation>
+        <translation>막대 하나에는 0부터 15까지만 놓을 수 있습니다.</translation>
     </message>
     <message>
         <source>Rod %1 is set twice.</source>
@@ -1131,7 +1108,7 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>Korvinel knows no such kind of task.</source>
         <extracomment>Open box: a task of the code names a kind of task this Korvinel does not know</extracomment>
-        <translation>Korvinel이 모르는 종류의 문제입니다.</translation>
+        <translation>이 코드에는 Korvinel이 모르는 종류의 문제가 들어 있습니다.</translation>
     </message>
     <message>
         <source>Paste or type the task code, or the link that holds it.</source>
@@ -1151,7 +1128,7 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>This code was made by a newer Korvinel: update this one, or ask your teacher for the link.</source>
         <extracomment>Open box: the task code was made by a later version of Korvinel</extracomment>
-        <translation>이 코드는 더 새로운 Korvinel에서 만들었습니다: 이 Korvinel을 업데이트하거나, 선생님께 링크를 달라고 하세요.</translation>
+        <translation>이 코드는 더 새 버전의 Korvinel로 만든 것입니다. 이 Korvinel을 업데이트하거나, 선생님께 링크를 부탁하세요.</translation>
     </message>
     <message>
         <source>This code cannot be played. %1</source>
@@ -1171,7 +1148,7 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>Task %1: shown.</source>
         <extracomment>The result line: %1 a task whose answer Show me gave</extracomment>
-        <translation>%1번 문제: 보여 주기로 정답을 보았습니다.</translation>
+        <translation>%1번 문제: ‘보여 주기’를 눌러 정답을 보았습니다.</translation>
     </message>
     <message>
         <source>Task %1: numbers viewed.</source>
@@ -1199,6 +1176,41 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
         <source>The page could not be saved there. Choose another folder or name.</source>
         <extracomment>Share box: the page with the tasks could not be written where the teacher chose</extracomment>
         <translation>그곳에 페이지를 저장하지 못했습니다. 다른 폴더나 이름을 고르세요.</translation>
+    </message>
+    <message>
+        <source>Write each rod with its number, for example: %1.</source>
+        <extracomment>Task editor: beside the rods the frame sets, when they are not written each rod with its number: %1 the example, as the hint beside the field gives it</extracomment>
+        <translation>막대마다 수를 함께 쓰세요. 예: %1.</translation>
+    </message>
+    <message>
+        <source>rod %1: %2</source>
+        <extracomment>Task editor: one of the rods the frame sets, in the hint and as the editor shows it: %1 the rod, counted from the right, %2 its number; a teacher may type it so</extracomment>
+        <translation>%1번 막대: %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>Task editor: between two of the rods the frame sets: %1 the rods before, %2 the next rod</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>For example: %1</source>
+        <extracomment>Task editor: the hint beside the box for the rods the frame sets: %1 the example, two rods each with its number</extracomment>
+        <translation>예: %1</translation>
+    </message>
+    <message>
+        <source>Right! Only rod %1 counts in this task.</source>
+        <extracomment>Practice: the named rod %1 is right; the learner moved other rods too, which does not matter</extracomment>
+        <translation>맞았습니다! 이 문제에서는 %1번 막대만 맞으면 됩니다.</translation>
+    </message>
+    <message>
+        <source>Write a number in hexadecimal</source>
+        <extracomment>Task editor: a kind of task: the learner writes a number, given in base 10, in hexadecimal</extracomment>
+        <translation>수를 16진법으로 쓰기</translation>
+    </message>
+    <message>
+        <source>Level &amp;6: write in hexadecimal</source>
+        <extracomment>Practice menu item: tasks that ask a number, given in base 10, in hexadecimal</extracomment>
+        <translation>&amp;6단계: 수를 16진법으로 쓰기</translation>
     </message>
 </context>
 <context>
@@ -1256,12 +1268,12 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>Answers shown</source>
         <translatorcomment>「정답 보기」를 누른 뒤 읽음</translatorcomment>
-        <translation>정답 보임</translation>
+        <translation>막대 아래 숫자 보임</translation>
     </message>
     <message>
         <source>Answers hidden</source>
         <translatorcomment>「정답 숨기기」를 누른 뒤 읽음</translatorcomment>
-        <translation>정답 숨김</translation>
+        <translation>막대 아래 숫자 숨김</translation>
     </message>
     <message>
         <source>%1, total %2</source>

@@ -32,24 +32,26 @@
     <message>
         <source>&amp;Hide Answers</source>
         <translatorcomment>Yandaki düğme: çubukların altındaki rakamları gizler, öğrenci sayıyı yalnızca boncuklardan okumayı çalışır. Düğmeye iki kısa satır sığar</translatorcomment>
-        <translation>Cevapları
+        <translation>Rakamları
 &amp;gizle</translation>
     </message>
     <message>
         <source>&amp;View Answers</source>
         <translatorcomment>Yandaki düğme: çubukların altındaki rakamları yeniden gösterir</translatorcomment>
-        <translation>&amp;Cevapları
+        <translation>&amp;Rakamları
 göster</translation>
     </message>
     <message>
         <source>Hexa&amp;Decimal</source>
         <translatorcomment>Yandaki düğme: çubukları ve toplamı onaltılık sistemde gösterir</translatorcomment>
-        <translation>&amp;Onaltılık</translation>
+        <translation>&amp;Onaltılık
+sistem</translation>
     </message>
     <message>
         <source>&amp;Base 10</source>
         <translatorcomment>Onaltılık sistemde görünen yandaki düğme: onluk sisteme döner</translatorcomment>
-        <translation>O&amp;nluk</translation>
+        <translation>O&amp;nluk
+sistem</translation>
     </message>
     <message>
         <source>&amp;Reset</source>
@@ -63,12 +65,12 @@ göster</translation>
     </message>
     <message>
         <source>Base 10</source>
-        <translatorcomment>Sayı kutusunun üstündeki küçük yazı: şimdi onluk sistem</translatorcomment>
+        <translatorcomment>Sayı kutusunun üstündeki küçük yazı: şimdi onluk sistem Kept: the painted mode label has room for one short word; the button beside it says “Onluk sistem”.</translatorcomment>
         <translation>Onluk</translation>
     </message>
     <message>
         <source>Hexadecimal</source>
-        <translatorcomment>Sayı kutusunun üstündeki küçük yazı: şimdi onaltılık sistem</translatorcomment>
+        <translatorcomment>Sayı kutusunun üstündeki küçük yazı: şimdi onaltılık sistem Kept: the painted mode label has room for one short word; the button beside it says “Onaltılık sistem”.</translatorcomment>
         <translation>Onaltılık</translation>
     </message>
     <message>
@@ -104,7 +106,7 @@ göster</translation>
     <message>
         <source>The sum of all rods. Type a decimal number and press HexaDecimal to see it in hexadecimal</source>
         <translatorcomment>Sayı kutusunun açıklaması; «Onaltılık» o düğmedeki yazıyla aynıdır</translatorcomment>
-        <translation>Tüm çubukların toplamı. Onluk bir sayı yaz ve onaltılık sistemde görmek için Onaltılık düğmesine bas</translation>
+        <translation>Tüm çubuklardaki sayıların toplamı. Buraya bir sayı yazabilirsin; onu onaltılık sistemde görmek için “Onaltılık sistem” düğmesine bas.</translation>
     </message>
 </context>
 <context>
@@ -327,7 +329,7 @@ göster</translation>
     <message>
         <source>Press View Answers: do the numbers say what you counted?</source>
         <extracomment>Lessons, lesson 5, step 4</extracomment>
-        <translation>Cevapları göster&apos;e bas: sayılar senin saydığını mı söylüyor?</translation>
+        <translation>Rakamları göster&apos;e bas: sayılar senin saydığını mı söylüyor?</translation>
     </message>
     <message>
         <source>Right! The numbers are back: rod 3 shows 14, as you counted.</source>
@@ -357,7 +359,7 @@ göster</translation>
     <message>
         <source>Press the HexaDecimal button: it writes every rod with one digit.</source>
         <extracomment>Lessons, lesson 6, step 2</extracomment>
-        <translation>Onaltılık düğmesine bas: her çubuğu tek bir rakamla yazar.</translation>
+        <translation>Onaltılık sistem düğmesine bas: her çubuğu tek bir rakamla yazar.</translation>
     </message>
     <message>
         <source>Right! In hexadecimal, 10 is the digit A.</source>
@@ -377,7 +379,7 @@ göster</translation>
     <message>
         <source>Press the HexaDecimal button again. Which digit is 15?</source>
         <extracomment>Lessons, lesson 6, step 4</extracomment>
-        <translation>Onaltılık düğmesine yeniden bas. 15 hangi rakam?</translation>
+        <translation>Onaltılık sistem düğmesine yeniden bas. 15 hangi rakam?</translation>
     </message>
     <message>
         <source>Right! 15 is the digit F. After 9 come A, B, C, D, E and F.</source>
@@ -387,7 +389,7 @@ göster</translation>
     <message>
         <source>Press the Base 10 button to go back to the numbers you know.</source>
         <extracomment>Lessons, lesson 6, step 5</extracomment>
-        <translation>Bildiğin sayılara dönmek için Onluk düğmesine bas.</translation>
+        <translation>Bildiğin sayılara dönmek için Onluk sistem düğmesine bas.</translation>
     </message>
     <message>
         <source>Right! In Base 10, rod 1 shows 15 again.</source>
@@ -427,7 +429,7 @@ göster</translation>
     <message>
         <source>Press the HexaDecimal button: the box writes 13 in hexadecimal.</source>
         <extracomment>Lessons, lesson 7, step 3</extracomment>
-        <translation>Onaltılık düğmesine bas: kutu 13&apos;ü onaltılık sistemde yazar.</translation>
+        <translation>Onaltılık sistem düğmesine bas: kutu 13&apos;ü onaltılık sistemde yazar.</translation>
     </message>
     <message>
         <source>Right! In hexadecimal, the box shows D: the digit for 13.</source>
@@ -437,7 +439,7 @@ göster</translation>
     <message>
         <source>Press the Base 10 button: the box adds up the rods in Base 10 again.</source>
         <extracomment>Lessons, lesson 7, step 4</extracomment>
-        <translation>Onluk düğmesine bas: kutu çubukları yine onluk sistemde toplar.</translation>
+        <translation>Onluk sistem düğmesine bas: kutu çubukları yine onluk sistemde toplar.</translation>
     </message>
     <message>
         <source>Right! The box shows 13 again.</source>
@@ -452,12 +454,12 @@ göster</translation>
     <message>
         <source>Well done! Now you know: type a number into the box, press HexaDecimal, and the box writes it in hexadecimal.</source>
         <extracomment>Lessons: said at the end of lesson 8</extracomment>
-        <translation>Aferin! Artık biliyorsun: kutuya bir sayı yaz, Onaltılık&apos;a bas, kutu onu onaltılık sistemde yazar.</translation>
+        <translation>Aferin! Artık biliyorsun: kutuya bir sayı yaz, Onaltılık sistem düğmesine bas, kutu onu onaltılık sistemde yazar.</translation>
     </message>
     <message>
         <source>You can type a number into the box. Click the box, type 200, then press the HexaDecimal button.</source>
         <extracomment>Lessons, lesson 8, step 1</extracomment>
-        <translation>Kutuya bir sayı yazabilirsin. Kutuya tıkla, 200 yaz, sonra Onaltılık düğmesine bas.</translation>
+        <translation>Kutuya bir sayı yazabilirsin. Kutuya tıkla, 200 yaz, sonra Onaltılık sistem düğmesine bas.</translation>
     </message>
     <message>
         <source>Right! 200 in hexadecimal is C8.</source>
@@ -467,7 +469,7 @@ göster</translation>
     <message>
         <source>Press the Base 10 button: the box adds up the rods again. They are all 0.</source>
         <extracomment>Lessons, lesson 8, step 2</extracomment>
-        <translation>Onluk düğmesine bas: kutu yine çubukları toplar. Hepsi 0.</translation>
+        <translation>Onluk sistem düğmesine bas: kutu yine çubukları toplar. Hepsi 0.</translation>
     </message>
     <message>
         <source>Right! The box shows 0, the sum of the rods.</source>
@@ -477,7 +479,7 @@ göster</translation>
     <message>
         <source>Now type 255 into the box, then press the HexaDecimal button.</source>
         <extracomment>Lessons, lesson 8, step 3</extracomment>
-        <translation>Şimdi kutuya 255 yaz, sonra Onaltılık düğmesine bas.</translation>
+        <translation>Şimdi kutuya 255 yaz, sonra Onaltılık sistem düğmesine bas.</translation>
     </message>
     <message>
         <source>Right! 255 in hexadecimal is FF.</source>
@@ -528,22 +530,22 @@ göster</translation>
     <message>
         <source>This step needs no beads. The bead went back. Press the HexaDecimal button.</source>
         <extracomment>Lessons: a bead press in a step that asks for the HexaDecimal button; the bead went back</extracomment>
-        <translation>Bu adımda boncuk gerekmiyor. Boncuk yerine döndü. Onaltılık düğmesine bas.</translation>
+        <translation>Bu adımda boncuk gerekmiyor. Boncuk yerine döndü. Onaltılık sistem düğmesine bas.</translation>
     </message>
     <message>
         <source>This step needs no beads. The bead went back. Press the Base 10 button.</source>
         <extracomment>Lessons: a bead press in a step that asks for the Base 10 button; the bead went back</extracomment>
-        <translation>Bu adımda boncuk gerekmiyor. Boncuk yerine döndü. Onluk düğmesine bas.</translation>
+        <translation>Bu adımda boncuk gerekmiyor. Boncuk yerine döndü. Onluk sistem düğmesine bas.</translation>
     </message>
     <message>
         <source>This step needs no beads. The bead went back. Press the Hide Answers button.</source>
         <extracomment>Lessons: a bead press in a step that asks for the Hide Answers button; the bead went back</extracomment>
-        <translation>Bu adımda boncuk gerekmiyor. Boncuk yerine döndü. Cevapları gizle düğmesine bas.</translation>
+        <translation>Bu adımda boncuk gerekmiyor. Boncuk yerine döndü. Rakamları gizle düğmesine bas.</translation>
     </message>
     <message>
         <source>This step needs no beads. The bead went back. Press the View Answers button.</source>
         <extracomment>Lessons: a bead press in a step that asks for the View Answers button; the bead went back</extracomment>
-        <translation>Bu adımda boncuk gerekmiyor. Boncuk yerine döndü. Cevapları göster düğmesine bas.</translation>
+        <translation>Bu adımda boncuk gerekmiyor. Boncuk yerine döndü. Rakamları göster düğmesine bas.</translation>
     </message>
     <message>
         <source>This step needs no beads. The bead went back. Type the number in the answer box.</source>
@@ -568,7 +570,7 @@ göster</translation>
     <message>
         <source>&amp;Lessons</source>
         <extracomment>The menu after Practice that starts a lesson</extracomment>
-        <translation>Dersle&amp;r</translation>
+        <translation>Ders&amp;ler</translation>
     </message>
     <message>
         <source>&amp;Stop the lesson</source>
@@ -598,7 +600,7 @@ göster</translation>
     <message>
         <source>&amp;Next</source>
         <extracomment>Lesson strip button, large, offered once the step is done: the next step</extracomment>
-        <translation>İ&amp;leri</translation>
+        <translation>Deva&amp;m</translation>
     </message>
     <message>
         <source>Nex&amp;t lesson</source>
@@ -700,11 +702,6 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
         <translation>Doğru!</translation>
     </message>
     <message>
-        <source>Right! The task asked only for rod %1.</source>
-        <extracomment>Practice: the named rod %1 is right; the learner moved other rods too, which does not matter</extracomment>
-        <translation>Doğru! Soru yalnızca %1 numaralı çubuğu soruyordu.</translation>
-    </message>
-    <message>
         <source>Not yet: rod %1 shows %2, but the task asks for it on rod %3.</source>
         <extracomment>Practice: %1 the rod that shows the asked value %2, %3 the rod the task names</extracomment>
         <translation>Henüz doğru değil: %1 numaralı çubuk %2 gösteriyor, ama soru bunu %3 numaralı çubukta istiyor.</translation>
@@ -753,7 +750,7 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
         <source>Task %1 of %2</source>
         <extracomment>Practice: %1 the task at hand, %2 the tasks in a round</extracomment>
         <translatorcomment>«Soru», «görev» değil; eğik çizgi kesir gibi okunur</translatorcomment>
-        <translation>Soru %1 (toplam %2)</translation>
+        <translation>%2 sorudan %1. soru</translation>
     </message>
     <message numerus="yes">
         <source>%n of 10 right at the first try.</source>
@@ -789,11 +786,6 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
         <translation>Seviye &amp;5: çubuklardaki sayıları topla</translation>
     </message>
     <message>
-        <source>Level &amp;6: decimal to hexadecimal</source>
-        <extracomment>Practice menu item: tasks that ask a decimal number in hexadecimal</extracomment>
-        <translation>Seviye &amp;6: onluk sistemden onaltılık sisteme</translation>
-    </message>
-    <message>
         <source>&amp;Practice</source>
         <extracomment>The menu after File that starts and stops practice rounds</extracomment>
         <translation>&amp;Alıştırma</translation>
@@ -801,6 +793,7 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>&amp;Stop practising</source>
         <extracomment>Practice menu item: ends the round, the window is as before</extracomment>
+        <translatorcomment>Kept: this is an item of the Practice menu only, never a button beside “Bana göster”, so its B clashes with nothing.</translatorcomment>
         <translation>Alıştırmayı &amp;bitir</translation>
     </message>
     <message>
@@ -821,7 +814,8 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>Practise a&amp;gain</source>
         <extracomment>Button at the end of a practice round: a new round of the same level</extracomment>
-        <translation>&amp;Yeniden çalış</translation>
+        <translatorcomment>The page&apos;s button has room for no more words; it stands beside Sonraki seviye, and for a teacher&apos;s list the list starts again.</translatorcomment>
+        <translation>&amp;Yeniden yap</translation>
     </message>
     <message>
         <source>&amp;Next level</source>
@@ -846,22 +840,22 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>Not yet: you wrote %1, which is %2; rod %3 shows %4.</source>
         <extracomment>Practice: %1 the hexadecimal digit the learner typed, %2 its value in decimal, %3 the rod, %4 the rod&apos;s value</extracomment>
-        <translation>Henüz doğru değil: %1 yazdın, değeri %2; %3 numaralı çubuk %4 gösteriyor.</translation>
+        <translation>Henüz doğru değil: %1 yazdın, bu %2 demek; ama %3 numaralı çubuk %4 gösteriyor.</translation>
     </message>
     <message>
         <source>Not yet: you wrote %1, which is %2; the rods add up to more.</source>
         <extracomment>Practice: %1 the sum the learner typed in hexadecimal, %2 its value in decimal; the rods&apos; sum is more</extracomment>
-        <translation>Henüz doğru değil: %1 yazdın, değeri %2; çubuklardaki sayıların toplamı daha büyük.</translation>
+        <translation>Henüz doğru değil: %1 yazdın, bu %2 demek; çubuklardaki sayıların toplamı daha büyük.</translation>
     </message>
     <message>
         <source>Not yet: you wrote %1, which is %2; the rods add up to less.</source>
         <extracomment>Practice: %1 the sum the learner typed in hexadecimal, %2 its value in decimal; the rods&apos; sum is less</extracomment>
-        <translation>Henüz doğru değil: %1 yazdın, değeri %2; çubuklardaki sayıların toplamı daha küçük.</translation>
+        <translation>Henüz doğru değil: %1 yazdın, bu %2 demek; çubuklardaki sayıların toplamı daha küçük.</translation>
     </message>
     <message>
         <source>Not yet: you wrote %1, which is %2; the task asks for %3.</source>
         <extracomment>Practice: %1 the hexadecimal number the learner typed, %2 its value in decimal, %3 the decimal number the task gave</extracomment>
-        <translation>Henüz doğru değil: %1 yazdın, değeri %2; ama soru %3 istiyor.</translation>
+        <translation>Henüz doğru değil: %1 yazdın, bu %2 demek; ama soru %3 istiyor.</translation>
     </message>
     <message>
         <source>Not yet: write the digits after %1.</source>
@@ -909,11 +903,6 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
         <translation>Çubuklardaki sayıları topla</translation>
     </message>
     <message>
-        <source>Decimal to hexadecimal</source>
-        <extracomment>Task editor: a kind of task: the learner writes a decimal number in hexadecimal</extracomment>
-        <translation>Onluk sistemden onaltılık sisteme</translation>
-    </message>
-    <message>
         <source>&amp;Make Tasks...</source>
         <extracomment>Practice menu item: opens the editor where a teacher makes a list of tasks</extracomment>
         <translation>&amp;Soru hazırla...</translation>
@@ -956,12 +945,7 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>Other rods the &amp;frame sets:</source>
         <extracomment>Task editor: the label of the box for the rods that the frame sets before the learner answers</extracomment>
-        <translation>Abaküsün önceden &amp;gösterdiği diğer çubuklar:</translation>
-    </message>
-    <message>
-        <source>For example 2=7 5=12</source>
-        <extracomment>Task editor: the hint beside the box for the rods the frame sets: each rod, &quot;=&quot;, its number</extracomment>
-        <translation>Örneğin 2=7 5=12</translation>
+        <translation>Soru başlarken abaküste &amp;görünen diğer çubuklar:</translation>
     </message>
     <message>
         <source>Answer in &amp;hexadecimal</source>
@@ -1071,27 +1055,22 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>C&amp;opy Result</source>
         <extracomment>Button at the end of a teacher&apos;s list: copies the result line to send to the teacher; its access key is none of the window&apos;s (not R: Reset has it)</extracomment>
-        <translation>Sonucu &amp;kopyala</translation>
+        <translation>Sonucu ko&amp;pyala</translation>
     </message>
     <message>
         <source>The rods are numbered 1 to 15.</source>
         <extracomment>Task editor: beside a rod that is not 1..15</extracomment>
-        <translation>Çubuklar 1&apos;den 15&apos;e kadar numaralıdır.</translation>
+        <translation>Çubuklar sağdan sola 1&apos;den 15&apos;e kadar numaralıdır.</translation>
     </message>
     <message>
         <source>Choose a number from %1 to %2.</source>
         <extracomment>Task editor: beside a number out of range: %1 the least, %2 the greatest it may be</extracomment>
-        <translation>%1 ile %2 arasında bir sayı seç.</translation>
+        <translation>En az %1, en çok %2 olan bir sayı seç.</translation>
     </message>
     <message>
         <source>Choose a number from 10 to 15 (A to F).</source>
         <extracomment>Task editor: beside a number out of range for the hexadecimal digits A..F</extracomment>
-        <translation>10 ile 15 arasında bir sayı seç (A ile F arası).</translation>
-    </message>
-    <message>
-        <source>Write each rod as rod=number, for example 2=7 5=12.</source>
-        <extracomment>Task editor: beside the rods the frame sets, when they are not written as rod=number</extracomment>
-        <translation>Her çubuğu çubuk=sayı diye yaz, örneğin 2=7 5=12.</translation>
+        <translation>10&apos;dan 15&apos;e kadar bir sayı seç (A&apos;dan F&apos;ye kadar).</translation>
     </message>
     <message>
         <source>A rod shows 0 to 15.</source>
@@ -1111,7 +1090,7 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>A title has at most %1 characters.</source>
         <extracomment>Task editor: beside the title: %1 the most characters it may have</extracomment>
-        <translation>Başlık en fazla %1 karakter olabilir.</translation>
+        <translation>Başlık en fazla %1 harf uzunluğunda olabilir.</translation>
     </message>
     <message>
         <source>A title is one line of text.</source>
@@ -1151,7 +1130,7 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>This code was made by a newer Korvinel: update this one, or ask your teacher for the link.</source>
         <extracomment>Open box: the task code was made by a later version of Korvinel</extracomment>
-        <translation>Bu kod, Korvinel&apos;in daha yeni bir sürümüyle yapılmış: Bu Korvinel&apos;i güncelle ya da bağlantıyı öğretmeninden iste.</translation>
+        <translation>Bu kod daha yeni bir Korvinel ile yapılmış. Kullandığın Korvinel&apos;i güncelle ya da öğretmeninden bağlantıyı iste.</translation>
     </message>
     <message>
         <source>This code cannot be played. %1</source>
@@ -1200,6 +1179,41 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
         <extracomment>Share box: the page with the tasks could not be written where the teacher chose</extracomment>
         <translation>Sayfa oraya kaydedilemedi. Başka bir klasör ya da ad seç.</translation>
     </message>
+    <message>
+        <source>Write each rod with its number, for example: %1.</source>
+        <extracomment>Task editor: beside the rods the frame sets, when they are not written each rod with its number: %1 the example, as the hint beside the field gives it</extracomment>
+        <translation>Her çubuğu sayısıyla birlikte yaz, örneğin: %1.</translation>
+    </message>
+    <message>
+        <source>rod %1: %2</source>
+        <extracomment>Task editor: one of the rods the frame sets, in the hint and as the editor shows it: %1 the rod, counted from the right, %2 its number; a teacher may type it so</extracomment>
+        <translation>%1. çubuk: %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>Task editor: between two of the rods the frame sets: %1 the rods before, %2 the next rod</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>For example: %1</source>
+        <extracomment>Task editor: the hint beside the box for the rods the frame sets: %1 the example, two rods each with its number</extracomment>
+        <translation>Örneğin: %1</translation>
+    </message>
+    <message>
+        <source>Right! Only rod %1 counts in this task.</source>
+        <extracomment>Practice: the named rod %1 is right; the learner moved other rods too, which does not matter</extracomment>
+        <translation>Doğru! Bu soru yalnızca %1 numaralı çubukla ilgiliydi.</translation>
+    </message>
+    <message>
+        <source>Write a number in hexadecimal</source>
+        <extracomment>Task editor: a kind of task: the learner writes a number, given in base 10, in hexadecimal</extracomment>
+        <translation>Bir sayıyı onaltılık sistemde yaz</translation>
+    </message>
+    <message>
+        <source>Level &amp;6: write in hexadecimal</source>
+        <extracomment>Practice menu item: tasks that ask a number, given in base 10, in hexadecimal</extracomment>
+        <translation>Seviye &amp;6: sayıları onaltılık sistemde yaz</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>
@@ -1225,7 +1239,7 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
         <comment>a bead button&apos;s deck, as the eye sees it</comment>
         <translatorcomment>Ekran okuyucu okur: bu çubuğun iki üst boncuğundan kaçı ortadaki kirişe dayalı. Sayılar 0-9 rakamlarıyla kalır</translatorcomment>
         <translation>
-            <numerusform>2 üst boncuktan %n tanesi kirişte</numerusform>
+            <numerusform>2 üst boncuktan %n tanesi ortadaki ayırıcıya değiyor</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -1233,13 +1247,13 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
         <comment>a bead button&apos;s deck, as the eye sees it</comment>
         <translatorcomment>Ekran okuyucu okur: bu çubuğun beş alt boncuğundan kaçı kirişe dayalı</translatorcomment>
         <translation>
-            <numerusform>5 alt boncuktan %n tanesi kirişte</numerusform>
+            <numerusform>5 alt boncuktan %n tanesi ortadaki ayırıcıya değiyor</numerusform>
         </translation>
     </message>
     <message>
         <source>Moves one bead worth %1 on rod %2 from the right: towards the beam, then back</source>
         <translatorcomment>Boncuk düğmesinin ipucu (fare üzerinde durunca görünür); %1 5 ya da 1, %2 çubuğun sırası</translatorcomment>
-        <translation>Sağdan %2. çubuktaki %1 değerinde bir boncuğu kaydırır: kirişe doğru, sonra geri</translation>
+        <translation>Sağdan %2. çubuktaki %1 değerinde bir boncuğu ortadaki ayırıcıya doğru kaydırır, sonra geri götürür</translation>
     </message>
     <message>
         <source>%1, rod %2: %3</source>
@@ -1256,12 +1270,12 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>Answers shown</source>
         <translatorcomment>«Cevapları göster» düğmesinden sonra okunur</translatorcomment>
-        <translation>Cevaplar gösteriliyor</translation>
+        <translation>Çubukların altındaki rakamlar gösteriliyor</translation>
     </message>
     <message>
         <source>Answers hidden</source>
         <translatorcomment>«Cevapları gizle» düğmesinden sonra okunur</translatorcomment>
-        <translation>Cevaplar gizlendi</translation>
+        <translation>Çubukların altındaki rakamlar gizlendi</translation>
     </message>
     <message>
         <source>%1, total %2</source>

@@ -104,7 +104,8 @@ void lessonsJson(JsonWriter& j)
 }
 
 // A teacher's own tasks: the captions of the task editor, the share box, the open box and
-// the round's end (by control), the kinds of task the editor offers, in its order, each
+// the round's end (by control), the hint beside the rods the frame sets (a phrase), the
+// kinds of task the editor offers, in its order, each
 // with the fields it uses and whether its rod labels show until the teacher says otherwise,
 // and the strip of a teacher's list.
 void teacherTasksJson(JsonWriter& j)
@@ -120,7 +121,7 @@ void teacherTasksJson(JsonWriter& j)
     for (const TeacherCaption& entry : kTeacherCaptions) {
         j.key(entry.name).value(entry.caption);
     }
-    j.close('}').key("kinds").open('[');
+    j.close('}').key("rodsHint").phrase(rodsHintPhrase()).key("kinds").open('[');
     for (const KindFields& kind : kKindFields) {
         j.open('{').key("name").value(kind.name).key("rod").value(kind.rod).key("number").value(kind.numberHigh > 0);
         j.key("rods").value(kind.rodsHigh > 0).key("base").value(kind.base).key("labelsShown").value(kind.labelsShown);

@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "conversation.h"
+#include "english_phrase.h"
 #include "frame_words.h"
-#include "phrase_english.h"
 #include "recording_view.h"
 #include "teacher_tasks.h"
 

@@ -16,7 +16,7 @@
 #include "board.h"
 #include "conversation.h"
 #include "lesson_book.h"
-#include "phrase_english.h"
+#include "english_phrase.h"
 #include "recording_view.h"
 
 namespace {

@@ -17,7 +17,7 @@
 #include "lesson_book.h"
 #include "lesson_desk.h"
 #include "lesson_words.h"
-#include "phrase_english.h"
+#include "english_phrase.h"
 
 namespace {
 

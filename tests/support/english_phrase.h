@@ -1,16 +1,18 @@
 // SPDX-FileCopyrightText: 2026 The Korvinel developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// A phrase read in English, as a face fills it untranslated: what the core's tests compare.
+// A phrase of the core as an English face shows it, for the core's tests.
 
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
 #include "practice_words.h"
 
-// %n by its count, then %1, %2 ... by its args and after them its inner phrases, in one pass.
+// A phrase in English, filled as a face fills it: %n by its count, then %1, %2 ... by its
+// args and after them its inner phrases, in one pass.
 inline std::string english(const Phrase& phrase)
 {
     std::string text(phrase.source);
