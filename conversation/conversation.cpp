@@ -95,6 +95,7 @@ Turn Conversation::pressBead(int command)
     const bool wasHexadecimal = m_hexadecimal;
     CommandClick(m_state, *this, command);
     const int rod = rodOfCommand(command);
+    turn.frameWords = true;
     turn.said = {beadPressPhrase(command, beadsAtBeam(command, m_state), labelShown(rod), labelCaption(rod),
                                  wasHexadecimal)};
     return turn;
@@ -107,6 +108,7 @@ Turn Conversation::pressHexadecimal()
         m_round->round.hexadecimalViewed();
     }
     Turn turn;
+    turn.frameWords = true;
     turn.said = {modePhrase(m_hexadecimal, totalText())};
     return turn;
 }
@@ -115,6 +117,7 @@ Turn Conversation::pressBase()
 {
     ComBase_Click(m_state, *this);
     Turn turn;
+    turn.frameWords = true;
     turn.said = {modePhrase(m_hexadecimal, totalText())};
     return turn;
 }
@@ -127,6 +130,7 @@ Turn Conversation::viewAnswers()
         m_round->round.labelsViewed();
         turn.stripChanged = true;  // the box shows again
     }
+    turn.frameWords = true;
     turn.said = {answersPhrase(true)};
     return turn;
 }
@@ -136,6 +140,7 @@ Turn Conversation::hideAnswers()
     ComHide_Click(*this);
     Turn turn;
     turn.stripChanged = taskOpen();
+    turn.frameWords = true;
     turn.said = {answersPhrase(false)};
     return turn;
 }

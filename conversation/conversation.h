@@ -74,6 +74,8 @@ struct Turn {
     std::string answerText;    // AnswerChange::Set
     bool frameMoved = false;   // beads moved without a press: every bead button's deck to be read again
     bool stripChanged = false; // the scene differs: to be drawn again
+    bool frameWords = false;   // the frame's own sentences (a press, a mode, Hide and View Answers):
+                               // for a screen reader; the computer's voice reads aloud the rest
 };
 
 class Conversation : private BoardView {
