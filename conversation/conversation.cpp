@@ -17,11 +17,6 @@
 
 namespace {
 
-std::size_t at(StripPart part)
-{
-    return static_cast<std::size_t>(part);
-}
-
 void append(std::vector<Phrase>& to, std::vector<Phrase> more)
 {
     to.insert(to.end(), std::make_move_iterator(more.begin()), std::make_move_iterator(more.end()));
@@ -168,18 +163,18 @@ StripScene Conversation::scene() const
     if (finished && list) {
         scene.result = resultPhrases(round);
     }
-    scene.shown[at(StripPart::Task)] = true;
-    scene.shown[at(StripPart::Progress)] = !finished;
-    scene.shown[at(StripPart::AnswerLabel)] = typed;
-    scene.shown[at(StripPart::AnswerBox)] = typed;
-    scene.shown[at(StripPart::Check)] = !finished;
-    scene.shown[at(StripPart::ShowMe)] = !finished && round.mayShowAnswer();
-    scene.shown[at(StripPart::Feedback)] = !(finished && list);
-    scene.shown[at(StripPart::Again)] = finished;
-    scene.shown[at(StripPart::NextLevel)] = finished && !list && round.level() < kLastLevel;
-    scene.shown[at(StripPart::ListTitle)] = list;
-    scene.shown[at(StripPart::Result)] = finished && list;
-    scene.shown[at(StripPart::CopyResult)] = finished && list;
+    scene.shown[stripSlot(StripControl::Task)] = true;
+    scene.shown[stripSlot(StripControl::Progress)] = !finished;
+    scene.shown[stripSlot(StripControl::AnswerLabel)] = typed;
+    scene.shown[stripSlot(StripControl::AnswerBox)] = typed;
+    scene.shown[stripSlot(StripControl::Check)] = !finished;
+    scene.shown[stripSlot(StripControl::ShowMe)] = !finished && round.mayShowAnswer();
+    scene.shown[stripSlot(StripControl::Feedback)] = !(finished && list);
+    scene.shown[stripSlot(StripControl::Again)] = finished;
+    scene.shown[stripSlot(StripControl::NextLevel)] = finished && !list && round.level() < kLastLevel;
+    scene.shown[stripSlot(StripControl::ListTitle)] = list;
+    scene.shown[stripSlot(StripControl::Result)] = finished && list;
+    scene.shown[stripSlot(StripControl::CopyResult)] = finished && list;
     scene.markedRod = finished ? -1 : round.task().rod;
     // The box tells the rods' sum, an answer as much as the labels: while the task hides the
     // labels, the box hides with them, and View Answers shows both.

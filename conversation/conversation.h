@@ -31,12 +31,6 @@ struct RoundInProgress {
     std::vector<Phrase> feedback;  // the last check's or Show me's words; none yet: empty
 };
 
-// The strip's parts a scene shows or hides: the strip's controls, then a teacher's list's
-// title, result line and Copy Result.
-enum class StripPart { Task, Progress, AnswerLabel, AnswerBox, Check, ShowMe, Feedback, Again, NextLevel,
-                       ListTitle, Result, CopyResult };
-inline constexpr std::size_t kStripPartCount = 12;
-
 // The strip as it is after an action.
 struct StripScene {
     bool open = false;         // a round runs: the strip shows below the frame
@@ -47,11 +41,11 @@ struct StripScene {
     std::optional<Phrase> progress;   // "Task 3 of 10"; none at the end
     std::vector<Phrase> feedback;     // the last check's or Show me's words, joined by a blank
     std::vector<Phrase> result;       // a teacher's list's end: its result line, in the feedback's place
-    std::array<bool, kStripPartCount> shown{};  // by StripPart
+    std::array<bool, kStripControlCount> shown{};  // by StripControl
     int markedRod = -1;        // the rod the task names, marked under its label; -1: none
     bool totalHidden = false;  // the total box hides with the labels while a task hides them
 
-    bool isShown(StripPart part) const { return shown[static_cast<std::size_t>(part)]; }
+    bool isShown(StripControl part) const { return shown[stripSlot(part)]; }
 };
 
 // Where the keyboard goes after an action.

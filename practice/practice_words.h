@@ -10,6 +10,7 @@
 
 #include "checking.h"
 #include "practice_round.h"
+#include "strip_controls.h"
 #include "task.h"
 #include "translatable.h"
 
@@ -87,7 +88,6 @@ inline constexpr std::string_view kStopPractising = KORVINEL_TRANSLATE_NOOP("Pra
 // - a task set on the frame: the same without the answer label and box;
 // - the round's end: the tally in the task's place, Practise again, and Next level below
 //   the last level.
-enum class StripControl { Task, Progress, AnswerLabel, AnswerBox, Check, ShowMe, Feedback, Again, NextLevel };
 struct StripCaption {
     StripControl control;
     std::string_view caption;

@@ -23,31 +23,6 @@
 
 namespace {
 
-constexpr std::string_view stripControlName(StripControl control)
-{
-    switch (control) {
-    case StripControl::Task:
-        return "Task";
-    case StripControl::Progress:
-        return "Progress";
-    case StripControl::AnswerLabel:
-        return "AnswerLabel";
-    case StripControl::AnswerBox:
-        return "AnswerBox";
-    case StripControl::Check:
-        return "Check";
-    case StripControl::ShowMe:
-        return "ShowMe";
-    case StripControl::Feedback:
-        return "Feedback";
-    case StripControl::Again:
-        return "Again";
-    case StripControl::NextLevel:
-        return "NextLevel";
-    }
-    return "";
-}
-
 // The Practice menu and the strip below the frame while a round runs: its height, each
 // control's place and caption, its keyboard order, each rod's mark and its colour, and the
 // words the strip and the marked rod's bead buttons are named and described by.

@@ -86,10 +86,6 @@ std::string answerText()
     return text;
 }
 
-constexpr std::array<std::string_view, kStripPartCount> kPartNames{
-    "Task", "Progress", "AnswerLabel", "AnswerBox", "Check", "ShowMe", "Feedback", "Again", "NextLevel",
-    "ListTitle", "Result", "CopyResult"};
-
 constexpr std::string_view focusName(FocusTarget focus)
 {
     switch (focus) {
@@ -135,8 +131,8 @@ void writeScene(JsonWriter& json, const StripScene& scene)
         json.null();
     }
     json.key("feedback").phrases(scene.feedback).key("result").phrases(scene.result).key("shown").open('{');
-    for (std::size_t i = 0; i < kStripPartCount; ++i) {
-        json.key(kPartNames[i]).value(scene.shown[i]);
+    for (std::size_t i = 0; i < kStripControlCount; ++i) {
+        json.key(kStripControlNames[i]).value(scene.shown[i]);
     }
     json.close('}').key("markedRod").value(scene.markedRod).key("totalHidden").value(scene.totalHidden).close('}');
 }

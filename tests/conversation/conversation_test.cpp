@@ -57,14 +57,14 @@ std::string english(const std::vector<Phrase>& phrases)
     return all;
 }
 
-using Parts = std::set<StripPart>;
+using Parts = std::set<StripControl>;
 
 Parts shownParts(const StripScene& scene)
 {
     Parts parts;
-    for (std::size_t i = 0; i < kStripPartCount; ++i) {
+    for (std::size_t i = 0; i < kStripControlCount; ++i) {
         if (scene.shown[i]) {
-            parts.insert(static_cast<StripPart>(i));
+            parts.insert(static_cast<StripControl>(i));
         }
     }
     return parts;
@@ -108,16 +108,16 @@ public:
     Conversation conversation;
 };
 
-const Parts kFrameTask{StripPart::Task, StripPart::Progress, StripPart::Check, StripPart::Feedback};
-const Parts kTypedTask{StripPart::Task,  StripPart::Progress, StripPart::AnswerLabel,
-                       StripPart::AnswerBox, StripPart::Check, StripPart::Feedback};
-const Parts kLevelEnd{StripPart::Task, StripPart::Feedback, StripPart::Again, StripPart::NextLevel};
-const Parts kLastLevelEnd{StripPart::Task, StripPart::Feedback, StripPart::Again};
-const Parts kListFrameTask{StripPart::ListTitle, StripPart::Task, StripPart::Progress, StripPart::Check,
-                           StripPart::Feedback};
-const Parts kListTypedTask{StripPart::ListTitle, StripPart::Task,     StripPart::Progress, StripPart::AnswerLabel,
-                           StripPart::AnswerBox, StripPart::Check,    StripPart::Feedback};
-const Parts kListEnd{StripPart::ListTitle, StripPart::Task, StripPart::Result, StripPart::Again, StripPart::CopyResult};
+const Parts kFrameTask{StripControl::Task, StripControl::Progress, StripControl::Check, StripControl::Feedback};
+const Parts kTypedTask{StripControl::Task,  StripControl::Progress, StripControl::AnswerLabel,
+                       StripControl::AnswerBox, StripControl::Check, StripControl::Feedback};
+const Parts kLevelEnd{StripControl::Task, StripControl::Feedback, StripControl::Again, StripControl::NextLevel};
+const Parts kLastLevelEnd{StripControl::Task, StripControl::Feedback, StripControl::Again};
+const Parts kListFrameTask{StripControl::ListTitle, StripControl::Task, StripControl::Progress, StripControl::Check,
+                           StripControl::Feedback};
+const Parts kListTypedTask{StripControl::ListTitle, StripControl::Task,     StripControl::Progress, StripControl::AnswerLabel,
+                           StripControl::AnswerBox, StripControl::Check,    StripControl::Feedback};
+const Parts kListEnd{StripControl::ListTitle, StripControl::Task, StripControl::Result, StripControl::Again, StripControl::CopyResult};
 
 // One action and what follows it: the words said (a regular expression over the English
 // phrases joined by one blank), the parts shown, where the keyboard goes, whether the total box
@@ -170,7 +170,7 @@ const std::vector<Scenario> kScenarios{
      {{"start", kStartLevelOne, R"(Task 1 of 10 Show \d on rod [1-3]\.)", kFrameTask, FocusTarget::BeadButton},
       {"wrong", kWrong, R"(Not yet: rod [1-3] shows 0, the task asks for \d\.)", kFrameTask},
       {"wrong again: Show me offered", kWrong, R"(Not yet: .*)",
-       {StripPart::Task, StripPart::Progress, StripPart::Check, StripPart::ShowMe, StripPart::Feedback}},
+       {StripControl::Task, StripControl::Progress, StripControl::Check, StripControl::ShowMe, StripControl::Feedback}},
       {"Show me: set on the frame, Check next", [](Learner& l) { return l.conversation.showMe(); },
        R"(Rod [1-3] now shows \d\.)", kFrameTask, FocusTarget::Check},
       {"right: the next task", [](Learner& l) { return l.conversation.check(""); },

@@ -167,7 +167,7 @@ void Form1::showScene(const StripScene& scene, const Turn& turn)
     QLineEdit* answer = m_strip->answerBox();
     // A box that goes is emptied once it is hidden and away from the focus, so that a screen
     // reader hears nothing of its caret.
-    const bool emptyOnceHidden = turn.answer == AnswerChange::Clear && !scene.isShown(StripPart::AnswerBox);
+    const bool emptyOnceHidden = turn.answer == AnswerChange::Clear && !scene.isShown(StripControl::AnswerBox);
     if (turn.answer == AnswerChange::Clear && !emptyOnceHidden) {
         answer->clear();
     } else if (turn.answer == AnswerChange::Set) {

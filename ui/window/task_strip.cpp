@@ -22,17 +22,8 @@
 
 namespace {
 
-// The object names of the strip's controls, by StripControl.
-constexpr std::array<const char*, 9> kControlNames{"Task",  "Progress", "AnswerLabel", "AnswerBox", "Check",
-                                                   "ShowMe", "Feedback", "Again",       "NextLevel"};
-
 // What fits a typed answer with a few blanks around it.
 constexpr int kAnswerBoxLength = 16;
-
-std::size_t slot(StripControl control)
-{
-    return static_cast<std::size_t>(control);
-}
 
 } // namespace
 
@@ -95,22 +86,26 @@ TaskStrip::TaskStrip(QWidget* parent) : QWidget(parent)
             widget = button;
             break;
         }
+        case StripControl::ListTitle:  // below, not in the level's table
+        case StripControl::Result:
+        case StripControl::CopyResult:
+            continue;
         }
-        widget->setObjectName(QString::fromLatin1(kControlNames[slot(entry.control)]));
+        widget->setObjectName(QString::fromLatin1(stripControlName(entry.control)));
         place(widget, entry.rect);
-        m_controls[slot(entry.control)] = widget;
+        m_controls[stripSlot(entry.control)] = widget;
     }
     // A teacher's list: its title above the task, plain text (a title is what the teacher
     // typed, never markup), and Copy Result at the round's end.
     m_listTitle = new QLabel(this);
-    m_listTitle->setObjectName(QStringLiteral("ListTitle"));
+    m_listTitle->setObjectName(QString::fromLatin1(stripControlName(StripControl::ListTitle)));
     m_listTitle->setPalette(words);
     m_listTitle->setTextFormat(Qt::PlainText);
     m_listTitle->setAlignment(Qt::AlignLeading | Qt::AlignVCenter);
     m_listTitle->hide();
     const QString copyCaption = translatedPhrase({teacherCaption(TeacherControl::CopyResult), {}, -1});
     m_copyResult = new PushButton(copyCaption, this);
-    m_copyResult->setObjectName(QStringLiteral("CopyResult"));
+    m_copyResult->setObjectName(QString::fromLatin1(stripControlName(StripControl::CopyResult)));
     m_copyResult->setAccessibleName(spokenCaption(copyCaption));
     m_copyResult->hide();
     connect(m_copyResult, &QPushButton::clicked, this, &TaskStrip::copyResultClicked);
@@ -159,7 +154,7 @@ void TaskStrip::setTeacherList(bool teacherList)
 
 QWidget* TaskStrip::control(StripControl control) const
 {
-    return m_controls[slot(control)];
+    return m_controls[stripSlot(control)];
 }
 
 QLineEdit* TaskStrip::answerBox() const
@@ -176,15 +171,15 @@ void TaskStrip::present(const StripScene& scene, const std::function<void()>& mo
     m_listTitle->setText(scene.title.empty() ? QString() : QString::fromStdString(isolated(scene.title)));
     // A teacher's list ends with its result line, in the feedback's two lines.
     static_cast<QLabel*>(control(StripControl::Feedback))
-        ->setText(joinedPhrases(scene.isShown(StripPart::Result) ? scene.result : scene.feedback));
-    const std::array<std::pair<QWidget*, StripPart>, 7> parts{{
-        {control(StripControl::AnswerLabel), StripPart::AnswerLabel},
-        {m_answerBox, StripPart::AnswerBox},
-        {control(StripControl::Check), StripPart::Check},
-        {control(StripControl::ShowMe), StripPart::ShowMe},
-        {control(StripControl::Again), StripPart::Again},
-        {control(StripControl::NextLevel), StripPart::NextLevel},
-        {m_copyResult, StripPart::CopyResult},
+        ->setText(joinedPhrases(scene.isShown(StripControl::Result) ? scene.result : scene.feedback));
+    const std::array<std::pair<QWidget*, StripControl>, 7> parts{{
+        {control(StripControl::AnswerLabel), StripControl::AnswerLabel},
+        {m_answerBox, StripControl::AnswerBox},
+        {control(StripControl::Check), StripControl::Check},
+        {control(StripControl::ShowMe), StripControl::ShowMe},
+        {control(StripControl::Again), StripControl::Again},
+        {control(StripControl::NextLevel), StripControl::NextLevel},
+        {m_copyResult, StripControl::CopyResult},
     }};
     // What shows comes first and what goes last, so that the focus moves between shown controls.
     for (const auto& [widget, part] : parts) {
