@@ -175,6 +175,8 @@ StripScene Conversation::scene() const
     scene.shown[stripSlot(StripControl::ListTitle)] = list;
     scene.shown[stripSlot(StripControl::Result)] = finished && list;
     scene.shown[stripSlot(StripControl::CopyResult)] = finished && list;
+    scene.shown[stripSlot(StripControl::ReadAloud)] = true;
+    scene.shown[stripSlot(StripControl::SayAgain)] = true;
     scene.markedRod = finished ? -1 : round.task().rod;
     // The box tells the rods' sum, an answer as much as the labels: while the task hides the
     // labels, the box hides with them, and View Answers shows both.

@@ -14,12 +14,15 @@ enum class StripControl {
     ListTitle,   // a teacher's list: its title, in a row above the task
     Result,      // a teacher's list's end: its result line, in the feedback's place
     CopyResult,  // a teacher's list's end: in Next level's place
+    ReadAloud,   // the switch that has the computer's voice read the round aloud
+    SayAgain,    // says the last sentences once more
 };
-inline constexpr std::size_t kStripControlCount = 12;
+inline constexpr std::size_t kStripControlCount = 14;
 
 inline constexpr std::array<std::string_view, kStripControlCount> kStripControlNames{
     "Task",  "Progress", "AnswerLabel", "AnswerBox", "Check",  "ShowMe",
-    "Feedback", "Again", "NextLevel",   "ListTitle", "Result", "CopyResult"};
+    "Feedback", "Again", "NextLevel",   "ListTitle", "Result", "CopyResult",
+    "ReadAloud", "SayAgain"};
 
 constexpr std::size_t stripSlot(StripControl control)
 {
@@ -29,4 +32,4 @@ constexpr std::string_view stripControlName(StripControl control)
 {
     return kStripControlNames[stripSlot(control)];
 }
-static_assert(stripControlName(StripControl::CopyResult) == "CopyResult", "one name per part, in the enum's order");
+static_assert(stripControlName(StripControl::SayAgain) == "SayAgain", "one name per part, in the enum's order");

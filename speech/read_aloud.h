@@ -24,7 +24,7 @@ inline constexpr std::string_view kReadAloudContext = "ReadAloud";
 //: Button and Practice menu item with a speaker's picture: the computer's voice reads each task and answer aloud; pressed while on
 inline constexpr std::string_view kReadAloudCaption = KORVINEL_TRANSLATE_NOOP("ReadAloud", "Read a&loud");
 //: Button and Practice menu item: the computer's voice says the last sentence once more
-inline constexpr std::string_view kSayAgainCaption = KORVINEL_TRANSLATE_NOOP("ReadAloud", "Say agai&n");
+inline constexpr std::string_view kSayAgainCaption = KORVINEL_TRANSLATE_NOOP("ReadAloud", "Sa&y again");
 
 // The address of a page that asks for read-aloud as it opens: "...korvinel.html#read=1",
 // also beside a list's code ("#tasks=1AB...&read=1").

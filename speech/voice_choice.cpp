@@ -4,6 +4,7 @@
 #include "voice_choice.h"
 
 #include <array>
+#include <utility>
 #include <cctype>
 
 namespace {
@@ -11,6 +12,11 @@ namespace {
 // The languages whose region changes the words a voice reads: Brazil's Portuguese from
 // Portugal's, Taiwan's Chinese from the mainland's.
 constexpr std::array<std::string_view, 2> kRegionMatters{"pt", "zh"};
+// Where the learner's language names no region, the region whose voice reads it as its
+// texts are written, before the others: English as spelt in Britain ("Practise"), French
+// and Spanish of France and Spain.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 3> kHomeRegions{
+    {{"en", "GB"}, {"fr", "FR"}, {"es", "ES"}}};
 
 std::string lower(std::string_view text)
 {
@@ -103,7 +109,14 @@ std::optional<std::size_t> chooseVoice(std::string_view language, const std::vec
     for (const std::string_view name : kRegionMatters) {
         regionMatters = regionMatters || name == wanted.language;
     }
-    // 3: its language and region; 2: its language, no region named; 1: another region.
+    std::string_view home;
+    for (const auto& [language, region] : kHomeRegions) {
+        if (language == wanted.language) {
+            home = region;
+        }
+    }
+    // 3: its language and region; 2: its language, no region named, or its home region;
+    // 1: another region.
     std::optional<std::size_t> best;
     int bestRank = 0;
     for (std::size_t i = 0; i < voices.size(); ++i) {
@@ -114,7 +127,7 @@ std::optional<std::size_t> chooseVoice(std::string_view language, const std::vec
         int rank = 1;
         if (!wanted.region.empty() && voice.region == wanted.region) {
             rank = 3;
-        } else if (voice.region.empty()) {
+        } else if (voice.region.empty() || (wanted.region.empty() && voice.region == home)) {
             rank = 2;
         } else if (regionMatters) {
             continue;

@@ -37,6 +37,7 @@
 #include "layout.h"
 #include "practice_round.h"
 #include "practice_words.h"
+#include "read_aloud.h"
 #include "spoken_feedback.h"
 
 class BoardSurface;
@@ -44,6 +45,7 @@ class BeadButton;
 class PushButton;
 class QAction;
 class QLineEdit;
+class QMenu;
 class TaskStrip;
 
 class Form1 : public QMainWindow, private BoardView {
@@ -127,6 +129,14 @@ private:
     void practiceCheck();
     void copyResult();
 
+    // Read aloud (form1_read_aloud.cpp).
+    void buildReadAloudItems(QMenu* practice);
+    void showReadAloud();  // the switch's item and button as the switch is
+    void switchReadAloud();
+    void answerSwitch(const Switched& switched);
+    void readAloud(const Turn& turn);
+    void sayAgain();
+
     BoardSurface* m_surface = nullptr;
     std::optional<SpokenFeedback> m_spoken;  // what a screen reader hears of the learner's actions
     QLineEdit* m_textBin = nullptr;
@@ -138,6 +148,9 @@ private:
     TaskStrip* m_strip = nullptr;       // the strip below the frame while it is open
     TaskStrip* m_spareStrip = nullptr;  // hidden, made ready for the next round (openStrip)
     QAction* m_stopPractising = nullptr;
+    QAction* m_readAloudItem = nullptr;
+    QAction* m_sayAgainItem = nullptr;
+    bool m_awaitingVoice = false;  // the switch pressed, its answer waits for the voice
     QSize m_sizeWithoutStrip;  // the window's size when the strip opened
     TaskList m_madeTasks;      // the task editor's list, kept for its next opening
 };

@@ -127,6 +127,7 @@ function buildStrip() {
   section.append(title, text('Task'), text('Progress'), label);
   // The controls that take the focus, in the strip's keyboard order, after the frame's.
   for (const name of p.strip.tabOrder) {
+    if (!controlsInOrder[name]) continue;
     section.append(controlsInOrder[name]);
     if (name === 'NextLevel') section.append(copy);
   }

@@ -6,6 +6,7 @@
 
 #include <QAccessible>
 #include <QAction>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QMenu>
@@ -178,8 +179,9 @@ void PracticeTest::practiceMenuAfterFile()
     QCOMPARE(practice->objectName(), QStringLiteral("Practice"));
     QCOMPARE(practice->title(), QStringLiteral("&Practice"));
     const QList<QAction*> items = practice->actions();
-    // The levels; a teacher's own lists (made, or opened from a code); Stop practising.
-    QCOMPARE(items.size(), kLastLevel + 5);
+    // The levels; a teacher's own lists (made, or opened from a code); Stop practising; Read
+    // aloud and Say again.
+    QCOMPARE(items.size(), kLastLevel + 8);
     for (int level = kFirstLevel; level <= kLastLevel; ++level) {
         QCOMPARE(items[level - 1]->text(), toQString(levelTitle(level)));
         QVERIFY(items[level - 1]->isEnabled());
@@ -192,6 +194,14 @@ void PracticeTest::practiceMenuAfterFile()
     QAction* stop = items[kLastLevel + 4];
     QCOMPARE(stop->text(), QStringLiteral("&Stop practising"));
     QVERIFY(!stop->isEnabled());
+    QVERIFY(items[kLastLevel + 5]->isSeparator());
+    QAction* readAloud = items[kLastLevel + 6];
+    QCOMPARE(readAloud->text(), QStringLiteral("Read a&loud"));
+    QVERIFY(readAloud->isCheckable() && !readAloud->isChecked() && readAloud->isEnabled());
+    QAction* sayAgain = items[kLastLevel + 7];
+    QCOMPARE(sayAgain->text(), QStringLiteral("Sa&y again"));
+    QCOMPARE(sayAgain->shortcut(), QKeySequence(Qt::Key_F9));
+    QVERIFY(!sayAgain->isEnabled());  // offered while read aloud is on
     chooseLevel(*m_window, 1);
     QVERIFY(stop->isEnabled());
     stop->trigger();
@@ -448,7 +458,8 @@ void PracticeTest::stripJoinsTheTabOrderAfterTheBox()
 {
     chooseLevel(*m_window, 6);
     textBinOf(*m_window)->setFocus();
-    const std::vector<StripControl> order{StripControl::AnswerBox, StripControl::Check};
+    // Say again is offered while read aloud is on, and takes no focus before.
+    const std::vector<StripControl> order{StripControl::AnswerBox, StripControl::Check, StripControl::ReadAloud};
     for (const StripControl control : order) {
         pressKey(*m_window, Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), stripControl(*m_window, control));
@@ -531,7 +542,8 @@ void PracticeTest::stripCaptionsFit()
     m_window = std::make_unique<Form1>();
     m_window->startPractice(3);  // a typed task: the label before the box shows
     for (const StripControl control :
-         {StripControl::AnswerLabel, StripControl::Check, StripControl::ShowMe, StripControl::Again, StripControl::NextLevel}) {
+         {StripControl::AnswerLabel, StripControl::Check, StripControl::ShowMe, StripControl::Again, StripControl::NextLevel,
+          StripControl::ReadAloud, StripControl::SayAgain}) {
         QWidget* widget = stripControl(*m_window, control);
         QString text;
         QSize room;
