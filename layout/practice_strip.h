@@ -30,7 +30,7 @@ inline constexpr std::array<StripControlLayout, 11> kStripControls{{
     {StripControl::Again, {3240, 540, 1800, 390}},
     {StripControl::NextLevel, {5160, 540, 1800, 390}},
     // Read aloud (a speaker's picture before its name) and Say again, at the row's end.
-    {StripControl::ReadAloud, {7080, 540, 1260, 390}},
+    {StripControl::ReadAloud, {7020, 540, 1320, 390}},
     {StripControl::SayAgain, {8400, 540, 960, 390}},
 }};
 constexpr TwipRect stripRect(StripControl control)

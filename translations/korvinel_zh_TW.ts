@@ -731,7 +731,7 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>Sa&amp;y again</source>
         <extracomment>Button and Practice menu item: the computer&apos;s voice says the last sentence once more</extracomment>
-        <translation>再說一遍(&amp;Y)</translation>
+        <translation>重複(&amp;Y)</translation>
     </message>
 </context>
 <context>

@@ -69,12 +69,12 @@ void Form1::buildPracticeMenu()
     open->setObjectName(QStringLiteral("OpenTasks"));
     connect(open, &QAction::triggered, this, &Form1::openTasksBox);
     practice->addSeparator();
+    buildReadAloudItems(practice);
+    practice->addSeparator();
     m_stopPractising = practice->addAction(practiceText(kStopPractising));
     m_stopPractising->setObjectName(QStringLiteral("StopPractising"));
     m_stopPractising->setEnabled(false);
     connect(m_stopPractising, &QAction::triggered, this, &Form1::stopPractice);
-    practice->addSeparator();
-    buildReadAloudItems(practice);
     // The strip a round from this menu will open, made while the menu shows: a new answer box
     // tells a screen reader of its caret as it is made, which, read once the box has the focus,
     // would move Orca's focus there silently.

@@ -179,8 +179,8 @@ void PracticeTest::practiceMenuAfterFile()
     QCOMPARE(practice->objectName(), QStringLiteral("Practice"));
     QCOMPARE(practice->title(), QStringLiteral("&Practice"));
     const QList<QAction*> items = practice->actions();
-    // The levels; a teacher's own lists (made, or opened from a code); Stop practising; Read
-    // aloud and Say again.
+    // The levels; a teacher's own lists (made, or opened from a code); Read aloud and Say
+    // again; Stop practising.
     QCOMPARE(items.size(), kLastLevel + 8);
     for (int level = kFirstLevel; level <= kLastLevel; ++level) {
         QCOMPARE(items[level - 1]->text(), toQString(levelTitle(level)));
@@ -191,17 +191,17 @@ void PracticeTest::practiceMenuAfterFile()
     QCOMPARE(items[kLastLevel + 2]->text(), QStringLiteral("&Open Tasks..."));
     QVERIFY(items[kLastLevel + 1]->isEnabled() && items[kLastLevel + 2]->isEnabled());
     QVERIFY(items[kLastLevel + 3]->isSeparator());
-    QAction* stop = items[kLastLevel + 4];
-    QCOMPARE(stop->text(), QStringLiteral("&Stop practising"));
-    QVERIFY(!stop->isEnabled());
-    QVERIFY(items[kLastLevel + 5]->isSeparator());
-    QAction* readAloud = items[kLastLevel + 6];
+    QAction* readAloud = items[kLastLevel + 4];
     QCOMPARE(readAloud->text(), QStringLiteral("Read a&loud"));
     QVERIFY(readAloud->isCheckable() && !readAloud->isChecked() && readAloud->isEnabled());
-    QAction* sayAgain = items[kLastLevel + 7];
+    QAction* sayAgain = items[kLastLevel + 5];
     QCOMPARE(sayAgain->text(), QStringLiteral("Sa&y again"));
     QCOMPARE(sayAgain->shortcut(), QKeySequence(Qt::Key_F9));
     QVERIFY(!sayAgain->isEnabled());  // offered while read aloud is on
+    QVERIFY(items[kLastLevel + 6]->isSeparator());
+    QAction* stop = items[kLastLevel + 7];
+    QCOMPARE(stop->text(), QStringLiteral("&Stop practising"));
+    QVERIFY(!stop->isEnabled());
     chooseLevel(*m_window, 1);
     QVERIFY(stop->isEnabled());
     stop->trigger();

@@ -26,8 +26,8 @@ PROGRESS = re.compile(r"^Task (\d+) of 10$")
 HEX_TASK = re.compile(r"^Write (\d+) in hexadecimal\.$")
 SEED = "30"
 # The Practice menu's children: six levels, a separator, Make and Open Tasks, a separator,
-# Stop practising, a separator, Read aloud and Say again.
-LEVEL_6, READ_ALOUD, SAY_AGAIN = 5, 12, 13
+# Read aloud and Say again, a separator, Stop practising.
+LEVEL_6, READ_ALOUD, SAY_AGAIN = 5, 10, 11
 
 
 class ReadAloudTest(SessionTestCase):
