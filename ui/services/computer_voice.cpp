@@ -78,11 +78,12 @@ void VoiceThreadSide::find(const QString& language)
     const QLocale learner(language);
     std::optional<QVoice> voice;
     if (chosen && m_engine->state() != QTextToSpeech::Error) {
-        // The chosen voice among Qt's: under the learner's locale, one of the same language, or C.
+        // The chosen voice among Qt's: under the locale Qt makes of its language, the learner's,
+        // one of the same language, or C (where Qt puts the languages it does not know).
         const QString name = QString::fromStdString(voices[*chosen].name);
-        QList<QLocale> places{learner};
+        QList<QLocale> places{QLocale(QString::fromStdString(voices[*chosen].language)), learner};
         for (const QLocale& locale : m_engine->availableLocales()) {
-            if (locale.language() == learner.language() && locale != learner) {
+            if (locale.language() == learner.language() && !places.contains(locale)) {
                 places.append(locale);
             }
         }

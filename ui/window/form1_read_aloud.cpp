@@ -9,7 +9,6 @@
 #include <QAction>
 #include <QKeySequence>
 #include <QMenu>
-#include <QTimer>
 
 #include "computer_voice.h"
 #include "form1.h"
@@ -20,10 +19,6 @@
 #include "translations.h"
 
 namespace {
-
-// How long the computer's voice is looked for before the switch answers without one: a speech
-// service that never answers leaves read aloud off, and the window goes on.
-constexpr int kVoiceSearchBoundMs = 8000;
 
 // The switch and the voice, one for the program's run (a Reset's new window keeps them).
 struct ReadAloudSide {
@@ -81,21 +76,19 @@ void Form1::switchReadAloud()
         answerSwitch(shared.core.toggle(shared.voice.hasVoice(), false));
         return;
     }
-    // The first time: the voice looked for, and the switch answers once it is known.
+    // The first time: the voice looked for (speech-dispatcher lists every voice it has, thousands
+    // with espeak-ng: seconds), and the switch answers once it is known. A speech service that
+    // never answers leaves read aloud off, and the window goes on meanwhile; a press while the
+    // voice is looked for adds nothing.
     showReadAloud();
     if (m_awaitingVoice) {
         return;
     }
     m_awaitingVoice = true;
-    const auto answer = [this] {
-        if (!m_awaitingVoice) {
-            return;
-        }
+    connect(&shared.voice, &ComputerVoice::found, this, [this] {
         m_awaitingVoice = false;
         answerSwitch(side().core.toggle(side().voice.hasVoice(), screenReaderRunning()));
-    };
-    connect(&shared.voice, &ComputerVoice::found, this, answer, Qt::SingleShotConnection);
-    QTimer::singleShot(kVoiceSearchBoundMs, this, answer);
+    }, Qt::SingleShotConnection);
     shared.voice.find();
 }
 

@@ -28,6 +28,9 @@ SEED = "30"
 # The Practice menu's children: six levels, a separator, Make and Open Tasks, a separator,
 # Read aloud and Say again, a separator, Stop practising.
 LEVEL_6, READ_ALOUD, SAY_AGAIN = 5, 10, 11
+# The bound on the voice's search: speech-dispatcher lists every voice it has (a sanitizer
+# build on a busy machine takes long over it).
+VOICE_SEARCH = 240
 
 
 class ReadAloudTest(SessionTestCase):
@@ -48,6 +51,16 @@ class ReadAloudTest(SessionTestCase):
         s.env.update(self.env_before)
 
     # -- helpers ------------------------------------------------------------------------------
+
+    def switch_on(self, sentence=None):
+        """Read aloud switched on from the Practice menu; the voice is looked for first, which
+        takes a while (speech-dispatcher lists thousands of voices)."""
+        s = self.session
+        self.practice_item(READ_ALOUD)
+        if sentence:
+            s.wait(lambda: s.told() == sentence, f"the screen reader to be told '{sentence}'", timeout=VOICE_SEARCH)
+        else:
+            s.wait(lambda: self.speech.said(), "the switch's sentence said", timeout=VOICE_SEARCH)
 
     def start(self, language):
         s = self.session
@@ -94,8 +107,7 @@ class ReadAloudTest(SessionTestCase):
     def test_a_round_in_english(self):
         s = self.session
         self.start("en")
-        self.practice_item(READ_ALOUD)
-        s.wait_told("Read aloud is on.")
+        self.switch_on("Read aloud is on.")
         self.assertTrue(self.read_aloud_on())
         self.practice_item(LEVEL_6)
         s.wait(lambda: s.focused_name() == "Answer:", "the focus in the answer box")
@@ -144,8 +156,7 @@ class ReadAloudTest(SessionTestCase):
     def test_a_round_in_arabic(self):
         s = self.session
         self.start("ar")
-        self.practice_item(READ_ALOUD)
-        s.wait(lambda: self.speech.said(), "the switch's sentence said")
+        self.switch_on()
         self.assertTrue(self.read_aloud_on())
         first = s.wait(lambda: self.speech.said(), "the switch's sentence said")[0][2]
         self.assertEqual(first, s.told())
@@ -172,8 +183,7 @@ class ReadAloudTest(SessionTestCase):
     def test_a_hung_service_never_holds_the_window(self):
         s = self.session
         self.start("en")
-        self.practice_item(READ_ALOUD)
-        s.wait_told("Read aloud is on.")
+        self.switch_on("Read aloud is on.")
         self.speech.hang()
         self.practice_item(LEVEL_6)
         s.wait(lambda: s.focused_name() == "Answer:", "the focus in the answer box")
@@ -190,7 +200,8 @@ class ReadAloudTest(SessionTestCase):
         s = self.session
         self.start("fa")
         self.practice_item(READ_ALOUD)
-        s.wait(lambda: "فارسی" in (s.told() or ""), "the sentence that there is no voice for Persian")
+        s.wait(lambda: "فارسی" in (s.told() or ""), "the sentence that there is no voice for Persian",
+               timeout=VOICE_SEARCH)
         self.assertFalse(self.read_aloud_on())
         told = s.told()
         self.practice_item(LEVEL_6)
