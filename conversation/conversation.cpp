@@ -228,12 +228,12 @@ Turn Conversation::startLevel(int level, std::uint64_t seed)
     if (level < kFirstLevel || level > kLastLevel) {
         return {};
     }
-    return begin(std::make_unique<RoundInProgress>(RoundInProgress{PracticeRound(level, seed), {}}), {});
+    return begin(std::make_unique<RoundInProgress>(RoundInProgress{PracticeRound(level, seed), {}, {}}), {});
 }
 
 Turn Conversation::startList(TaskList list)
 {
-    auto round = std::make_unique<RoundInProgress>(RoundInProgress{PracticeRound(std::move(list)), {}});
+    auto round = std::make_unique<RoundInProgress>(RoundInProgress{PracticeRound(std::move(list)), {}, {}});
     // The list's title first, as the learner sees it above the task.
     std::vector<Phrase> said;
     if (!round->round.title().empty()) {
@@ -346,11 +346,15 @@ Turn Conversation::stop()
     ComView_Click(*this);
     Turn turn;
     turn.stripChanged = true;
+    turn.focus = FocusTarget::OutOfStrip;
     return turn;
 }
 
-std::unique_ptr<RoundInProgress> Conversation::takeRound()
+std::unique_ptr<RoundInProgress> Conversation::takeRound(std::string typed)
 {
+    if (m_round) {
+        m_round->typed = std::move(typed);
+    }
     return std::move(m_round);
 }
 
@@ -365,6 +369,10 @@ Turn Conversation::resume(std::unique_ptr<RoundInProgress> round)
     if (taskOpen()) {
         setTaskStart();
         turn.frameMoved = true;  // what was typed is not the frame's, and stays
+    }
+    if (!m_round->typed.empty()) {
+        turn.answer = AnswerChange::Set;
+        turn.answerText = std::exchange(m_round->typed, {});
     }
     return turn;
 }

@@ -29,6 +29,7 @@
 struct RoundInProgress {
     PracticeRound round;
     std::vector<Phrase> feedback;  // the last check's or Show me's words; none yet: empty
+    std::string typed;             // what the answer box held, for a face whose box goes too
 };
 
 // The strip as it is after an action.
@@ -55,6 +56,8 @@ enum class FocusTarget {
     Check,
     Again,       // Practise again, at the round's end
     BeadButton,  // Turn::focusCommand: the named rod's upper bead button
+    OutOfStrip,  // the strip goes: where the keyboard was before the menu, unless that was in
+                 // the strip (or nowhere); then the window's first control, kFirstFocus
 };
 
 // What becomes of the answer box's text.
@@ -125,8 +128,10 @@ public:
     Turn stop();
 
     // The round handed to another window on a Reset, and taken up there: the task at hand's
-    // start set again on this fresh frame; nothing said, the task is not new.
-    std::unique_ptr<RoundInProgress> takeRound();
+    // start set again on this fresh frame; nothing said, the task is not new. A face whose
+    // answer box goes with its window hands over what the box held (`typed`), and resume()
+    // gives it back to the new box; a face whose box stays hands over nothing, and keeps it.
+    std::unique_ptr<RoundInProgress> takeRound(std::string typed = {});
     Turn resume(std::unique_ptr<RoundInProgress> round);
 
 private:

@@ -130,6 +130,9 @@ inline constexpr int kTextBinMaxLength = 8;
 // The keyboard order; "Command" stands for Command1..Command30 in turn.
 inline constexpr std::array<std::string_view, 8> kTabOrder{
     "ComView", "ComHide", "ComReset", "ComExit", "Command", "ComHex", "ComBase", "TextBin"};
+// The control that has the keyboard as the window opens, and takes it wherever the keyboard
+// is left with no control (its control gone).
+inline constexpr std::string_view kFirstFocus = kTabOrder.front();
 
 inline constexpr std::string_view kWindowCaption = "Korvinel Version 1.03 - By Dremmit";
 inline constexpr std::string_view kApplicationTitle = "Korvinel";

@@ -123,7 +123,7 @@ Phrase verdictPhrase(const Task& task, const Verdict& verdict)
     }
     if (verdict.kind == VerdictKind::RightOtherRodsSet) {
         //: Practice: the named rod %1 is right; the learner moved other rods too, which does not matter
-        return {KORVINEL_TRANSLATE_NOOP("Practice", "Right! The task asked only for rod %1."), {rodName(task.rod)}};
+        return {KORVINEL_TRANSLATE_NOOP("Practice", "Right! Only rod %1 counts in this task."), {rodName(task.rod)}};
     }
     if (verdict.kind == VerdictKind::Unreadable) {
         return problemPhrase(verdict.problem, task.base);
@@ -224,8 +224,8 @@ std::string_view levelTitle(int level)
         KORVINEL_TRANSLATE_NOOP("Practice", "Level &4: hexadecimal digits"),
         //: Practice menu item: tasks that ask the sum of the rods
         KORVINEL_TRANSLATE_NOOP("Practice", "Level &5: add up the rods"),
-        //: Practice menu item: tasks that ask a decimal number in hexadecimal
-        KORVINEL_TRANSLATE_NOOP("Practice", "Level &6: decimal to hexadecimal"),
+        //: Practice menu item: tasks that ask a number, given in base 10, in hexadecimal
+        KORVINEL_TRANSLATE_NOOP("Practice", "Level &6: write in hexadecimal"),
     };
     if (level < kFirstLevel || level > kLastLevel) {
         throw std::invalid_argument("levelTitle: no such level");

@@ -23,8 +23,8 @@ const std::array<KindFields, 6> kKindFields{{
     {TaskKind::NameHexDigit, KORVINEL_TRANSLATE_NOOP("Practice", "Name a hexadecimal digit"), 4, true, 10, 15, 0, 0, false, false},
     //: Task editor: a kind of task: the learner types the sum of the rods
     {TaskKind::AddUp, KORVINEL_TRANSLATE_NOOP("Practice", "Add up the rods"), 5, false, 0, 0, 2, 15, true, false},
-    //: Task editor: a kind of task: the learner writes a decimal number in hexadecimal
-    {TaskKind::DecimalToHex, KORVINEL_TRANSLATE_NOOP("Practice", "Decimal to hexadecimal"), 6, false, 16, 4095, 0, 0, false, true},
+    //: Task editor: a kind of task: the learner writes a number, given in base 10, in hexadecimal
+    {TaskKind::DecimalToHex, KORVINEL_TRANSLATE_NOOP("Practice", "Write a number in hexadecimal"), 6, false, 16, 4095, 0, 0, false, true},
 }};
 
 const KindFields& kindFields(TaskKind kind)
@@ -50,8 +50,8 @@ constexpr std::string_view kRodNumbers = KORVINEL_TRANSLATE_NOOP("Practice", "Th
 constexpr std::string_view kNumberRange = KORVINEL_TRANSLATE_NOOP("Practice", "Choose a number from %1 to %2.");
 //: Task editor: beside a number out of range for the hexadecimal digits A..F
 constexpr std::string_view kHexDigitRange = KORVINEL_TRANSLATE_NOOP("Practice", "Choose a number from 10 to 15 (A to F).");
-//: Task editor: beside the rods the frame sets, when they are not written as rod=number
-constexpr std::string_view kRodsForm = KORVINEL_TRANSLATE_NOOP("Practice", "Write each rod as rod=number, for example 2=7 5=12.");
+//: Task editor: beside the rods the frame sets, when they are not written each rod with its number: %1 the example, as the hint beside the field gives it
+constexpr std::string_view kRodsForm = KORVINEL_TRANSLATE_NOOP("Practice", "Write each rod with its number, for example: %1.");
 //: Task editor: beside the rods the frame sets, when a rod's number is more than 15
 constexpr std::string_view kRodShows = KORVINEL_TRANSLATE_NOOP("Practice", "A rod shows 0 to 15.");
 //: Task editor: beside the rods the frame sets: %1 a rod written twice, or also the rod the task names
@@ -71,6 +71,9 @@ FieldProblem problem(TaskField field, std::string_view why, std::vector<std::str
 {
     return {field, Phrase{why, std::move(args)}};
 }
+
+// The example of the hint and of the reason: rod 2 at 7, rod 5 at 12.
+const std::vector<PresetRod> kExampleRods{{1, 7}, {4, 12}};
 
 FieldProblem numberProblem(const KindFields& fields)
 {
@@ -216,7 +219,9 @@ std::vector<FieldProblem> fieldProblems(const KindFields& fields, int rod, int n
     std::vector<int> seen;
     for (const GivenRod& given : others) {
         if (!given.readable) {
-            problems.push_back(problem(TaskField::Rods, kRodsForm));
+            FieldProblem form = problem(TaskField::Rods, kRodsForm);
+            form.why.inner = {otherRodsPhrase(kExampleRods)};
+            problems.push_back(std::move(form));
         } else if (given.rod < 0 || given.rod >= kRodCount) {
             problems.push_back(problem(TaskField::Rods, kRodNumbers));
         } else if (given.value < lowest || given.value > 15) {
@@ -249,49 +254,88 @@ std::vector<FieldProblem> fieldProblems(const KindFields& fields, int rod, int n
     return problems;
 }
 
-// The rods the frame sets, as typed: each "rod=value" pair in turn, the rod counted from 1.
+// The rods the frame sets, as typed: each rod counted from 1 and its number, in turn, the
+// two apart by "=" or ":"; the pairs apart by blanks, commas or semicolons. Words around
+// the rod's number ("rod 2: 7", "2번 막대: 7") are the teacher's and are skipped; so are
+// the marks that set the direction of text, as a copied hint holds them. The first pair
+// that is not written so ends the reading, unreadable.
 std::vector<GivenRod> readRods(std::string_view typed)
 {
-    const std::string text = withAsciiSeparators(typed);
-    std::vector<std::string> pairs;
-    std::string pair;
-    for (const char c : text) {
-        if (c == ',' || c == ';' || isBlank(c)) {
-            if (!pair.empty()) {
-                pairs.push_back(std::move(pair));
-                pair.clear();
-            }
-        } else {
-            pair += c;
+    enum class Part { Blank, Apart, Sign, Digit, Letter };
+    const auto partOf = [](char32_t point, std::string_view bytes) {
+        if (point < 0x80 && isBlank(static_cast<char>(point))) {
+            return Part::Blank;
         }
-    }
-    if (!pair.empty()) {
-        pairs.push_back(std::move(pair));
-    }
-    // "2 = 7" comes apart at the blanks: join a lone "=" or a pair cut at it.
-    std::vector<std::string> joined;
-    for (std::string& part : pairs) {
-        const bool glue = !joined.empty() &&
-                          (part.front() == '=' || part.front() == ':' || joined.back().back() == '=' || joined.back().back() == ':');
-        if (glue) {
-            joined.back() += part;
-        } else {
-            joined.push_back(std::move(part));
+        if (point == 0xA0 || point == 0x3000 || point == 0x200E || point == 0x200F || point == 0x061C ||
+            (point >= 0x2066 && point <= 0x2069) || (point >= 0x202A && point <= 0x202E)) {
+            return Part::Blank;
         }
-    }
+        if (point == ',' || point == ';') {
+            return Part::Apart;
+        }
+        if (point == '=' || point == ':') {
+            return Part::Sign;
+        }
+        return readAnswer(bytes, AnswerBase::Decimal).problem == AnswerProblem::None ? Part::Digit : Part::Letter;
+    };
+    // Where a pair's reading is: before its rod's number (past the teacher's words, if any),
+    // after it, after the sign.
+    enum class At { Start, Words, Rod, Sign };
     std::vector<GivenRod> rods;
-    for (const std::string& entry : joined) {
-        const std::size_t sign = entry.find_first_of("=:");
-        GivenRod given;
-        if (sign != std::string::npos && entry.find_first_of("=:", sign + 1) == std::string::npos) {
-            const int rod = typedNumber(std::string_view(entry).substr(0, sign));
-            given.value = typedNumber(std::string_view(entry).substr(sign + 1));
-            given.rod = rod - 1;
-            given.readable = rod >= 0 && given.value >= 0;
-        } else {
-            given.readable = false;
+    const auto unreadable = [&rods] {
+        rods.push_back({-1, -1, false});
+        return rods;
+    };
+    const std::string text = withAsciiSeparators(typed);
+    std::string_view rest = text;
+    At at = At::Start;
+    GivenRod given;
+    while (!rest.empty()) {
+        const std::string_view from = rest;
+        const char32_t point = takeCharacter(rest);
+        const Part part = partOf(point, from.substr(0, from.size() - rest.size()));
+        if (part == Part::Digit) {
+            // The whole number: the digits up to the first character that is none.
+            std::string_view after = rest;
+            while (!after.empty()) {
+                std::string_view next = after;
+                const char32_t more = takeCharacter(next);
+                if (partOf(more, after.substr(0, after.size() - next.size())) != Part::Digit) {
+                    break;
+                }
+                after = next;
+            }
+            const int number = typedNumber(from.substr(0, from.size() - after.size()));
+            rest = after;
+            if (at == At::Start || at == At::Words) {
+                given = {number < 0 ? -1 : number - 1, -1, number >= 0};
+                at = At::Rod;
+            } else if (at == At::Sign) {
+                given.value = number;
+                given.readable = given.readable && number >= 0;
+                rods.push_back(given);
+                at = At::Start;
+            } else {
+                return unreadable();  // "2 7": a number after the rod's, with no sign
+            }
+        } else if (part == Part::Letter) {
+            if (at == At::Sign) {
+                return unreadable();  // "2=x", "2=-3"
+            }
+            if (at == At::Start) {
+                at = At::Words;
+            }
+        } else if (part == Part::Sign) {
+            if (at != At::Rod) {
+                return unreadable();  // "=7", "rod: 7", "2==7"
+            }
+            at = At::Sign;
+        } else if (part == Part::Apart && at != At::Start) {
+            return unreadable();  // "2, 7", "rod 2=, 5=12"
         }
-        rods.push_back(given);
+    }
+    if (at != At::Start) {
+        return unreadable();  // "2=7 5", "2=7 and"
     }
     return rods;
 }
@@ -376,9 +420,34 @@ TaskDraft draftOf(const Task& task)
         if (fields.rodsHigh == 0) {
             break;
         }
-        draft.rods += (draft.rods.empty() ? "" : " ") + decimal(preset.rod + 1) + "=" + decimal(preset.value);
+        draft.rods += (draft.rods.empty() ? "" : ", ") + decimal(preset.rod + 1) + ": " + decimal(preset.value);
     }
     return draft;
+}
+
+Phrase otherRodsPhrase(const std::vector<PresetRod>& rods)
+{
+    Phrase joined;
+    for (const PresetRod& rod : rods) {
+        //: Task editor: one of the rods the frame sets, in the hint and as the editor shows it: %1 the rod, counted from the right, %2 its number; a teacher may type it so
+        Phrase pair{KORVINEL_TRANSLATE_NOOP("Practice", "rod %1: %2"), {decimal(rod.rod + 1), decimal(rod.value)}};
+        // Each pair isolated, so that the pairs stay in their order and each reads in its own
+        // direction beside the others.
+        Phrase shown{"\u2068%1\u2069", {}, -1, {std::move(pair)}, {}};
+        if (joined.source.empty()) {
+            joined = std::move(shown);
+        } else {
+            //: Task editor: between two of the rods the frame sets: %1 the rods before, %2 the next rod
+            joined = Phrase{KORVINEL_TRANSLATE_NOOP("Practice", "%1, %2"), {}, -1, {std::move(joined), std::move(shown)}};
+        }
+    }
+    return joined;
+}
+
+Phrase rodsHintPhrase()
+{
+    //: Task editor: the hint beside the box for the rods the frame sets: %1 the example, two rods each with its number
+    return {KORVINEL_TRANSLATE_NOOP("Practice", "For example: %1"), {}, -1, {otherRodsPhrase(kExampleRods)}};
 }
 
 TitleReading checkTitle(std::string_view typed)

@@ -44,8 +44,9 @@ struct TaskDraft {
     TaskKind kind = TaskKind::SetRod;
     std::string rod;     // the rod, counted from the right, 1..15
     std::string number;  // decimal
-    // The rods the frame sets, as "rod=value" pairs (value 0..15; 0 leaves the rod at
-    // rest) separated by blanks, commas or semicolons: "2=7 5=12". ":" may stand for "=".
+    // The rods the frame sets, each rod and its value (0..15; 0 leaves the rod at rest) apart
+    // by ":" or "=", the pairs by commas, semicolons or blanks, the teacher's words around the
+    // rod's number skipped: "rod 2: 7, rod 5: 12", "2=7 5=12".
     std::string rods;
     AnswerBase base = AnswerBase::Decimal;  // where KindFields::base
     bool labelsShown = false;
@@ -68,8 +69,17 @@ struct DraftReading {
 };
 DraftReading readDraft(const TaskDraft& draft);
 
-// The draft that gives `task` back: how the editor shows a task it is given.
+// The draft that gives `task` back: how the editor shows a task it is given (its rods
+// "2: 7, 5: 12").
 TaskDraft draftOf(const Task& task);
+
+// The rods the frame sets as the editor shows them: each rod with its number ("rod 2: 7"),
+// isolated, so that in a language written from right to left the pairs keep their order
+// and neither reads into the other, joined by the language's comma: "rod 2: 7, rod 5: 12".
+// Empty (no source) for no rods.
+Phrase otherRodsPhrase(const std::vector<PresetRod>& rods);
+// The hint beside the field of the rods the frame sets: "For example: rod 2: 7, rod 5: 12".
+Phrase rodsHintPhrase();
 
 // A teacher's task from its fields: rod 0..14 (or -1 for the kinds without one), `number`
 // as KindFields says (0 where the kind has none), the other rods the frame sets (any order;

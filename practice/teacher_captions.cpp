@@ -7,7 +7,7 @@
 
 #include "translatable.h"
 
-const std::array<TeacherCaption, 35> kTeacherCaptions{{
+const std::array<TeacherCaption, 34> kTeacherCaptions{{
     //: Practice menu item: opens the editor where a teacher makes a list of tasks
     {TeacherControl::MakeTasksItem, "MakeTasksItem", KORVINEL_TRANSLATE_NOOP("Practice", "&Make Tasks...")},
     //: Practice menu item: opens a box that takes a teacher's task code or link and starts its tasks
@@ -26,8 +26,6 @@ const std::array<TeacherCaption, 35> kTeacherCaptions{{
     {TeacherControl::NumberLabel, "NumberLabel", KORVINEL_TRANSLATE_NOOP("Practice", "&Number:")},
     //: Task editor: the label of the box for the rods that the frame sets before the learner answers
     {TeacherControl::RodsLabel, "RodsLabel", KORVINEL_TRANSLATE_NOOP("Practice", "Other rods the &frame sets:")},
-    //: Task editor: the hint beside the box for the rods the frame sets: each rod, "=", its number
-    {TeacherControl::RodsHint, "RodsHint", KORVINEL_TRANSLATE_NOOP("Practice", "For example 2=7 5=12")},
     //: Task editor: check box: the learner answers in hexadecimal
     {TeacherControl::HexadecimalBox, "HexadecimalBox", KORVINEL_TRANSLATE_NOOP("Practice", "Answer in &hexadecimal")},
     //: Task editor: check box: the numbers under the rods show during the task

@@ -15,7 +15,7 @@
 enum class TeacherControl {
     MakeTasksItem, OpenTasksItem,                                  // the Practice menu
     EditorTitle, TitleLabel, TaskListLabel, KindLabel, RodLabel, NumberLabel, RodsLabel,
-    RodsHint, HexadecimalBox, LabelsBox, AddTask, Remove, MoveUp, MoveDown, Try, Share, Close,
+    HexadecimalBox, LabelsBox, AddTask, Remove, MoveUp, MoveDown, Try, Share, Close,
     ShareTitle, CodeLabel, CopyCode, LinkLabel, CopyLink, QrCode, SavePage, Copied,
     OpenTitle, OpenLabel, Start, Cancel,
     CopyResult,
@@ -26,5 +26,5 @@ struct TeacherCaption {
     std::string_view name;     // the control's name where a face names it (the page: "CopyResult")
     std::string_view caption;
 };
-extern const std::array<TeacherCaption, 35> kTeacherCaptions;
+extern const std::array<TeacherCaption, 34> kTeacherCaptions;
 std::string_view teacherCaption(TeacherControl control);

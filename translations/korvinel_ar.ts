@@ -62,19 +62,19 @@
     <message>
         <source>The sum of all rods. Type a decimal number and press HexaDecimal to see it in hexadecimal</source>
         <translatorcomment>وصف خانة العدد؛ «ست عشري» مثل ما كُتب على ذلك الزر</translatorcomment>
-        <translation>مجموع كل الأسلاك. اكتب عددًا عشريًا واضغط «ست عشري» لتراه بالنظام الست عشري</translation>
+        <translation>مجموع كل الأسلاك. اكتب عددًا بالنظام العشري واضغط «ست عشري» لتراه بالنظام الست عشري</translation>
     </message>
     <message>
         <source>&amp;Hide Answers</source>
-        <translatorcomment>زر على الجانب: يحجب الأرقام تحت الأسلاك ليتدرب المتعلم على قراءة الخرزات وحدها. يتسع الزر لسطرين قصيرين. «حجب/كشف» لأن مفتاح الوصول في أول كلمة: «إخفاء/إظهار» تبدأ بهمزة</translatorcomment>
+        <translatorcomment>زر على الجانب: يحجب الأرقام تحت الأسلاك ليتدرب المتعلم على قراءة الخرزات وحدها. يتسع الزر لسطرين قصيرين. «حجب/كشف» لأن مفتاح الوصول في أول كلمة: «إخفاء/إظهار» تبدأ بهمزة The verbal noun is kept, as Arabic desktop programs name their buttons (حفظ، فتح، إغلاق); the key ح stays at the word&apos;s start. What it hides is now called الأرقام, as the teacher&apos;s dialog calls it.</translatorcomment>
         <translation>&amp;حجب
-الإجابات</translation>
+الأرقام</translation>
     </message>
     <message>
         <source>&amp;View Answers</source>
-        <translatorcomment>زر على الجانب: يكشف الأرقام تحت الأسلاك من جديد</translatorcomment>
+        <translatorcomment>زر على الجانب: يكشف الأرقام تحت الأسلاك من جديد The verbal noun is kept, as Arabic desktop programs name their buttons; the key ك stays at the word&apos;s start.</translatorcomment>
         <translation>&amp;كشف
-الإجابات</translation>
+الأرقام</translation>
     </message>
     <message>
         <source>Hexa&amp;Decimal</source>
@@ -83,12 +83,12 @@
     </message>
     <message>
         <source>&amp;Base 10</source>
-        <translatorcomment>زر على الجانب يظهر في النظام الست عشري: يعود إلى النظام العشري</translatorcomment>
+        <translatorcomment>زر على الجانب يظهر في النظام الست عشري: يعود إلى النظام العشري Kept: beside «ست عشري» it names the base; «النظام العشري» would put the key on the article, which the underline cannot mark.</translatorcomment>
         <translation>&amp;عشري</translation>
     </message>
     <message>
         <source>&amp;Reset</source>
-        <translatorcomment>زر صغير: معداد جديد كل خرزاته في مكانها (صفّر المعداد). يتسع لكلمة قصيرة واحدة؛ مفتاحه ص لأن ت لقائمة «تدريب»</translatorcomment>
+        <translatorcomment>زر صغير: معداد جديد كل خرزاته في مكانها (صفّر المعداد). يتسع لكلمة قصيرة واحدة؛ مفتاحه ص لأن ت لقائمة «تدريب» Kept: the small button has room for one word; صفّر المعداد does not fit.</translatorcomment>
         <translation>&amp;صفّر</translation>
     </message>
     <message>
@@ -98,7 +98,7 @@
     </message>
     <message>
         <source>Base 10</source>
-        <translatorcomment>كتابة صغيرة فوق خانة العدد: النظام الآن عشري</translatorcomment>
+        <translatorcomment>كتابة صغيرة فوق خانة العدد: النظام الآن عشري Kept: the mode label above the box has room for one word.</translatorcomment>
         <translation>عشري</translation>
     </message>
     <message>
@@ -197,11 +197,6 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
         <translation>صحيح!</translation>
     </message>
     <message>
-        <source>Right! The task asked only for rod %1.</source>
-        <extracomment>Practice: the named rod %1 is right; the learner moved other rods too, which does not matter</extracomment>
-        <translation>صحيح! المهمة كانت عن السلك %1 فقط.</translation>
-    </message>
-    <message>
         <source>Not yet: rod %1 shows %2, but the task asks for it on rod %3.</source>
         <extracomment>Practice: %1 the rod that shows the asked value %2, %3 the rod the task names</extracomment>
         <translation>ليس صحيحًا بعدُ: السلك %1 يُظهر %2، لكن المهمة تطلبه على السلك %3.</translation>
@@ -289,11 +284,6 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
         <source>Level &amp;5: add up the rods</source>
         <extracomment>Practice menu item: tasks that ask the sum of the rods</extracomment>
         <translation>المستوى &amp;5: جمع أعداد الأسلاك</translation>
-    </message>
-    <message>
-        <source>Level &amp;6: decimal to hexadecimal</source>
-        <extracomment>Practice menu item: tasks that ask a decimal number in hexadecimal</extracomment>
-        <translation>المستوى &amp;6: من العشري إلى الست عشري</translation>
     </message>
     <message>
         <source>&amp;Practice</source>
@@ -387,7 +377,7 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message numerus="yes">
         <source>%n</source>
         <extracomment>Practice, the end of a teacher&apos;s list: the number of tasks in all, filling %1 of &quot;%n of %1 right at the first try.&quot;; add a word or an ending where the language needs one after &quot;of&quot;</extracomment>
-        <translatorcomment>عدد المهام كلها بعد «من»: من 1 مهمة، من 2 مهمتين، من 5 مهام، من 12 مهمة</translatorcomment>
+        <translatorcomment>عدد المهام كلها بعد «من»: من 1 مهمة، من 2 مهمتين، من 5 مهام، من 12 مهمة Kept: the count follows «من» in «%n من %1 …», where the genitive dual مهمتين is right.</translatorcomment>
         <translation>
             <numerusform>%n مهام</numerusform>
             <numerusform>%n مهمة</numerusform>
@@ -421,11 +411,6 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
         <source>Add up the rods</source>
         <extracomment>Task editor: a kind of task: the learner types the sum of the rods</extracomment>
         <translation>جمع أعداد الأسلاك</translation>
-    </message>
-    <message>
-        <source>Decimal to hexadecimal</source>
-        <extracomment>Task editor: a kind of task: the learner writes a decimal number in hexadecimal</extracomment>
-        <translation>من العشري إلى الست عشري</translation>
     </message>
     <message>
         <source>&amp;Make Tasks...</source>
@@ -473,11 +458,6 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
         <translation>أسلاك أخرى &amp;ضبطها المعداد مسبقًا:</translation>
     </message>
     <message>
-        <source>For example 2=7 5=12</source>
-        <extracomment>Task editor: the hint beside the box for the rods the frame sets: each rod, &quot;=&quot;, its number</extracomment>
-        <translation>مثلًا 2=7 5=12</translation>
-    </message>
-    <message>
         <source>Answer in &amp;hexadecimal</source>
         <extracomment>Task editor: check box: the learner answers in hexadecimal</extracomment>
         <translation>&amp;طلب الإجابة بالنظام الست عشري</translation>
@@ -510,7 +490,7 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>&amp;Try</source>
         <extracomment>Task editor: button: plays the list at once, as a learner would</extracomment>
-        <translatorcomment>«جرّب» بمفتاح لاتيني بين قوسين (&amp;T)، لأن ج تنزل تحت السطر؛ و«تجربة» قد تُفهم «اختبارًا علميًا»</translatorcomment>
+        <translatorcomment>«جرّب» بمفتاح لاتيني بين قوسين (&amp;T)، لأن ج تنزل تحت السطر؛ و«تجربة» قد تُفهم «اختبارًا علميًا» Kept: ج has its dot below the line, where the key&apos;s underline would run into it; so the key is a Latin letter in brackets.</translatorcomment>
         <translation>جرّب(&amp;T)</translation>
     </message>
     <message>
@@ -587,7 +567,7 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>C&amp;opy Result</source>
         <extracomment>Button at the end of a teacher&apos;s list: copies the result line to send to the teacher; its access key is none of the window&apos;s (not R: Reset has it)</extracomment>
-        <translatorcomment>«انسخ النتيجة» بمفتاح لاتيني بين قوسين (&amp;R)، لأن مفتاحي «انسخ» (ا) و«نتيجتك» (ن) مأخوذان في شريط التدريب، و«فقرة» غريبة على سطر واحد</translatorcomment>
+        <translatorcomment>«انسخ النتيجة» بمفتاح لاتيني بين قوسين (&amp;R)، لأن مفتاحي «انسخ» (ا) و«نتيجتك» (ن) مأخوذان في شريط التدريب، و«فقرة» غريبة على سطر واحد Kept: a key inside a word (النت&amp;يجة) cannot be underlined in joined letters; so the key is a Latin letter in brackets.</translatorcomment>
         <translation>انسخ النتيجة(&amp;R)</translation>
     </message>
     <message>
@@ -606,14 +586,9 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
         <translation>اختر عددًا من 10 إلى 15 (من A إلى F).</translation>
     </message>
     <message>
-        <source>Write each rod as rod=number, for example 2=7 5=12.</source>
-        <extracomment>Task editor: beside the rods the frame sets, when they are not written as rod=number</extracomment>
-        <translation>اكتب كل سلك هكذا: السلك=العدد، مثلًا 2=7 5=12.</translation>
-    </message>
-    <message>
         <source>A rod shows 0 to 15.</source>
         <extracomment>Task editor: beside the rods the frame sets, when a rod&apos;s number is more than 15</extracomment>
-        <translation>السلك يُظهر من 0 إلى 15.</translation>
+        <translation>السلك يُظهر عددًا من 0 إلى 15.</translation>
     </message>
     <message>
         <source>Rod %1 is set twice.</source>
@@ -722,6 +697,41 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
         <extracomment>Share box: the page with the tasks could not be written where the teacher chose</extracomment>
         <translation>تعذّر حفظ الصفحة هناك. اختر مجلدًا آخر أو اسمًا آخر.</translation>
     </message>
+    <message>
+        <source>Write each rod with its number, for example: %1.</source>
+        <extracomment>Task editor: beside the rods the frame sets, when they are not written each rod with its number: %1 the example, as the hint beside the field gives it</extracomment>
+        <translation>اكتب كل سلك مع عدده، مثلًا: %1.</translation>
+    </message>
+    <message>
+        <source>rod %1: %2</source>
+        <extracomment>Task editor: one of the rods the frame sets, in the hint and as the editor shows it: %1 the rod, counted from the right, %2 its number; a teacher may type it so</extracomment>
+        <translation>السلك %1: %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>Task editor: between two of the rods the frame sets: %1 the rods before, %2 the next rod</extracomment>
+        <translation>%1، %2</translation>
+    </message>
+    <message>
+        <source>For example: %1</source>
+        <extracomment>Task editor: the hint beside the box for the rods the frame sets: %1 the example, two rods each with its number</extracomment>
+        <translation>مثلًا: %1</translation>
+    </message>
+    <message>
+        <source>Right! Only rod %1 counts in this task.</source>
+        <extracomment>Practice: the named rod %1 is right; the learner moved other rods too, which does not matter</extracomment>
+        <translation>صحيح! في هذه المهمة لا يُحسب إلا السلك %1.</translation>
+    </message>
+    <message>
+        <source>Write a number in hexadecimal</source>
+        <extracomment>Task editor: a kind of task: the learner writes a number, given in base 10, in hexadecimal</extracomment>
+        <translation>كتابة عدد بالنظام الست عشري</translation>
+    </message>
+    <message>
+        <source>Level &amp;6: write in hexadecimal</source>
+        <extracomment>Practice menu item: tasks that ask a number, given in base 10, in hexadecimal</extracomment>
+        <translation>المستوى &amp;6: كتابة الأعداد بالنظام الست عشري</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>
@@ -821,12 +831,12 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>Answers shown</source>
         <translatorcomment>يُقرأ بعد الضغط على «كشف الإجابات»</translatorcomment>
-        <translation>الإجابات ظاهرة</translation>
+        <translation>الأرقام ظاهرة</translation>
     </message>
     <message>
         <source>Answers hidden</source>
         <translatorcomment>يُقرأ بعد الضغط على «حجب الإجابات»</translatorcomment>
-        <translation>الإجابات مخفية</translation>
+        <translation>الأرقام مخفية</translation>
     </message>
     <message>
         <source>%1, total %2</source>

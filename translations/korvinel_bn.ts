@@ -13,7 +13,7 @@
     <name>BoardSurface</name>
     <message>
         <source>Rod %1</source>
-        <translatorcomment>প্রতিটি দণ্ডের নিচে অঙ্কের লেবেলের নাম, স্ক্রিন রিডার পড়ে; %1 ডান দিক থেকে দণ্ডের ক্রম। দণ্ড কোনো স্থান (একক, দশক) নয়: প্রতিটি দণ্ড নিজেই 0 থেকে 15 দেখায়, আর সব দণ্ডের মান যোগ হয়</translatorcomment>
+        <translatorcomment>প্রতিটি দণ্ডের নিচে অঙ্কের লেবেলের নাম, স্ক্রিন রিডার পড়ে; %1 ডান দিক থেকে দণ্ডের ক্রম। দণ্ড কোনো স্থান (একক, দশক) নয়: প্রতিটি দণ্ড নিজেই 0 থেকে 15 দেখায়, আর সব দণ্ডের মান যোগ হয় Kept: দণ্ড is the word of the abacus lessons, used in every text alike.</translatorcomment>
         <translation>দণ্ড %1</translation>
     </message>
     <message>
@@ -32,12 +32,12 @@
     <message>
         <source>&amp;Hide Answers</source>
         <translatorcomment>পাশের বোতাম: দণ্ডের নিচের অঙ্ক (ফল) লুকায়, যাতে শিশু শুধু গুটি দেখে সংখ্যা পড়তে শেখে। বাংলা অক্ষরের লাইন উঁচু বলে বোতামে একটিই লাইন ধরে, তাই ছোট শব্দ «ফল»</translatorcomment>
-        <translation>ফল লুকাও(&amp;H)</translation>
+        <translation>অঙ্ক লুকাও(&amp;H)</translation>
     </message>
     <message>
         <source>&amp;View Answers</source>
         <translatorcomment>পাশের বোতাম: দণ্ডের নিচের অঙ্ক (ফল) আবার দেখায়</translatorcomment>
-        <translation>ফল দেখাও(&amp;V)</translation>
+        <translation>অঙ্ক দেখাও(&amp;V)</translation>
     </message>
     <message>
         <source>Hexa&amp;Decimal</source>
@@ -82,7 +82,7 @@
     <message>
         <source>Exit</source>
         <translatorcomment>«ফাইল» মেনুর একটি আইটেম: বিদায় জানিয়ে প্রোগ্রাম বন্ধ করে (F2)</translatorcomment>
-        <translation>প্রস্থান</translation>
+        <translation>বন্ধ করো</translation>
     </message>
     <message>
         <source>Rod %1 upper beads</source>
@@ -102,7 +102,7 @@
     <message>
         <source>The sum of all rods. Type a decimal number and press HexaDecimal to see it in hexadecimal</source>
         <translatorcomment>সংখ্যার ঘরের বিবরণ; &quot;ভিত্তি 16&quot; সেই বোতামে যা লেখা আছে তা-ই</translatorcomment>
-        <translation>সব দণ্ডের যোগফল। ভিত্তি 10-এর একটি সংখ্যা লিখে &quot;ভিত্তি 16&quot; চাপুন, সংখ্যাটি ভিত্তি 16-তে দেখা যাবে</translation>
+        <translation>সব দণ্ডের যোগফল। ভিত্তি 10-এর একটি সংখ্যা লিখে &quot;ভিত্তি 16&quot; চাপো, সংখ্যাটি ভিত্তি 16-তে দেখা যাবে</translation>
     </message>
 </context>
 <context>
@@ -144,6 +144,7 @@
     <message>
         <source>Not yet: write this answer with the digits 0 to 9.</source>
         <extracomment>Practice: a letter, or a sign that is no digit, in an answer that is asked in decimal</extracomment>
+        <translatorcomment>Kept: Bengali digits (০ থেকে ৯) are taken as answers too; this is said only after a letter or a sign.</translatorcomment>
         <translation>এখনো ঠিক হয়নি: এই উত্তরটি 0 থেকে 9 পর্যন্ত অঙ্ক দিয়ে লেখো।</translation>
     </message>
     <message>
@@ -192,11 +193,6 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
         <source>Right!</source>
         <extracomment>Practice: the answer is right</extracomment>
         <translation>ঠিক!</translation>
-    </message>
-    <message>
-        <source>Right! The task asked only for rod %1.</source>
-        <extracomment>Practice: the named rod %1 is right; the learner moved other rods too, which does not matter</extracomment>
-        <translation>ঠিক! প্রশ্নে শুধু দণ্ড %1 চাওয়া হয়েছিল।</translation>
     </message>
     <message>
         <source>Not yet: rod %1 shows %2, but the task asks for it on rod %3.</source>
@@ -260,12 +256,12 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
         <source>Level &amp;1: set a rod, 1 to 9</source>
         <extracomment>Practice menu item: tasks that set one of the three rightmost rods to 1..9, labels shown</extracomment>
         <translatorcomment>ডানের তিনটি দণ্ডের একটিতে 1 থেকে 9-এর একটি সংখ্যা; সংখ্যার পাশে পরিসর, যাতে দণ্ডের ক্রম বলে পড়া না যায়</translatorcomment>
-        <translation>ধাপ &amp;1: একটি দণ্ডে 1 থেকে 9-এর মধ্যে একটি সংখ্যা বসানো</translation>
+        <translation>ধাপ &amp;1: একটি দণ্ডে 1 থেকে 9 পর্যন্ত একটি সংখ্যা বসানো</translation>
     </message>
     <message>
         <source>Level &amp;2: set a rod, 1 to 15</source>
         <extracomment>Practice menu item: tasks that set any rod to 1..15, labels hidden</extracomment>
-        <translation>ধাপ &amp;2: একটি দণ্ডে 1 থেকে 15-এর মধ্যে একটি সংখ্যা বসানো</translation>
+        <translation>ধাপ &amp;2: একটি দণ্ডে 1 থেকে 15 পর্যন্ত একটি সংখ্যা বসানো</translation>
     </message>
     <message>
         <source>Level &amp;3: read a rod</source>
@@ -281,11 +277,6 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
         <source>Level &amp;5: add up the rods</source>
         <extracomment>Practice menu item: tasks that ask the sum of the rods</extracomment>
         <translation>ধাপ &amp;5: দণ্ডগুলোর মান যোগ করা</translation>
-    </message>
-    <message>
-        <source>Level &amp;6: decimal to hexadecimal</source>
-        <extracomment>Practice menu item: tasks that ask a decimal number in hexadecimal</extracomment>
-        <translation>ধাপ &amp;6: ভিত্তি 10 থেকে ভিত্তি 16</translation>
     </message>
     <message>
         <source>&amp;Practice</source>
@@ -405,11 +396,6 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
         <translation>দণ্ডগুলোর মান যোগ করা</translation>
     </message>
     <message>
-        <source>Decimal to hexadecimal</source>
-        <extracomment>Task editor: a kind of task: the learner writes a decimal number in hexadecimal</extracomment>
-        <translation>ভিত্তি 10 থেকে ভিত্তি 16</translation>
-    </message>
-    <message>
         <source>&amp;Make Tasks...</source>
         <extracomment>Practice menu item: opens the editor where a teacher makes a list of tasks</extracomment>
         <translation>প্রশ্ন তৈরি করো(&amp;M)...</translation>
@@ -453,11 +439,6 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
         <source>Other rods the &amp;frame sets:</source>
         <extracomment>Task editor: the label of the box for the rods that the frame sets before the learner answers</extracomment>
         <translation>অন্য যে দণ্ডগুলো অ্যাবাকাস আগে থেকে দেখায়(&amp;F):</translation>
-    </message>
-    <message>
-        <source>For example 2=7 5=12</source>
-        <extracomment>Task editor: the hint beside the box for the rods the frame sets: each rod, &quot;=&quot;, its number</extracomment>
-        <translation>যেমন 2=7 5=12</translation>
     </message>
     <message>
         <source>Answer in &amp;hexadecimal</source>
@@ -537,7 +518,7 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>Save &amp;Page with These Tasks</source>
         <extracomment>Share box: button: saves a copy of the page that opens straight into the list</extracomment>
-        <translation>এই প্রশ্নগুলোসহ পাতা সংরক্ষণ করো(&amp;P)</translation>
+        <translation>এই প্রশ্নগুলোসহ পেজ সংরক্ষণ করো(&amp;P)</translation>
     </message>
     <message>
         <source>Copied.</source>
@@ -567,7 +548,7 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>C&amp;opy Result</source>
         <extracomment>Button at the end of a teacher&apos;s list: copies the result line to send to the teacher; its access key is none of the window&apos;s (not R: Reset has it)</extracomment>
-        <translation>ফলাফল কপি করো(&amp;R)</translation>
+        <translation>ফলাফল কপি করো(&amp;O)</translation>
     </message>
     <message>
         <source>The rods are numbered 1 to 15.</source>
@@ -577,17 +558,12 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>Choose a number from %1 to %2.</source>
         <extracomment>Task editor: beside a number out of range: %1 the least, %2 the greatest it may be</extracomment>
-        <translation>%1 থেকে %2-এর মধ্যে একটি সংখ্যা বেছে নাও।</translation>
+        <translation>%1 থেকে %2 পর্যন্ত একটি সংখ্যা বেছে নাও।</translation>
     </message>
     <message>
         <source>Choose a number from 10 to 15 (A to F).</source>
         <extracomment>Task editor: beside a number out of range for the hexadecimal digits A..F</extracomment>
-        <translation>10 থেকে 15-এর মধ্যে একটি সংখ্যা বেছে নাও (A থেকে F)।</translation>
-    </message>
-    <message>
-        <source>Write each rod as rod=number, for example 2=7 5=12.</source>
-        <extracomment>Task editor: beside the rods the frame sets, when they are not written as rod=number</extracomment>
-        <translation>প্রতিটি দণ্ড দণ্ড=সংখ্যা আকারে লেখো, যেমন 2=7 5=12।</translation>
+        <translation>10 থেকে 15 পর্যন্ত (A থেকে F) একটি সংখ্যা বেছে নাও।</translation>
     </message>
     <message>
         <source>A rod shows 0 to 15.</source>
@@ -647,7 +623,7 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>This code was made by a newer Korvinel: update this one, or ask your teacher for the link.</source>
         <extracomment>Open box: the task code was made by a later version of Korvinel</extracomment>
-        <translation>এই কোডটি Korvinel-এর আরও নতুন সংস্করণে তৈরি: এটি আপডেট করো, অথবা তোমার শিক্ষকের কাছে লিংক চাও।</translation>
+        <translation>এই কোডটি Korvinel-এর আরও নতুন সংস্করণে তৈরি: তোমার Korvinel আপডেট করো, অথবা তোমার শিক্ষকের কাছে লিংক চাও।</translation>
     </message>
     <message>
         <source>This code cannot be played. %1</source>
@@ -696,6 +672,41 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
         <source>The page could not be saved there. Choose another folder or name.</source>
         <extracomment>Share box: the page with the tasks could not be written where the teacher chose</extracomment>
         <translation>পেজটি সেখানে সংরক্ষণ করা যায়নি। অন্য ফোল্ডার বা নাম বেছে নাও।</translation>
+    </message>
+    <message>
+        <source>Write each rod with its number, for example: %1.</source>
+        <extracomment>Task editor: beside the rods the frame sets, when they are not written each rod with its number: %1 the example, as the hint beside the field gives it</extracomment>
+        <translation>প্রতিটি দণ্ড তার সংখ্যাসহ লেখো, যেমন: %1।</translation>
+    </message>
+    <message>
+        <source>rod %1: %2</source>
+        <extracomment>Task editor: one of the rods the frame sets, in the hint and as the editor shows it: %1 the rod, counted from the right, %2 its number; a teacher may type it so</extracomment>
+        <translation>দণ্ড %1: %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>Task editor: between two of the rods the frame sets: %1 the rods before, %2 the next rod</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>For example: %1</source>
+        <extracomment>Task editor: the hint beside the box for the rods the frame sets: %1 the example, two rods each with its number</extracomment>
+        <translation>যেমন: %1</translation>
+    </message>
+    <message>
+        <source>Right! Only rod %1 counts in this task.</source>
+        <extracomment>Practice: the named rod %1 is right; the learner moved other rods too, which does not matter</extracomment>
+        <translation>ঠিক! এই প্রশ্নে শুধু দণ্ড %1 গোনা হয়।</translation>
+    </message>
+    <message>
+        <source>Write a number in hexadecimal</source>
+        <extracomment>Task editor: a kind of task: the learner writes a number, given in base 10, in hexadecimal</extracomment>
+        <translation>একটি সংখ্যা ভিত্তি 16-এ লেখা</translation>
+    </message>
+    <message>
+        <source>Level &amp;6: write in hexadecimal</source>
+        <extracomment>Practice menu item: tasks that ask a number, given in base 10, in hexadecimal</extracomment>
+        <translation>ধাপ &amp;6: সংখ্যা ভিত্তি 16-এ লেখা</translation>
     </message>
 </context>
 <context>
@@ -771,7 +782,7 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>Moves one bead worth %1 on rod %2 from the right: towards the beam, then back</source>
         <translatorcomment>গুটির বোতামের ইঙ্গিত (মাউস রাখলে দেখা যায়); %1 হলো 5 বা 1, %2 দণ্ডের ক্রম</translatorcomment>
-        <translation>ডান দিক থেকে দণ্ড %2-এ %1 মানের একটি গুটি সরায়: আড়কাঠির দিকে, তারপর আগের জায়গায়</translation>
+        <translation>দণ্ড %2-এ (ডান দিক থেকে গুনে) %1 মানের একটি গুটি সরে: আড়কাঠির দিকে, তারপর আগের জায়গায়</translation>
     </message>
     <message>
         <source>%1, rod %2: %3</source>
@@ -788,12 +799,12 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>Answers shown</source>
         <translatorcomment>«ফল দেখাও» চাপার পরে পড়া হয়</translatorcomment>
-        <translation>ফল দেখানো হচ্ছে</translation>
+        <translation>দণ্ডের নিচের অঙ্ক দেখা যাচ্ছে</translation>
     </message>
     <message>
         <source>Answers hidden</source>
         <translatorcomment>«ফল লুকাও» চাপার পরে পড়া হয়</translatorcomment>
-        <translation>ফল লুকানো আছে</translation>
+        <translation>দণ্ডের নিচের অঙ্ক লুকানো আছে</translation>
     </message>
     <message>
         <source>%1, total %2</source>

@@ -51,16 +51,16 @@
     </message>
     <message>
         <source>The sum of all rods. Type a decimal number and press HexaDecimal to see it in hexadecimal</source>
-        <translation>Die Summe aller Stangen. Tippe eine Dezimalzahl ein und drücke Hexadezimal, um sie hexadezimal zu sehen</translation>
+        <translation>Die Summe aller Stangen. Tippe eine Zahl ein und drücke „Hexadezimal“, dann siehst du sie hexadezimal.</translation>
     </message>
     <message>
         <source>&amp;Hide Answers</source>
-        <translation>Lösungen
+        <translation>Zahlen
 &amp;verstecken</translation>
     </message>
     <message>
         <source>&amp;View Answers</source>
-        <translation>Lösungen
+        <translation>Zahlen
 &amp;zeigen</translation>
     </message>
     <message>
@@ -69,6 +69,7 @@
     </message>
     <message>
         <source>&amp;Base 10</source>
+        <translatorcomment>Kept: Basis 10 is the pair of Hexadezimal on the same button, and the mode label above the box has room for no longer word; the other texts now say Basis 10 or no name at all.</translatorcomment>
         <translation>&amp;Basis 10</translation>
     </message>
     <message>
@@ -81,6 +82,7 @@
     </message>
     <message>
         <source>Base 10</source>
+        <translatorcomment>Kept: the mode label above the box has room for one short word; it matches the button Basis 10.</translatorcomment>
         <translation>Basis 10</translation>
     </message>
     <message>
@@ -177,11 +179,6 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
         <translation>Richtig!</translation>
     </message>
     <message>
-        <source>Right! The task asked only for rod %1.</source>
-        <extracomment>Practice: the named rod %1 is right; the learner moved other rods too, which does not matter</extracomment>
-        <translation>Richtig! Die Aufgabe fragte nur nach Stange %1.</translation>
-    </message>
-    <message>
         <source>Not yet: rod %1 shows %2, but the task asks for it on rod %3.</source>
         <extracomment>Practice: %1 the rod that shows the asked value %2, %3 the rod the task names</extracomment>
         <translation>Noch nicht: Stange %1 zeigt %2, aber es gehört an Stange %3.</translation>
@@ -264,11 +261,6 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
         <source>Level &amp;5: add up the rods</source>
         <extracomment>Practice menu item: tasks that ask the sum of the rods</extracomment>
         <translation>Stufe &amp;5: die Stangen zusammenzählen</translation>
-    </message>
-    <message>
-        <source>Level &amp;6: decimal to hexadecimal</source>
-        <extracomment>Practice menu item: tasks that ask a decimal number in hexadecimal</extracomment>
-        <translation>Stufe &amp;6: dezimal nach hexadezimal</translation>
     </message>
     <message>
         <source>&amp;Practice</source>
@@ -388,11 +380,6 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
         <translation>Die Stangen zusammenzählen</translation>
     </message>
     <message>
-        <source>Decimal to hexadecimal</source>
-        <extracomment>Task editor: a kind of task: the learner writes a decimal number in hexadecimal</extracomment>
-        <translation>Dezimal nach hexadezimal</translation>
-    </message>
-    <message>
         <source>&amp;Make Tasks...</source>
         <extracomment>Practice menu item: opens the editor where a teacher makes a list of tasks</extracomment>
         <translation>Aufgaben &amp;erstellen...</translation>
@@ -438,11 +425,6 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
         <translation>Weitere Stangen, die der &amp;Rechenrahmen vorher zeigt:</translation>
     </message>
     <message>
-        <source>For example 2=7 5=12</source>
-        <extracomment>Task editor: the hint beside the box for the rods the frame sets: each rod, &quot;=&quot;, its number</extracomment>
-        <translation>Zum Beispiel 2=7 5=12</translation>
-    </message>
-    <message>
         <source>Answer in &amp;hexadecimal</source>
         <extracomment>Task editor: check box: the learner answers in hexadecimal</extracomment>
         <translation>Antwort he&amp;xadezimal</translation>
@@ -480,6 +462,7 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>&amp;Share...</source>
         <extracomment>Task editor: button: opens the box that gives the list as a code, a link or a page</extracomment>
+        <translatorcomment>Kept: in the teacher&apos;s dialog, beside the task code and the link, Teilen reads as sharing, as in every program&apos;s Share.</translatorcomment>
         <translation>&amp;Teilen...</translation>
     </message>
     <message>
@@ -550,7 +533,7 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>C&amp;opy Result</source>
         <extracomment>Button at the end of a teacher&apos;s list: copies the result line to send to the teacher; its access key is none of the window&apos;s (not R: Reset has it)</extracomment>
-        <translation>&amp;Ergebnis kopieren</translation>
+        <translation>Ergebnis &amp;kopieren</translation>
     </message>
     <message>
         <source>The rods are numbered 1 to 15.</source>
@@ -566,11 +549,6 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
         <source>Choose a number from 10 to 15 (A to F).</source>
         <extracomment>Task editor: beside a number out of range for the hexadecimal digits A..F</extracomment>
         <translation>Wähle eine Zahl von 10 bis 15 (A bis F).</translation>
-    </message>
-    <message>
-        <source>Write each rod as rod=number, for example 2=7 5=12.</source>
-        <extracomment>Task editor: beside the rods the frame sets, when they are not written as rod=number</extracomment>
-        <translation>Schreibe jede Stange als Stange=Zahl, zum Beispiel 2=7 5=12.</translation>
     </message>
     <message>
         <source>A rod shows 0 to 15.</source>
@@ -650,7 +628,7 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>Task %1: shown.</source>
         <extracomment>The result line: %1 a task whose answer Show me gave</extracomment>
-        <translation>Aufgabe %1: Lösung gezeigt.</translation>
+        <translation>Aufgabe %1: „Zeig es mir“ gedrückt.</translation>
     </message>
     <message>
         <source>Task %1: numbers viewed.</source>
@@ -679,6 +657,41 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
         <source>The page could not be saved there. Choose another folder or name.</source>
         <extracomment>Share box: the page with the tasks could not be written where the teacher chose</extracomment>
         <translation>Die Seite ließ sich dort nicht speichern. Wähle einen anderen Ordner oder Namen.</translation>
+    </message>
+    <message>
+        <source>Write each rod with its number, for example: %1.</source>
+        <extracomment>Task editor: beside the rods the frame sets, when they are not written each rod with its number: %1 the example, as the hint beside the field gives it</extracomment>
+        <translation>Schreibe jede Stange mit ihrer Zahl, zum Beispiel: %1.</translation>
+    </message>
+    <message>
+        <source>rod %1: %2</source>
+        <extracomment>Task editor: one of the rods the frame sets, in the hint and as the editor shows it: %1 the rod, counted from the right, %2 its number; a teacher may type it so</extracomment>
+        <translation>Stange %1: %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>Task editor: between two of the rods the frame sets: %1 the rods before, %2 the next rod</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>For example: %1</source>
+        <extracomment>Task editor: the hint beside the box for the rods the frame sets: %1 the example, two rods each with its number</extracomment>
+        <translation>Zum Beispiel: %1</translation>
+    </message>
+    <message>
+        <source>Right! Only rod %1 counts in this task.</source>
+        <extracomment>Practice: the named rod %1 is right; the learner moved other rods too, which does not matter</extracomment>
+        <translation>Richtig! In dieser Aufgabe zählt nur Stange %1.</translation>
+    </message>
+    <message>
+        <source>Write a number in hexadecimal</source>
+        <extracomment>Task editor: a kind of task: the learner writes a number, given in base 10, in hexadecimal</extracomment>
+        <translation>Eine Zahl hexadezimal schreiben</translation>
+    </message>
+    <message>
+        <source>Level &amp;6: write in hexadecimal</source>
+        <extracomment>Practice menu item: tasks that ask a number, given in base 10, in hexadecimal</extracomment>
+        <translation>Stufe &amp;6: Zahlen hexadezimal schreiben</translation>
     </message>
 </context>
 <context>
@@ -763,11 +776,11 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     </message>
     <message>
         <source>Answers shown</source>
-        <translation>Lösungen gezeigt</translation>
+        <translation>Zahlen gezeigt</translation>
     </message>
     <message>
         <source>Answers hidden</source>
-        <translation>Lösungen versteckt</translation>
+        <translation>Zahlen versteckt</translation>
     </message>
     <message>
         <source>%1, total %2</source>

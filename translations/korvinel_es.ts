@@ -5,7 +5,7 @@
     <name>Alert</name>
     <message>
         <source>Bead click</source>
-        <translation>Clic en una cuenta</translation>
+        <translation>Sonido de las cuentas</translation>
     </message>
 </context>
 <context>
@@ -51,17 +51,17 @@
     </message>
     <message>
         <source>The sum of all rods. Type a decimal number and press HexaDecimal to see it in hexadecimal</source>
-        <translation>La suma de todas las varillas. Escribe un número decimal y pulsa Hexadecimal para verlo en hexadecimal</translation>
+        <translation>La suma de todas las varillas. Escribe un número en base 10 y pulsa «Hexadecimal» para verlo en hexadecimal.</translation>
     </message>
     <message>
         <source>&amp;Hide Answers</source>
         <translation>&amp;Ocultar
-respuestas</translation>
+números</translation>
     </message>
     <message>
         <source>&amp;View Answers</source>
         <translation>&amp;Ver
-respuestas</translation>
+números</translation>
     </message>
     <message>
         <source>Hexa&amp;Decimal</source>
@@ -73,6 +73,7 @@ respuestas</translation>
     </message>
     <message>
         <source>&amp;Reset</source>
+        <translatorcomment>Kept: the button has room for one short word; Reset keeps the round that runs, so it restarts no practice.</translatorcomment>
         <translation>&amp;Reiniciar</translation>
     </message>
     <message>
@@ -149,7 +150,7 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>How much does rod %1 show?</source>
         <extracomment>Practice task: the learner types the value of rod %1 (counted from the right)</extracomment>
-        <translation>¿Cuánto muestra la varilla %1?</translation>
+        <translation>¿Qué número muestra la varilla %1?</translation>
     </message>
     <message>
         <source>Rod %1 shows %2. Which hexadecimal digit is that?</source>
@@ -175,11 +176,6 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
         <source>Right!</source>
         <extracomment>Practice: the answer is right</extracomment>
         <translation>¡Correcto!</translation>
-    </message>
-    <message>
-        <source>Right! The task asked only for rod %1.</source>
-        <extracomment>Practice: the named rod %1 is right; the learner moved other rods too, which does not matter</extracomment>
-        <translation>¡Correcto! El ejercicio solo pedía la varilla %1.</translation>
     </message>
     <message>
         <source>Not yet: rod %1 shows %2, but the task asks for it on rod %3.</source>
@@ -265,11 +261,6 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
         <source>Level &amp;5: add up the rods</source>
         <extracomment>Practice menu item: tasks that ask the sum of the rods</extracomment>
         <translation>Nivel &amp;5: sumar las varillas</translation>
-    </message>
-    <message>
-        <source>Level &amp;6: decimal to hexadecimal</source>
-        <extracomment>Practice menu item: tasks that ask a decimal number in hexadecimal</extracomment>
-        <translation>Nivel &amp;6: de decimal a hexadecimal</translation>
     </message>
     <message>
         <source>&amp;Practice</source>
@@ -389,11 +380,6 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
         <translation>Sumar las varillas</translation>
     </message>
     <message>
-        <source>Decimal to hexadecimal</source>
-        <extracomment>Task editor: a kind of task: the learner writes a decimal number in hexadecimal</extracomment>
-        <translation>De decimal a hexadecimal</translation>
-    </message>
-    <message>
         <source>&amp;Make Tasks...</source>
         <extracomment>Practice menu item: opens the editor where a teacher makes a list of tasks</extracomment>
         <translation>&amp;Crear ejercicios...</translation>
@@ -436,12 +422,7 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>Other rods the &amp;frame sets:</source>
         <extracomment>Task editor: the label of the box for the rods that the frame sets before the learner answers</extracomment>
-        <translation>&amp;Otras varillas que el ábaco ya muestra:</translation>
-    </message>
-    <message>
-        <source>For example 2=7 5=12</source>
-        <extracomment>Task editor: the hint beside the box for the rods the frame sets: each rod, &quot;=&quot;, its number</extracomment>
-        <translation>Por ejemplo 2=7 5=12</translation>
+        <translation>&amp;Otras varillas ya puestas al empezar:</translation>
     </message>
     <message>
         <source>Answer in &amp;hexadecimal</source>
@@ -451,7 +432,7 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>Show the numbers under the rods (&amp;labels)</source>
         <extracomment>Task editor: check box: the numbers under the rods show during the task</extracomment>
-        <translation>Mostrar los números bajo las varillas (&amp;etiquetas)</translation>
+        <translation>&amp;Mostrar los números debajo de las varillas</translation>
     </message>
     <message>
         <source>&amp;Add Task</source>
@@ -551,7 +532,7 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>C&amp;opy Result</source>
         <extracomment>Button at the end of a teacher&apos;s list: copies the result line to send to the teacher; its access key is none of the window&apos;s (not R: Reset has it)</extracomment>
-        <translation>Copiar &amp;resultado</translation>
+        <translation>&amp;Copiar resultado</translation>
     </message>
     <message>
         <source>The rods are numbered 1 to 15.</source>
@@ -569,14 +550,9 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
         <translation>Elige un número del 10 al 15 (de la A a la F).</translation>
     </message>
     <message>
-        <source>Write each rod as rod=number, for example 2=7 5=12.</source>
-        <extracomment>Task editor: beside the rods the frame sets, when they are not written as rod=number</extracomment>
-        <translation>Escribe cada varilla como varilla=número, por ejemplo 2=7 5=12.</translation>
-    </message>
-    <message>
         <source>A rod shows 0 to 15.</source>
         <extracomment>Task editor: beside the rods the frame sets, when a rod&apos;s number is more than 15</extracomment>
-        <translation>Una varilla muestra del 0 al 15.</translation>
+        <translation>Una varilla solo puede mostrar del 0 al 15.</translation>
     </message>
     <message>
         <source>Rod %1 is set twice.</source>
@@ -591,12 +567,12 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>A title has at most %1 characters.</source>
         <extracomment>Task editor: beside the title: %1 the most characters it may have</extracomment>
-        <translation>Un título tiene como máximo %1 caracteres.</translation>
+        <translation>El título puede tener como máximo %1 caracteres.</translation>
     </message>
     <message>
         <source>A title is one line of text.</source>
         <extracomment>Task editor: beside the title, when it holds a line break or a sign that is not text</extracomment>
-        <translation>Un título es una sola línea de texto.</translation>
+        <translation>El título tiene que ir en una sola línea.</translation>
     </message>
     <message>
         <source>Add a task first.</source>
@@ -606,7 +582,7 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>A list has at most %1 tasks.</source>
         <extracomment>Task editor: the list is full: %1 the most tasks a list may have</extracomment>
-        <translation>Una lista tiene como máximo %1 ejercicios.</translation>
+        <translation>Puedes poner como máximo %1 ejercicios.</translation>
     </message>
     <message>
         <source>Korvinel knows no such kind of task.</source>
@@ -631,7 +607,7 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>This code was made by a newer Korvinel: update this one, or ask your teacher for the link.</source>
         <extracomment>Open box: the task code was made by a later version of Korvinel</extracomment>
-        <translation>Este código es de un Korvinel más nuevo: actualiza este o pide el enlace a tu maestro.</translation>
+        <translation>Este código se hizo con una versión más nueva de Korvinel: actualiza Korvinel o pide el enlace a tu maestra o maestro.</translation>
     </message>
     <message>
         <source>This code cannot be played. %1</source>
@@ -651,7 +627,7 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>Task %1: shown.</source>
         <extracomment>The result line: %1 a task whose answer Show me gave</extracomment>
-        <translation>Ejercicio %1: respuesta mostrada.</translation>
+        <translation>Ejercicio %1: usó «Muéstramelo».</translation>
     </message>
     <message>
         <source>Task %1: numbers viewed.</source>
@@ -680,6 +656,41 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
         <source>The page could not be saved there. Choose another folder or name.</source>
         <extracomment>Share box: the page with the tasks could not be written where the teacher chose</extracomment>
         <translation>No se pudo guardar la página ahí. Elige otra carpeta u otro nombre.</translation>
+    </message>
+    <message>
+        <source>Write each rod with its number, for example: %1.</source>
+        <extracomment>Task editor: beside the rods the frame sets, when they are not written each rod with its number: %1 the example, as the hint beside the field gives it</extracomment>
+        <translation>Escribe cada varilla con su número, por ejemplo: %1.</translation>
+    </message>
+    <message>
+        <source>rod %1: %2</source>
+        <extracomment>Task editor: one of the rods the frame sets, in the hint and as the editor shows it: %1 the rod, counted from the right, %2 its number; a teacher may type it so</extracomment>
+        <translation>varilla %1: %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>Task editor: between two of the rods the frame sets: %1 the rods before, %2 the next rod</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>For example: %1</source>
+        <extracomment>Task editor: the hint beside the box for the rods the frame sets: %1 the example, two rods each with its number</extracomment>
+        <translation>Por ejemplo: %1</translation>
+    </message>
+    <message>
+        <source>Right! Only rod %1 counts in this task.</source>
+        <extracomment>Practice: the named rod %1 is right; the learner moved other rods too, which does not matter</extracomment>
+        <translation>¡Correcto! El ejercicio solo se fija en la varilla %1; las demás no importan.</translation>
+    </message>
+    <message>
+        <source>Write a number in hexadecimal</source>
+        <extracomment>Task editor: a kind of task: the learner writes a number, given in base 10, in hexadecimal</extracomment>
+        <translation>Escribir un número en hexadecimal</translation>
+    </message>
+    <message>
+        <source>Level &amp;6: write in hexadecimal</source>
+        <extracomment>Practice menu item: tasks that ask a number, given in base 10, in hexadecimal</extracomment>
+        <translation>Nivel &amp;6: escribir números en hexadecimal</translation>
     </message>
 </context>
 <context>
@@ -750,7 +761,7 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     </message>
     <message>
         <source>Moves one bead worth %1 on rod %2 from the right: towards the beam, then back</source>
-        <translation>Mueve una cuenta que vale %1 en la varilla %2 desde la derecha: hacia la barra, luego de vuelta</translation>
+        <translation>Mueve una cuenta que vale %1 en la varilla %2 (contando desde la derecha) hacia la barra y luego la devuelve a su sitio</translation>
     </message>
     <message>
         <source>%1, rod %2: %3</source>
@@ -764,11 +775,11 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     </message>
     <message>
         <source>Answers shown</source>
-        <translation>Respuestas a la vista</translation>
+        <translation>Números bajo las varillas a la vista</translation>
     </message>
     <message>
         <source>Answers hidden</source>
-        <translation>Respuestas ocultas</translation>
+        <translation>Números bajo las varillas ocultos</translation>
     </message>
     <message>
         <source>%1, total %2</source>

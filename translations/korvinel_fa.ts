@@ -31,15 +31,15 @@
     <name>Form1</name>
     <message>
         <source>&amp;Hide Answers</source>
-        <translatorcomment>دکمه کناری: رقم‌های زیر میله‌ها را پنهان می‌کند تا دانش‌آموز خواندن عدد را فقط از روی مهره‌ها تمرین کند. دکمه دو سطر کوتاه جا دارد. کلید روی «کردن»، چون «پنهان» و «پاسخ‌ها» با پ آغاز می‌شوند</translatorcomment>
+        <translatorcomment>دکمه کناری: رقم‌های زیر میله‌ها را پنهان می‌کند تا دانش‌آموز خواندن عدد را فقط از روی مهره‌ها تمرین کند. دکمه دو سطر کوتاه جا دارد. کلید روی «کردن»، چون «پنهان» و «پاسخ‌ها» با پ آغاز می‌شوند The key stays on کردن: ر, which a reader proposed, has its tail below the line, where the key&apos;s underline would run into it.</translatorcomment>
         <translation>پنهان &amp;کردن
-پاسخ‌ها</translation>
+رقم‌ها</translation>
     </message>
     <message>
         <source>&amp;View Answers</source>
         <translatorcomment>دکمه کناری: رقم‌های زیر میله‌ها را دوباره نشان می‌دهد</translatorcomment>
         <translation>&amp;نمایش
-پاسخ‌ها</translation>
+رقم‌ها</translation>
     </message>
     <message>
         <source>Hexa&amp;Decimal</source>
@@ -49,12 +49,12 @@
     <message>
         <source>&amp;Base 10</source>
         <translatorcomment>دکمه کناری که در مبنای 16 دیده می‌شود: به مبنای 10 برمی‌گرداند. «دهدهی» مانند نوشته کوچک بالای خانه عدد؛ کلید آن د، چون م از آنِ «مبنای 16» است</translatorcomment>
-        <translation>&amp;دهدهی</translation>
+        <translation>مبنای &amp;10</translation>
     </message>
     <message>
         <source>&amp;Reset</source>
         <translatorcomment>دکمه کوچک: چرتکه تازه با همه مهره‌ها سر جایشان (صفر کردن چرتکه). یک واژه کوتاه جا دارد</translatorcomment>
-        <translation>&amp;صفر</translation>
+        <translation>&amp;صفر کردن</translation>
     </message>
     <message>
         <source>&amp;Exit</source>
@@ -63,8 +63,8 @@
     </message>
     <message>
         <source>Base 10</source>
-        <translatorcomment>نوشته کوچک بالای خانه عدد: اکنون دستگاه دهدهی (مبنای 10) است. جای آن تنگ است، پس واژه کوتاه «دهدهی»</translatorcomment>
-        <translation>دهدهی</translation>
+        <translatorcomment>نوشته کوچک بالای خانه عدد: اکنون دستگاه دهدهی (مبنای 10) است. جای آن تنگ است، پس واژه کوتاه «دهدهی» Written without a blank: the painted mode label has room for no more; the button beside it says مبنای 10.</translatorcomment>
+        <translation>مبنای10</translation>
     </message>
     <message>
         <source>Hexadecimal</source>
@@ -116,7 +116,7 @@
     </message>
     <message>
         <source>Korvinel has ended.</source>
-        <translatorcomment>پس از خداحافظی در صفحه مرورگر نشان داده می‌شود</translatorcomment>
+        <translatorcomment>پس از خداحافظی در صفحه مرورگر نشان داده می‌شود Kept: Korvinel is the program&apos;s name, written as on its window and its icon in every language.</translatorcomment>
         <translation>Korvinel بسته شد.</translation>
     </message>
     <message>
@@ -146,6 +146,7 @@
     <message>
         <source>Not yet: write this answer with the digits 0 to 9.</source>
         <extracomment>Practice: a letter, or a sign that is no digit, in an answer that is asked in decimal</extracomment>
+        <translatorcomment>Kept: Persian digits (۰ تا ۹) are taken as answers too; this is said only after a letter or a sign, and the frame&apos;s labels and box show 0 to 9.</translatorcomment>
         <translation>هنوز درست نیست: این پاسخ را با رقم‌های 0 تا 9 بنویسید.</translation>
     </message>
     <message>
@@ -164,7 +165,7 @@
 ----------
 Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</extracomment>
         <translatorcomment>%1 ممکن است حرف A تا F باشد: جمله با واژه فارسی آغاز می‌شود تا از راست به چپ بماند</translatorcomment>
-        <translation>روی میله %2، %1 را نشان دهید.</translation>
+        <translation>عدد %1 را روی میلهٔ %2 نشان دهید.</translation>
     </message>
     <message>
         <source>How much does rod %1 show?</source>
@@ -197,11 +198,6 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
         <translation>درست است!</translation>
     </message>
     <message>
-        <source>Right! The task asked only for rod %1.</source>
-        <extracomment>Practice: the named rod %1 is right; the learner moved other rods too, which does not matter</extracomment>
-        <translation>درست است! سؤال فقط میله %1 را خواسته بود.</translation>
-    </message>
-    <message>
         <source>Not yet: rod %1 shows %2, but the task asks for it on rod %3.</source>
         <extracomment>Practice: %1 the rod that shows the asked value %2, %3 the rod the task names</extracomment>
         <translation>هنوز درست نیست: میله %1 عدد %2 را نشان می‌دهد، اما سؤال آن را روی میله %3 می‌خواهد.</translation>
@@ -219,12 +215,12 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>Not yet: you wrote %1; rod %2 shows more.</source>
         <extracomment>Practice: %1 the learner&apos;s answer, %2 the rod, whose value is more</extracomment>
-        <translation>هنوز درست نیست: شما %1 نوشتید؛ عدد میله %2 بزرگ‌تر است.</translation>
+        <translation>هنوز درست نیست: شما %1 نوشتید؛ عددی که میلهٔ %2 نشان می‌دهد بزرگ‌تر است.</translation>
     </message>
     <message>
         <source>Not yet: you wrote %1; rod %2 shows less.</source>
         <extracomment>Practice: %1 the learner&apos;s answer, %2 the rod, whose value is less</extracomment>
-        <translation>هنوز درست نیست: شما %1 نوشتید؛ عدد میله %2 کوچک‌تر است.</translation>
+        <translation>هنوز درست نیست: شما %1 نوشتید؛ عددی که میلهٔ %2 نشان می‌دهد کوچک‌تر است.</translation>
     </message>
     <message>
         <source>Not yet: you wrote %1; the rods add up to more.</source>
@@ -255,7 +251,7 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
         <source>%n of 10 right at the first try.</source>
         <extracomment>Practice, the round&apos;s end: %n tasks of the round&apos;s 10 were right at the first try</extracomment>
         <translation>
-            <numerusform>%n از 10 در همان بار اول درست.</numerusform>
+            <numerusform>از 10 سؤال، %n سؤال همان بار اول درست بود.</numerusform>
         </translation>
     </message>
     <message>
@@ -285,19 +281,15 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
         <translation>سطح &amp;5: جمع عددهای میله‌ها</translation>
     </message>
     <message>
-        <source>Level &amp;6: decimal to hexadecimal</source>
-        <extracomment>Practice menu item: tasks that ask a decimal number in hexadecimal</extracomment>
-        <translation>سطح &amp;6: از مبنای 10 به مبنای 16</translation>
-    </message>
-    <message>
         <source>&amp;Practice</source>
         <extracomment>The menu after File that starts and stops practice rounds</extracomment>
-        <translatorcomment>منوی تمرین. کلید دسترسی یک حرف فارسی در آغاز یک واژه است که زیر خط چیزی ندارد (نه نقطه و نه دنباله: نه ب پ ج چ ی ر ز ژ و)؛ با Alt روی صفحه‌کلید فارسی زده می‌شود. کلیدهای دو منو، دکمه‌های کناری و نوار تمرین همه با هم فرق دارند: ف ک ن م د ص خ ت ش ا ح ه س</translatorcomment>
+        <translatorcomment>منوی تمرین. کلید دسترسی یک حرف فارسی در آغاز یک واژه است که زیر خط چیزی ندارد (نه نقطه و نه دنباله: نه ب پ ج چ ی ر ز ژ و)؛ با Alt روی صفحه‌کلید فارسی زده می‌شود. کلیدهای دو منو، دکمه‌های کناری و نوار تمرین همه با هم فرق دارند: ف ک ن م د ص خ ت ش ا ح ه س Kept: one word whose first letter joins; no other letter of it is better.</translatorcomment>
         <translation>&amp;تمرین</translation>
     </message>
     <message>
         <source>&amp;Stop practising</source>
         <extracomment>Practice menu item: ends the round, the window is as before</extracomment>
+        <translatorcomment>Kept: an item of the Practice menu only, never a button beside خروج, so its key clashes with nothing.</translatorcomment>
         <translation>&amp;خروج از تمرین</translation>
     </message>
     <message>
@@ -308,17 +300,19 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>&amp;Check</source>
         <extracomment>Button: checks the learner&apos;s answer to the practice task</extracomment>
-        <translation>&amp;ارزیابی</translation>
+        <translatorcomment>The key is a Latin letter in brackets, as for بستن(&amp;C): ب has its dot below the line, where the key&apos;s underline would run into it.</translatorcomment>
+        <translation>بررسی(&amp;C)</translation>
     </message>
     <message>
         <source>Show &amp;me</source>
         <extracomment>Button, offered after two wrong tries: sets or tells the right answer</extracomment>
-        <translation>&amp;حل را نشانم بده</translation>
+        <translatorcomment>Show me, in as few words as the page&apos;s button holds (پاسخ را نشانم بده does not fit). The key is a Latin letter in brackets: ن is View&apos;s, and ب has its dot below the line, where the key&apos;s underline would run into it.</translatorcomment>
+        <translation>نشانم بده(&amp;M)</translation>
     </message>
     <message>
         <source>Practise a&amp;gain</source>
         <extracomment>Button at the end of a practice round: a new round of the same level</extracomment>
-        <translation>&amp;همین سطح دوباره</translation>
+        <translation>&amp;دوباره همین سطح</translation>
     </message>
     <message>
         <source>&amp;Next level</source>
@@ -370,7 +364,7 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
         <source>%n of %1 right at the first try.</source>
         <extracomment>Practice, the end of a teacher&apos;s list: %n tasks were right at the first try, of %1 tasks in all (%1 is the next text, with its own plural forms)</extracomment>
         <translation>
-            <numerusform>%n از %1 در همان بار اول درست.</numerusform>
+            <numerusform>از %1 سؤال، %n سؤال همان بار اول درست بود.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -406,11 +400,6 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
         <translation>جمع عددهای میله‌ها</translation>
     </message>
     <message>
-        <source>Decimal to hexadecimal</source>
-        <extracomment>Task editor: a kind of task: the learner writes a decimal number in hexadecimal</extracomment>
-        <translation>از مبنای 10 به مبنای 16</translation>
-    </message>
-    <message>
         <source>&amp;Make Tasks...</source>
         <extracomment>Practice menu item: opens the editor where a teacher makes a list of tasks</extracomment>
         <translation>&amp;طرح سؤال...</translation>
@@ -428,6 +417,7 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>T&amp;itle:</source>
         <extracomment>Task editor: the label of the box for the list&apos;s title, which the learner sees above each task</extracomment>
+        <translatorcomment>Kept: one word whose first letter joins; no other letter of it is better.</translatorcomment>
         <translation>&amp;عنوان:</translation>
     </message>
     <message>
@@ -438,7 +428,7 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>Kin&amp;d:</source>
         <extracomment>Task editor: the label of the choice of the kind of task to add</extracomment>
-        <translation>&amp;گونه سؤال:</translation>
+        <translation>&amp;نوع سؤال:</translation>
     </message>
     <message>
         <source>&amp;Rod:</source>
@@ -456,11 +446,6 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
         <translation>میله‌های دیگری که چرتکه از &amp;قبل نشان می‌دهد:</translation>
     </message>
     <message>
-        <source>For example 2=7 5=12</source>
-        <extracomment>Task editor: the hint beside the box for the rods the frame sets: each rod, &quot;=&quot;, its number</extracomment>
-        <translation>برای نمونه 2=7 5=12</translation>
-    </message>
-    <message>
         <source>Answer in &amp;hexadecimal</source>
         <extracomment>Task editor: check box: the learner answers in hexadecimal</extracomment>
         <translation>پاسخ &amp;در مبنای 16</translation>
@@ -468,7 +453,8 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>Show the numbers under the rods (&amp;labels)</source>
         <extracomment>Task editor: check box: the numbers under the rods show during the task</extracomment>
-        <translation>&amp;نمایش رقم‌های زیر میله‌ها (برچسب‌ها)</translation>
+        <translatorcomment>The key is a Latin letter in brackets: ن now marks نوع سؤال, and ر, ب have their marks below the line.</translatorcomment>
+        <translation>نمایش رقم‌های زیر میله‌ها (&amp;L)</translation>
     </message>
     <message>
         <source>&amp;Add Task</source>
@@ -488,6 +474,7 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>Move Do&amp;wn</source>
         <extracomment>Task editor: button: moves the chosen task one place down the list</extracomment>
+        <translatorcomment>Kept: به سمت &amp;پایین would put the key on پ, whose dots are below the line; طرف keeps a key of its own.</translatorcomment>
         <translation>به &amp;طرف پایین</translation>
     </message>
     <message>
@@ -503,7 +490,7 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>&amp;Close</source>
         <extracomment>Task editor, share box and open box: button: closes the dialog</extracomment>
-        <translatorcomment>«بستن» با کلید لاتین در پرانتز (&amp;C)، چون «بستن» با ب آغاز می‌شود و «خروج» بیرون رفتن از برنامه را به ذهن می‌آورد</translatorcomment>
+        <translatorcomment>«بستن» با کلید لاتین در پرانتز (&amp;C)، چون «بستن» با ب آغاز می‌شود و «خروج» بیرون رفتن از برنامه را به ذهن می‌آورد Kept: ب has its dot below the line, where the key&apos;s underline would run into it; so the key is a Latin letter in brackets.</translatorcomment>
         <translation>بستن(&amp;C)</translation>
     </message>
     <message>
@@ -564,7 +551,7 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>Cancel</source>
         <extracomment>Open box: button: closes the box, nothing changes</extracomment>
-        <translation>انصراف</translation>
+        <translation>برگشت</translation>
     </message>
     <message>
         <source>C&amp;opy Result</source>
@@ -588,14 +575,9 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
         <translation>عددی از 10 تا 15 (A تا F) انتخاب کنید.</translation>
     </message>
     <message>
-        <source>Write each rod as rod=number, for example 2=7 5=12.</source>
-        <extracomment>Task editor: beside the rods the frame sets, when they are not written as rod=number</extracomment>
-        <translation>هر میله را به شکل میله=عدد بنویسید، برای نمونه 2=7 5=12.</translation>
-    </message>
-    <message>
         <source>A rod shows 0 to 15.</source>
         <extracomment>Task editor: beside the rods the frame sets, when a rod&apos;s number is more than 15</extracomment>
-        <translation>هر میله 0 تا 15 را نشان می‌دهد.</translation>
+        <translation>هر میله می‌تواند عددی از 0 تا 15 را نشان دهد.</translation>
     </message>
     <message>
         <source>Rod %1 is set twice.</source>
@@ -630,7 +612,7 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>Korvinel knows no such kind of task.</source>
         <extracomment>Open box: a task of the code names a kind of task this Korvinel does not know</extracomment>
-        <translation>این گونه سؤال را Korvinel نمی‌شناسد.</translation>
+        <translation>Korvinel این نوع سؤال را نمی‌شناسد.</translation>
     </message>
     <message>
         <source>Paste or type the task code, or the link that holds it.</source>
@@ -650,7 +632,7 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>This code was made by a newer Korvinel: update this one, or ask your teacher for the link.</source>
         <extracomment>Open box: the task code was made by a later version of Korvinel</extracomment>
-        <translation>این کد را نسخه تازه‌تری از Korvinel ساخته است: این یکی را به‌روز کنید، یا لینک را از معلمتان بخواهید.</translation>
+        <translation>این کد را نسخهٔ تازه‌تری از Korvinel ساخته است: Korvinel خودتان را به‌روز کنید، یا لینک را از معلمتان بخواهید.</translation>
     </message>
     <message>
         <source>This code cannot be played. %1</source>
@@ -692,12 +674,47 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>Korvinel&apos;s page could not be read, so nothing was saved.</source>
         <extracomment>Share box: Korvinel&apos;s page, installed with the program, could not be read, or is not Korvinel&apos;s page</extracomment>
-        <translation>صفحهٔ Korvinel خوانده نشد، پس چیزی ذخیره نشد.</translation>
+        <translation>Korvinel نتوانست صفحهٔ خودش را بخواند، پس چیزی ذخیره نشد.</translation>
     </message>
     <message>
         <source>The page could not be saved there. Choose another folder or name.</source>
         <extracomment>Share box: the page with the tasks could not be written where the teacher chose</extracomment>
         <translation>صفحه در آنجا ذخیره نشد. پوشه یا نام دیگری انتخاب کنید.</translation>
+    </message>
+    <message>
+        <source>Write each rod with its number, for example: %1.</source>
+        <extracomment>Task editor: beside the rods the frame sets, when they are not written each rod with its number: %1 the example, as the hint beside the field gives it</extracomment>
+        <translation>هر میله را با عددش بنویسید، برای نمونه: %1.</translation>
+    </message>
+    <message>
+        <source>rod %1: %2</source>
+        <extracomment>Task editor: one of the rods the frame sets, in the hint and as the editor shows it: %1 the rod, counted from the right, %2 its number; a teacher may type it so</extracomment>
+        <translation>میله %1: %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>Task editor: between two of the rods the frame sets: %1 the rods before, %2 the next rod</extracomment>
+        <translation>%1، %2</translation>
+    </message>
+    <message>
+        <source>For example: %1</source>
+        <extracomment>Task editor: the hint beside the box for the rods the frame sets: %1 the example, two rods each with its number</extracomment>
+        <translation>برای نمونه: %1</translation>
+    </message>
+    <message>
+        <source>Right! Only rod %1 counts in this task.</source>
+        <extracomment>Practice: the named rod %1 is right; the learner moved other rods too, which does not matter</extracomment>
+        <translation>درست است! این سؤال فقط دربارهٔ میلهٔ %1 بود.</translation>
+    </message>
+    <message>
+        <source>Write a number in hexadecimal</source>
+        <extracomment>Task editor: a kind of task: the learner writes a number, given in base 10, in hexadecimal</extracomment>
+        <translation>نوشتن یک عدد در مبنای 16</translation>
+    </message>
+    <message>
+        <source>Level &amp;6: write in hexadecimal</source>
+        <extracomment>Practice menu item: tasks that ask a number, given in base 10, in hexadecimal</extracomment>
+        <translation>سطح &amp;6: نوشتن عددها در مبنای 16</translation>
     </message>
 </context>
 <context>
@@ -757,7 +774,7 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
         <comment>a bead button&apos;s deck, as the eye sees it</comment>
         <translatorcomment>صفحه‌خوان می‌خواند: چند مهره از دو مهره بالای این میله کنار تیرک میانی است. عددها با رقم‌های 0-9 می‌مانند</translatorcomment>
         <translation>
-            <numerusform>%n از 2 مهره بالا کنار تیرک</numerusform>
+            <numerusform>%n از 2 مهرهٔ بالا کنار جداکنندهٔ وسط</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -765,13 +782,13 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
         <comment>a bead button&apos;s deck, as the eye sees it</comment>
         <translatorcomment>صفحه‌خوان می‌خواند: چند مهره از پنج مهره پایین این میله کنار تیرک میانی است</translatorcomment>
         <translation>
-            <numerusform>%n از 5 مهره پایین کنار تیرک</numerusform>
+            <numerusform>%n از 5 مهرهٔ پایین کنار جداکنندهٔ وسط</numerusform>
         </translation>
     </message>
     <message>
         <source>Moves one bead worth %1 on rod %2 from the right: towards the beam, then back</source>
         <translatorcomment>راهنمای دکمه مهره (با نگه داشتن موشواره روی آن دیده می‌شود)؛ %1 برابر 5 یا 1 و %2 شماره میله است</translatorcomment>
-        <translation>یک مهره به ارزش %1 را روی میله %2 از راست جابه‌جا می‌کند: به سوی تیرک، سپس به جای خود</translation>
+        <translation>یک مهره به ارزش %1 را روی میلهٔ %2 از راست جابه‌جا می‌کند: به طرف جداکنندهٔ وسط، بعد سر جای خودش</translation>
     </message>
     <message>
         <source>%1, rod %2: %3</source>
@@ -788,12 +805,12 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>Answers shown</source>
         <translatorcomment>پس از زدن «نمایش پاسخ‌ها» خوانده می‌شود</translatorcomment>
-        <translation>پاسخ‌ها نمایش داده شد</translation>
+        <translation>رقم‌های زیر میله‌ها نمایش داده شد</translation>
     </message>
     <message>
         <source>Answers hidden</source>
         <translatorcomment>پس از زدن «پنهان کردن پاسخ‌ها» خوانده می‌شود</translatorcomment>
-        <translation>پاسخ‌ها پنهان شد</translation>
+        <translation>رقم‌های زیر میله‌ها پنهان شد</translation>
     </message>
     <message>
         <source>%1, total %2</source>

@@ -51,17 +51,17 @@
     </message>
     <message>
         <source>The sum of all rods. Type a decimal number and press HexaDecimal to see it in hexadecimal</source>
-        <translation>La somme de toutes les tiges. Tape un nombre décimal et appuie sur Hexadécimal pour le voir en hexadécimal</translation>
+        <translation>La somme de toutes les tiges. Tape un nombre en base 10 et appuie sur «&#xa0;Hexadécimal&#xa0;» pour le voir en hexadécimal.</translation>
     </message>
     <message>
         <source>&amp;Hide Answers</source>
         <translation>&amp;Cacher les
-réponses</translation>
+nombres</translation>
     </message>
     <message>
         <source>&amp;View Answers</source>
         <translation>&amp;Voir les
-réponses</translation>
+nombres</translation>
     </message>
     <message>
         <source>Hexa&amp;Decimal</source>
@@ -149,7 +149,7 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>How much does rod %1 show?</source>
         <extracomment>Practice task: the learner types the value of rod %1 (counted from the right)</extracomment>
-        <translation>Combien montre la tige %1&#xa0;?</translation>
+        <translation>Quel nombre montre la tige %1&#xa0;?</translation>
     </message>
     <message>
         <source>Rod %1 shows %2. Which hexadecimal digit is that?</source>
@@ -175,11 +175,6 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
         <source>Right!</source>
         <extracomment>Practice: the answer is right</extracomment>
         <translation>C’est juste&#xa0;!</translation>
-    </message>
-    <message>
-        <source>Right! The task asked only for rod %1.</source>
-        <extracomment>Practice: the named rod %1 is right; the learner moved other rods too, which does not matter</extracomment>
-        <translation>C’est juste&#xa0;! La consigne ne demandait que la tige %1.</translation>
     </message>
     <message>
         <source>Not yet: rod %1 shows %2, but the task asks for it on rod %3.</source>
@@ -264,11 +259,6 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
         <source>Level &amp;5: add up the rods</source>
         <extracomment>Practice menu item: tasks that ask the sum of the rods</extracomment>
         <translation>Niveau &amp;5&#xa0;: additionner les tiges</translation>
-    </message>
-    <message>
-        <source>Level &amp;6: decimal to hexadecimal</source>
-        <extracomment>Practice menu item: tasks that ask a decimal number in hexadecimal</extracomment>
-        <translation>Niveau &amp;6&#xa0;: du décimal à l’hexadécimal</translation>
     </message>
     <message>
         <source>&amp;Practice</source>
@@ -388,11 +378,6 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
         <translation>Additionner les tiges</translation>
     </message>
     <message>
-        <source>Decimal to hexadecimal</source>
-        <extracomment>Task editor: a kind of task: the learner writes a decimal number in hexadecimal</extracomment>
-        <translation>Du décimal à l’hexadécimal</translation>
-    </message>
-    <message>
         <source>&amp;Make Tasks...</source>
         <extracomment>Practice menu item: opens the editor where a teacher makes a list of tasks</extracomment>
         <translation>&amp;Créer des exercices...</translation>
@@ -438,11 +423,6 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
         <translation>Autres tiges que le &amp;boulier montre déjà&#xa0;:</translation>
     </message>
     <message>
-        <source>For example 2=7 5=12</source>
-        <extracomment>Task editor: the hint beside the box for the rods the frame sets: each rod, &quot;=&quot;, its number</extracomment>
-        <translation>Par exemple 2=7 5=12</translation>
-    </message>
-    <message>
         <source>Answer in &amp;hexadecimal</source>
         <extracomment>Task editor: check box: the learner answers in hexadecimal</extracomment>
         <translation>Répondre en &amp;hexadécimal</translation>
@@ -480,6 +460,7 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>&amp;Share...</source>
         <extracomment>Task editor: button: opens the box that gives the list as a code, a link or a page</extracomment>
+        <translatorcomment>Kept: in the teacher&apos;s dialog, beside the task code and the link, Partager reads as sharing, as in every program&apos;s Share.</translatorcomment>
         <translation>&amp;Partager...</translation>
     </message>
     <message>
@@ -550,7 +531,7 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>C&amp;opy Result</source>
         <extracomment>Button at the end of a teacher&apos;s list: copies the result line to send to the teacher; its access key is none of the window&apos;s (not R: Reset has it)</extracomment>
-        <translation>&amp;Copier le résultat</translation>
+        <translation>Co&amp;pier le résultat</translation>
     </message>
     <message>
         <source>The rods are numbered 1 to 15.</source>
@@ -566,11 +547,6 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
         <source>Choose a number from 10 to 15 (A to F).</source>
         <extracomment>Task editor: beside a number out of range for the hexadecimal digits A..F</extracomment>
         <translation>Le nombre va de 10 à 15 (de A à F).</translation>
-    </message>
-    <message>
-        <source>Write each rod as rod=number, for example 2=7 5=12.</source>
-        <extracomment>Task editor: beside the rods the frame sets, when they are not written as rod=number</extracomment>
-        <translation>Chaque tige s’écrit tige=nombre, par exemple 2=7 5=12.</translation>
     </message>
     <message>
         <source>A rod shows 0 to 15.</source>
@@ -630,7 +606,7 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>This code was made by a newer Korvinel: update this one, or ask your teacher for the link.</source>
         <extracomment>Open box: the task code was made by a later version of Korvinel</extracomment>
-        <translation>Ce code vient d’un Korvinel plus récent&#xa0;: mets celui-ci à jour, ou demande le lien à ton enseignant.</translation>
+        <translation>Ce code vient d’un Korvinel plus récent&#xa0;: mets celui-ci à jour, ou demande le lien à ta maîtresse ou à ton maître.</translation>
     </message>
     <message>
         <source>This code cannot be played. %1</source>
@@ -650,7 +626,7 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>Task %1: shown.</source>
         <extracomment>The result line: %1 a task whose answer Show me gave</extracomment>
-        <translation>Exercice %1&#xa0;: réponse montrée.</translation>
+        <translation>Exercice %1&#xa0;: «&#xa0;Montre-moi&#xa0;» utilisé.</translation>
     </message>
     <message>
         <source>Task %1: numbers viewed.</source>
@@ -679,6 +655,41 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
         <source>The page could not be saved there. Choose another folder or name.</source>
         <extracomment>Share box: the page with the tasks could not be written where the teacher chose</extracomment>
         <translation>La page n’a pas pu être enregistrée là. Il faut choisir un autre dossier ou un autre nom.</translation>
+    </message>
+    <message>
+        <source>Write each rod with its number, for example: %1.</source>
+        <extracomment>Task editor: beside the rods the frame sets, when they are not written each rod with its number: %1 the example, as the hint beside the field gives it</extracomment>
+        <translation>Chaque tige s’écrit avec son nombre, par exemple : %1.</translation>
+    </message>
+    <message>
+        <source>rod %1: %2</source>
+        <extracomment>Task editor: one of the rods the frame sets, in the hint and as the editor shows it: %1 the rod, counted from the right, %2 its number; a teacher may type it so</extracomment>
+        <translation>tige %1 : %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>Task editor: between two of the rods the frame sets: %1 the rods before, %2 the next rod</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>For example: %1</source>
+        <extracomment>Task editor: the hint beside the box for the rods the frame sets: %1 the example, two rods each with its number</extracomment>
+        <translation>Par exemple : %1</translation>
+    </message>
+    <message>
+        <source>Right! Only rod %1 counts in this task.</source>
+        <extracomment>Practice: the named rod %1 is right; the learner moved other rods too, which does not matter</extracomment>
+        <translation>C’est juste&#xa0;! Dans cet exercice, seule la tige %1 compte.</translation>
+    </message>
+    <message>
+        <source>Write a number in hexadecimal</source>
+        <extracomment>Task editor: a kind of task: the learner writes a number, given in base 10, in hexadecimal</extracomment>
+        <translation>Écrire un nombre en hexadécimal</translation>
+    </message>
+    <message>
+        <source>Level &amp;6: write in hexadecimal</source>
+        <extracomment>Practice menu item: tasks that ask a number, given in base 10, in hexadecimal</extracomment>
+        <translation>Niveau &amp;6&#xa0;: écrire des nombres en hexadécimal</translation>
     </message>
 </context>
 <context>
@@ -749,7 +760,7 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     </message>
     <message>
         <source>Moves one bead worth %1 on rod %2 from the right: towards the beam, then back</source>
-        <translation>Déplace une boule qui vaut %1 sur la tige %2 en partant de la droite&#xa0;: vers la barre, puis en arrière</translation>
+        <translation>Déplacer une boule qui vaut %1 sur la tige %2 (comptée depuis la droite)&#xa0;: vers la barre, puis en sens inverse</translation>
     </message>
     <message>
         <source>%1, rod %2: %3</source>
@@ -763,11 +774,11 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     </message>
     <message>
         <source>Answers shown</source>
-        <translation>Réponses affichées</translation>
+        <translation>Nombres affichés</translation>
     </message>
     <message>
         <source>Answers hidden</source>
-        <translation>Réponses cachées</translation>
+        <translation>Nombres cachés</translation>
     </message>
     <message>
         <source>%1, total %2</source>

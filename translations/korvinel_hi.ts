@@ -32,13 +32,13 @@
     <message>
         <source>&amp;Hide Answers</source>
         <translatorcomment>किनारे का बटन: छड़ों के नीचे के अंक छिपाता है, ताकि बच्चा सिर्फ़ मनकों से संख्या पढ़ना सीखे। बटन में दो छोटी पंक्तियाँ आती हैं</translatorcomment>
-        <translation>उत्तर
+        <translation>अंक
 छिपाएँ(&amp;H)</translation>
     </message>
     <message>
         <source>&amp;View Answers</source>
         <translatorcomment>किनारे का बटन: छड़ों के नीचे के अंक फिर से दिखाता है</translatorcomment>
-        <translation>उत्तर
+        <translation>अंक
 दिखाएँ(&amp;V)</translation>
     </message>
     <message>
@@ -63,7 +63,7 @@
     </message>
     <message>
         <source>Base 10</source>
-        <translatorcomment>संख्या वाले खाने के ऊपर छोटा लेख: अभी आधार 10 है। जगह बहुत कम है (49 पिक्सेल): &quot;आधार 10&quot; नए FreeSerif में नहीं समाता, इसलिए &quot;दशमलव&quot;</translatorcomment>
+        <translatorcomment>संख्या वाले खाने के ऊपर छोटा लेख: अभी आधार 10 है। जगह बहुत कम है (49 पिक्सेल): &quot;आधार 10&quot; नए FreeSerif में नहीं समाता, इसलिए &quot;दशमलव&quot; Kept: the mode label above the box has no room for आधार 10 in Debian 13&apos;s FreeSerif; the button beside it says आधार 10.</translatorcomment>
         <translation>दशमलव</translation>
     </message>
     <message>
@@ -197,11 +197,6 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
         <translation>सही!</translation>
     </message>
     <message>
-        <source>Right! The task asked only for rod %1.</source>
-        <extracomment>Practice: the named rod %1 is right; the learner moved other rods too, which does not matter</extracomment>
-        <translation>सही! प्रश्न में केवल छड़ %1 पूछी गई थी।</translation>
-    </message>
-    <message>
         <source>Not yet: rod %1 shows %2, but the task asks for it on rod %3.</source>
         <extracomment>Practice: %1 the rod that shows the asked value %2, %3 the rod the task names</extracomment>
         <translation>अभी सही नहीं: छड़ %1 पर %2 है, लेकिन प्रश्न में इसे छड़ %3 पर दिखाना था।</translation>
@@ -284,11 +279,6 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
         <source>Level &amp;5: add up the rods</source>
         <extracomment>Practice menu item: tasks that ask the sum of the rods</extracomment>
         <translation>स्तर &amp;5: छड़ों का योग</translation>
-    </message>
-    <message>
-        <source>Level &amp;6: decimal to hexadecimal</source>
-        <extracomment>Practice menu item: tasks that ask a decimal number in hexadecimal</extracomment>
-        <translation>स्तर &amp;6: आधार 10 से आधार 16</translation>
     </message>
     <message>
         <source>&amp;Practice</source>
@@ -409,11 +399,6 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
         <translation>छड़ों का योग</translation>
     </message>
     <message>
-        <source>Decimal to hexadecimal</source>
-        <extracomment>Task editor: a kind of task: the learner writes a decimal number in hexadecimal</extracomment>
-        <translation>आधार 10 से आधार 16</translation>
-    </message>
-    <message>
         <source>&amp;Make Tasks...</source>
         <extracomment>Practice menu item: opens the editor where a teacher makes a list of tasks</extracomment>
         <translation>प्रश्न बनाएँ(&amp;M)...</translation>
@@ -457,11 +442,6 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
         <source>Other rods the &amp;frame sets:</source>
         <extracomment>Task editor: the label of the box for the rods that the frame sets before the learner answers</extracomment>
         <translation>दूसरी छड़ें, जो गिनतारा पहले से दिखाए(&amp;F):</translation>
-    </message>
-    <message>
-        <source>For example 2=7 5=12</source>
-        <extracomment>Task editor: the hint beside the box for the rods the frame sets: each rod, &quot;=&quot;, its number</extracomment>
-        <translation>जैसे 2=7 5=12</translation>
     </message>
     <message>
         <source>Answer in &amp;hexadecimal</source>
@@ -571,7 +551,7 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>C&amp;opy Result</source>
         <extracomment>Button at the end of a teacher&apos;s list: copies the result line to send to the teacher; its access key is none of the window&apos;s (not R: Reset has it)</extracomment>
-        <translation>परिणाम कॉपी करें(&amp;R)</translation>
+        <translation>परिणाम कॉपी करें(&amp;O)</translation>
     </message>
     <message>
         <source>The rods are numbered 1 to 15.</source>
@@ -587,11 +567,6 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
         <source>Choose a number from 10 to 15 (A to F).</source>
         <extracomment>Task editor: beside a number out of range for the hexadecimal digits A..F</extracomment>
         <translation>10 से 15 तक (A से F तक) की कोई संख्या चुनें।</translation>
-    </message>
-    <message>
-        <source>Write each rod as rod=number, for example 2=7 5=12.</source>
-        <extracomment>Task editor: beside the rods the frame sets, when they are not written as rod=number</extracomment>
-        <translation>हर छड़ को छड़=संख्या की तरह लिखें, जैसे 2=7 5=12।</translation>
     </message>
     <message>
         <source>A rod shows 0 to 15.</source>
@@ -651,7 +626,7 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>This code was made by a newer Korvinel: update this one, or ask your teacher for the link.</source>
         <extracomment>Open box: the task code was made by a later version of Korvinel</extracomment>
-        <translation>यह कोड Korvinel के नए संस्करण में बना है: इस संस्करण को अपडेट करें, या अपने शिक्षक से लिंक माँगें।</translation>
+        <translation>यह कोड Korvinel के नए संस्करण में बना है: अपना Korvinel अपडेट करें, या अपने शिक्षक से लिंक माँगें।</translation>
     </message>
     <message>
         <source>This code cannot be played. %1</source>
@@ -700,6 +675,41 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
         <source>The page could not be saved there. Choose another folder or name.</source>
         <extracomment>Share box: the page with the tasks could not be written where the teacher chose</extracomment>
         <translation>पेज वहाँ सहेजा नहीं जा सका। कोई दूसरा फ़ोल्डर या नाम चुनें।</translation>
+    </message>
+    <message>
+        <source>Write each rod with its number, for example: %1.</source>
+        <extracomment>Task editor: beside the rods the frame sets, when they are not written each rod with its number: %1 the example, as the hint beside the field gives it</extracomment>
+        <translation>हर छड़ को उसकी संख्या के साथ लिखें, जैसे: %1।</translation>
+    </message>
+    <message>
+        <source>rod %1: %2</source>
+        <extracomment>Task editor: one of the rods the frame sets, in the hint and as the editor shows it: %1 the rod, counted from the right, %2 its number; a teacher may type it so</extracomment>
+        <translation>छड़ %1: %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>Task editor: between two of the rods the frame sets: %1 the rods before, %2 the next rod</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>For example: %1</source>
+        <extracomment>Task editor: the hint beside the box for the rods the frame sets: %1 the example, two rods each with its number</extracomment>
+        <translation>जैसे: %1</translation>
+    </message>
+    <message>
+        <source>Right! Only rod %1 counts in this task.</source>
+        <extracomment>Practice: the named rod %1 is right; the learner moved other rods too, which does not matter</extracomment>
+        <translation>सही! इस प्रश्न में केवल छड़ %1 गिनी जाती है।</translation>
+    </message>
+    <message>
+        <source>Write a number in hexadecimal</source>
+        <extracomment>Task editor: a kind of task: the learner writes a number, given in base 10, in hexadecimal</extracomment>
+        <translation>एक संख्या आधार 16 में लिखना</translation>
+    </message>
+    <message>
+        <source>Level &amp;6: write in hexadecimal</source>
+        <extracomment>Practice menu item: tasks that ask a number, given in base 10, in hexadecimal</extracomment>
+        <translation>स्तर &amp;6: संख्याएँ आधार 16 में लिखना</translation>
     </message>
 </context>
 <context>
@@ -775,7 +785,7 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>Moves one bead worth %1 on rod %2 from the right: towards the beam, then back</source>
         <translatorcomment>मनके वाले बटन का संकेत (माउस रखने पर दिखता है); %1 का मान 5 या 1, %2 छड़ की संख्या</translatorcomment>
-        <translation>दाईं ओर से छड़ %2 पर %1 मान वाला एक मनका खिसकाता है: पट्टी की ओर, फिर वापस</translation>
+        <translation>छड़ %2 (दाईं ओर से गिनकर) पर %1 मान वाला एक मनका खिसकता है: पट्टी की ओर, फिर वापस</translation>
     </message>
     <message>
         <source>%1, rod %2: %3</source>
@@ -792,12 +802,12 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>Answers shown</source>
         <translatorcomment>«उत्तर दिखाएँ» दबाने के बाद पढ़ा जाता है</translatorcomment>
-        <translation>उत्तर दिख रहे हैं</translation>
+        <translation>छड़ों के नीचे के अंक दिख रहे हैं</translation>
     </message>
     <message>
         <source>Answers hidden</source>
         <translatorcomment>«उत्तर छिपाएँ» दबाने के बाद पढ़ा जाता है</translatorcomment>
-        <translation>उत्तर छिपे हैं</translation>
+        <translation>छड़ों के नीचे के अंक छिपे हैं</translation>
     </message>
     <message>
         <source>%1, total %2</source>

@@ -33,13 +33,13 @@
         <source>&amp;Hide Answers</source>
         <translatorcomment>Tombol di samping: menyembunyikan angka di bawah batang agar murid berlatih membaca biji saja. Tombol memuat dua baris pendek</translatorcomment>
         <translation>&amp;Sembunyikan
-jawaban</translation>
+angka</translation>
     </message>
     <message>
         <source>&amp;View Answers</source>
         <translatorcomment>Tombol di samping: menampilkan lagi angka di bawah batang</translatorcomment>
         <translation>&amp;Lihat
-jawaban</translation>
+angka</translation>
     </message>
     <message>
         <source>Hexa&amp;Decimal</source>
@@ -54,7 +54,7 @@ desimal</translation>
     </message>
     <message>
         <source>&amp;Reset</source>
-        <translatorcomment>Tombol kecil: sempoa baru, semua biji di tempatnya. Hanya muat satu kata pendek</translatorcomment>
+        <translatorcomment>Tombol kecil: sempoa baru, semua biji di tempatnya. Hanya muat satu kata pendek Kept: the small button has room for one short word; Ulang dari nol does not fit.</translatorcomment>
         <translation>&amp;Ulang</translation>
     </message>
     <message>
@@ -105,7 +105,7 @@ desimal</translation>
     <message>
         <source>The sum of all rods. Type a decimal number and press HexaDecimal to see it in hexadecimal</source>
         <translatorcomment>Keterangan kotak angka; «Heksadesimal» sama dengan tulisan pada tombol itu</translatorcomment>
-        <translation>Jumlah nilai semua batang. Ketik bilangan desimal lalu tekan Heksadesimal untuk melihatnya dalam heksadesimal</translation>
+        <translation>Jumlah nilai semua batang. Ketik bilangan basis 10 lalu tekan Heksadesimal untuk melihatnya dalam heksadesimal</translation>
     </message>
 </context>
 <context>
@@ -198,14 +198,9 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
         <translation>Benar!</translation>
     </message>
     <message>
-        <source>Right! The task asked only for rod %1.</source>
-        <extracomment>Practice: the named rod %1 is right; the learner moved other rods too, which does not matter</extracomment>
-        <translation>Benar! Soalnya hanya meminta batang %1.</translation>
-    </message>
-    <message>
         <source>Not yet: rod %1 shows %2, but the task asks for it on rod %3.</source>
         <extracomment>Practice: %1 the rod that shows the asked value %2, %3 the rod the task names</extracomment>
-        <translation>Belum tepat: batang %1 menunjukkan %2, tetapi soalnya meminta angka itu di batang %3.</translation>
+        <translation>Belum tepat: batang %1 menunjukkan %2, tetapi soalnya meminta bilangan itu di batang %3.</translation>
     </message>
     <message>
         <source>Not yet: rod %1 shows %2, the task asks for %3.</source>
@@ -287,11 +282,6 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
         <translation>Tingkat &amp;5: jumlahkan nilai batang</translation>
     </message>
     <message>
-        <source>Level &amp;6: decimal to hexadecimal</source>
-        <extracomment>Practice menu item: tasks that ask a decimal number in hexadecimal</extracomment>
-        <translation>Tingkat &amp;6: desimal ke heksadesimal</translation>
-    </message>
-    <message>
         <source>&amp;Practice</source>
         <extracomment>The menu after File that starts and stops practice rounds</extracomment>
         <translation>L&amp;atihan</translation>
@@ -315,7 +305,7 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
         <source>Show &amp;me</source>
         <extracomment>Button, offered after two wrong tries: sets or tells the right answer</extracomment>
         <translatorcomment>Program menunjukkan jawaban yang benar; «Tunjukkan» saja terbaca sebagai perintah untuk anak, seperti di soal</translatorcomment>
-        <translation>&amp;Tunjukkan caranya</translation>
+        <translation>&amp;Tunjukkan jawaban</translation>
     </message>
     <message>
         <source>Practise a&amp;gain</source>
@@ -408,11 +398,6 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
         <translation>Jumlahkan nilai batang</translation>
     </message>
     <message>
-        <source>Decimal to hexadecimal</source>
-        <extracomment>Task editor: a kind of task: the learner writes a decimal number in hexadecimal</extracomment>
-        <translation>Desimal ke heksadesimal</translation>
-    </message>
-    <message>
         <source>&amp;Make Tasks...</source>
         <extracomment>Practice menu item: opens the editor where a teacher makes a list of tasks</extracomment>
         <translation>&amp;Susun soal...</translation>
@@ -456,11 +441,6 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
         <source>Other rods the &amp;frame sets:</source>
         <extracomment>Task editor: the label of the box for the rods that the frame sets before the learner answers</extracomment>
         <translation>Batang lain yang sudah &amp;diatur di sempoa:</translation>
-    </message>
-    <message>
-        <source>For example 2=7 5=12</source>
-        <extracomment>Task editor: the hint beside the box for the rods the frame sets: each rod, &quot;=&quot;, its number</extracomment>
-        <translation>Misalnya 2=7 5=12</translation>
     </message>
     <message>
         <source>Answer in &amp;hexadecimal</source>
@@ -570,7 +550,7 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>C&amp;opy Result</source>
         <extracomment>Button at the end of a teacher&apos;s list: copies the result line to send to the teacher; its access key is none of the window&apos;s (not R: Reset has it)</extracomment>
-        <translation>&amp;Salin hasil</translation>
+        <translation>Sali&amp;n hasil</translation>
     </message>
     <message>
         <source>The rods are numbered 1 to 15.</source>
@@ -588,14 +568,9 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
         <translation>Pilih bilangan dari 10 sampai 15 (A sampai F).</translation>
     </message>
     <message>
-        <source>Write each rod as rod=number, for example 2=7 5=12.</source>
-        <extracomment>Task editor: beside the rods the frame sets, when they are not written as rod=number</extracomment>
-        <translation>Tulis setiap batang sebagai batang=bilangan, misalnya 2=7 5=12.</translation>
-    </message>
-    <message>
         <source>A rod shows 0 to 15.</source>
         <extracomment>Task editor: beside the rods the frame sets, when a rod&apos;s number is more than 15</extracomment>
-        <translation>Satu batang menunjukkan 0 sampai 15.</translation>
+        <translation>Setiap batang hanya bisa menunjukkan 0 sampai 15.</translation>
     </message>
     <message>
         <source>Rod %1 is set twice.</source>
@@ -699,6 +674,41 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
         <extracomment>Share box: the page with the tasks could not be written where the teacher chose</extracomment>
         <translation>Halaman tidak bisa disimpan di sana. Pilih folder atau nama lain.</translation>
     </message>
+    <message>
+        <source>Write each rod with its number, for example: %1.</source>
+        <extracomment>Task editor: beside the rods the frame sets, when they are not written each rod with its number: %1 the example, as the hint beside the field gives it</extracomment>
+        <translation>Tulis setiap batang dengan bilangannya, misalnya: %1.</translation>
+    </message>
+    <message>
+        <source>rod %1: %2</source>
+        <extracomment>Task editor: one of the rods the frame sets, in the hint and as the editor shows it: %1 the rod, counted from the right, %2 its number; a teacher may type it so</extracomment>
+        <translation>batang %1: %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>Task editor: between two of the rods the frame sets: %1 the rods before, %2 the next rod</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>For example: %1</source>
+        <extracomment>Task editor: the hint beside the box for the rods the frame sets: %1 the example, two rods each with its number</extracomment>
+        <translation>Misalnya: %1</translation>
+    </message>
+    <message>
+        <source>Right! Only rod %1 counts in this task.</source>
+        <extracomment>Practice: the named rod %1 is right; the learner moved other rods too, which does not matter</extracomment>
+        <translation>Benar! Di soal ini hanya batang %1 yang dihitung.</translation>
+    </message>
+    <message>
+        <source>Write a number in hexadecimal</source>
+        <extracomment>Task editor: a kind of task: the learner writes a number, given in base 10, in hexadecimal</extracomment>
+        <translation>Tulis bilangan dalam heksadesimal</translation>
+    </message>
+    <message>
+        <source>Level &amp;6: write in hexadecimal</source>
+        <extracomment>Practice menu item: tasks that ask a number, given in base 10, in hexadecimal</extracomment>
+        <translation>Tingkat &amp;6: tulis bilangan dalam heksadesimal</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>
@@ -788,12 +798,12 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>Answers shown</source>
         <translatorcomment>Dibacakan setelah «Lihat jawaban» ditekan</translatorcomment>
-        <translation>Jawaban ditampilkan</translation>
+        <translation>Angka batang ditampilkan</translation>
     </message>
     <message>
         <source>Answers hidden</source>
         <translatorcomment>Dibacakan setelah «Sembunyikan jawaban» ditekan</translatorcomment>
-        <translation>Jawaban disembunyikan</translation>
+        <translation>Angka batang disembunyikan</translation>
     </message>
     <message>
         <source>%1, total %2</source>

@@ -37,12 +37,12 @@
     <message>
         <source>New</source>
         <translatorcomment>「ファイル」メニューの項目：新しい、玉を払ったそろばんを開く（F1）</translatorcomment>
-        <translation>新規</translation>
+        <translation>はじめから</translation>
     </message>
     <message>
         <source>Exit</source>
         <translatorcomment>「ファイル」メニューの項目：あいさつしてプログラムを閉じる（F2）</translatorcomment>
-        <translation>終了</translation>
+        <translation>おわる</translation>
     </message>
     <message>
         <source>Rod %1 upper beads</source>
@@ -62,18 +62,18 @@
     <message>
         <source>The sum of all rods. Type a decimal number and press HexaDecimal to see it in hexadecimal</source>
         <translatorcomment>数の欄の説明。「16進数」はそのボタンの文字と同じにする</translatorcomment>
-        <translation>すべてのぼうの数の合計。10進数を入力して「16進数」を押すと、16進数で表示されます</translation>
+        <translation>すべてのぼうの数の合計。10進数を入力して「16進数」を押すと、16進数で出ます</translation>
     </message>
     <message>
         <source>&amp;Hide Answers</source>
         <translatorcomment>右のボタン：ぼうの下の数字を隠し、玉だけで読む練習をする。ボタンには短い 2 行が入る</translatorcomment>
-        <translation>答えを
-隠す(&amp;H)</translation>
+        <translation>数字を
+かくす(&amp;H)</translation>
     </message>
     <message>
         <source>&amp;View Answers</source>
         <translatorcomment>右のボタン：ぼうの下の数字をまた見せる</translatorcomment>
-        <translation>答えを
+        <translation>数字を
 見る(&amp;V)</translation>
     </message>
     <message>
@@ -88,13 +88,13 @@
     </message>
     <message>
         <source>&amp;Reset</source>
-        <translatorcomment>小さなボタン：玉を全部払った新しいそろばんにする。「ご破算」はそろばんの授業で玉を払うときの言葉。短い 1 語だけ入る</translatorcomment>
+        <translatorcomment>小さなボタン：玉を全部払った新しいそろばんにする。「ご破算」はそろばんの授業で玉を払うときの言葉。短い 1 語だけ入る Kept: the soroban&apos;s own word; the small button has room for no longer one (ごはさん, 0 にもどす do not fit).</translatorcomment>
         <translation>ご破算(&amp;R)</translation>
     </message>
     <message>
         <source>&amp;Exit</source>
         <translatorcomment>小さなボタン：あいさつしてプログラムを閉じる。短い 1 語だけ入る</translatorcomment>
-        <translation>終了(&amp;E)</translation>
+        <translation>おわる(&amp;E)</translation>
     </message>
     <message>
         <source>Base 10</source>
@@ -117,7 +117,7 @@
     <message>
         <source>Korvinel has ended.</source>
         <translatorcomment>お別れのあと、ブラウザのページに出る文</translatorcomment>
-        <translation>Korvinel を終了しました。</translation>
+        <translation>Korvinel はおわりました。</translation>
     </message>
     <message>
         <source>Start again</source>
@@ -135,7 +135,7 @@
     <message>
         <source>Not yet: that is too long for an answer.</source>
         <extracomment>Practice: the typed answer has too many characters</extracomment>
-        <translatorcomment>この種類の文はすべて「まだ正解ではありません」で始める。「まだです」だけでは「まだ時間ではない」とも聞こえる</translatorcomment>
+        <translatorcomment>この種類の文はすべて「まだ正解ではありません」で始める。「まだです」だけでは「まだ時間ではない」とも聞こえる Kept: 正解 is used alike in every text, and children know it from quizzes.</translatorcomment>
         <translation>まだ正解ではありません：答えにしては長すぎます。</translation>
     </message>
     <message>
@@ -195,11 +195,6 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
         <source>Right!</source>
         <extracomment>Practice: the answer is right</extracomment>
         <translation>正解！</translation>
-    </message>
-    <message>
-        <source>Right! The task asked only for rod %1.</source>
-        <extracomment>Practice: the named rod %1 is right; the learner moved other rods too, which does not matter</extracomment>
-        <translation>正解！問題は %1 ばんのぼうだけでした。</translation>
     </message>
     <message>
         <source>Not yet: rod %1 shows %2, but the task asks for it on rod %3.</source>
@@ -284,11 +279,6 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
         <source>Level &amp;5: add up the rods</source>
         <extracomment>Practice menu item: tasks that ask the sum of the rods</extracomment>
         <translation>レベル &amp;5：ぼうの数をたす</translation>
-    </message>
-    <message>
-        <source>Level &amp;6: decimal to hexadecimal</source>
-        <extracomment>Practice menu item: tasks that ask a decimal number in hexadecimal</extracomment>
-        <translation>レベル &amp;6：10進数を16進数に</translation>
     </message>
     <message>
         <source>&amp;Practice</source>
@@ -406,11 +396,6 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
         <translation>ぼうの数をたす</translation>
     </message>
     <message>
-        <source>Decimal to hexadecimal</source>
-        <extracomment>Task editor: a kind of task: the learner writes a decimal number in hexadecimal</extracomment>
-        <translation>10進数を16進数に</translation>
-    </message>
-    <message>
         <source>&amp;Make Tasks...</source>
         <extracomment>Practice menu item: opens the editor where a teacher makes a list of tasks</extracomment>
         <translation>問題を作る(&amp;M)...</translation>
@@ -438,7 +423,7 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>Kin&amp;d:</source>
         <extracomment>Task editor: the label of the choice of the kind of task to add</extracomment>
-        <translation>種類(&amp;D)：</translation>
+        <translation>しゅるい(&amp;D)：</translation>
     </message>
     <message>
         <source>&amp;Rod:</source>
@@ -453,12 +438,7 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>Other rods the &amp;frame sets:</source>
         <extracomment>Task editor: the label of the box for the rods that the frame sets before the learner answers</extracomment>
-        <translation>そろばんに先におく、ほかのぼう(&amp;F)：</translation>
-    </message>
-    <message>
-        <source>For example 2=7 5=12</source>
-        <extracomment>Task editor: the hint beside the box for the rods the frame sets: each rod, &quot;=&quot;, its number</extracomment>
-        <translation>例：2=7 5=12</translation>
+        <translation>先に数をおいておく、ほかのぼう(&amp;F)：</translation>
     </message>
     <message>
         <source>Answer in &amp;hexadecimal</source>
@@ -478,7 +458,7 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>Re&amp;move</source>
         <extracomment>Task editor: button: removes the chosen task from the list</extracomment>
-        <translation>削除(&amp;M)</translation>
+        <translation>けす(&amp;M)</translation>
     </message>
     <message>
         <source>Move &amp;Up</source>
@@ -503,7 +483,7 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>&amp;Close</source>
         <extracomment>Task editor, share box and open box: button: closes the dialog</extracomment>
-        <translation>閉じる(&amp;C)</translation>
+        <translation>とじる(&amp;C)</translation>
     </message>
     <message>
         <source>Share Tasks</source>
@@ -538,6 +518,7 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>Save &amp;Page with These Tasks</source>
         <extracomment>Share box: button: saves a copy of the page that opens straight into the list</extracomment>
+        <translatorcomment>Kept: the teacher&apos;s dialog; 保存 is the word of every Japanese program&apos;s Save, used alike in the page&apos;s messages.</translatorcomment>
         <translation>この問題が入ったページを保存(&amp;P)</translation>
     </message>
     <message>
@@ -568,7 +549,7 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>C&amp;opy Result</source>
         <extracomment>Button at the end of a teacher&apos;s list: copies the result line to send to the teacher; its access key is none of the window&apos;s (not R: Reset has it)</extracomment>
-        <translation>結果をコピー(&amp;R)</translation>
+        <translation>けっかをコピー(&amp;O)</translation>
     </message>
     <message>
         <source>The rods are numbered 1 to 15.</source>
@@ -584,11 +565,6 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
         <source>Choose a number from 10 to 15 (A to F).</source>
         <extracomment>Task editor: beside a number out of range for the hexadecimal digits A..F</extracomment>
         <translation>10 から 15（A から F）までの数を選んでください。</translation>
-    </message>
-    <message>
-        <source>Write each rod as rod=number, for example 2=7 5=12.</source>
-        <extracomment>Task editor: beside the rods the frame sets, when they are not written as rod=number</extracomment>
-        <translation>ぼうは「ぼう=数」の形で書いてください（例：2=7 5=12）。</translation>
     </message>
     <message>
         <source>A rod shows 0 to 15.</source>
@@ -697,6 +673,41 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
         <extracomment>Share box: the page with the tasks could not be written where the teacher chose</extracomment>
         <translation>そこにはページを保存できませんでした。ほかのフォルダーか名前をえらんでください。</translation>
     </message>
+    <message>
+        <source>Write each rod with its number, for example: %1.</source>
+        <extracomment>Task editor: beside the rods the frame sets, when they are not written each rod with its number: %1 the example, as the hint beside the field gives it</extracomment>
+        <translation>ぼうごとに数をそえて書いてください（例：%1）。</translation>
+    </message>
+    <message>
+        <source>rod %1: %2</source>
+        <extracomment>Task editor: one of the rods the frame sets, in the hint and as the editor shows it: %1 the rod, counted from the right, %2 its number; a teacher may type it so</extracomment>
+        <translation>%1 ばんのぼう：%2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>Task editor: between two of the rods the frame sets: %1 the rods before, %2 the next rod</extracomment>
+        <translation>%1、%2</translation>
+    </message>
+    <message>
+        <source>For example: %1</source>
+        <extracomment>Task editor: the hint beside the box for the rods the frame sets: %1 the example, two rods each with its number</extracomment>
+        <translation>例：%1</translation>
+    </message>
+    <message>
+        <source>Right! Only rod %1 counts in this task.</source>
+        <extracomment>Practice: the named rod %1 is right; the learner moved other rods too, which does not matter</extracomment>
+        <translation>正解！問題で聞いているのは %1 ばんのぼうだけです。</translation>
+    </message>
+    <message>
+        <source>Write a number in hexadecimal</source>
+        <extracomment>Task editor: a kind of task: the learner writes a number, given in base 10, in hexadecimal</extracomment>
+        <translation>数を16進数で書く</translation>
+    </message>
+    <message>
+        <source>Level &amp;6: write in hexadecimal</source>
+        <extracomment>Practice menu item: tasks that ask a number, given in base 10, in hexadecimal</extracomment>
+        <translation>レベル &amp;6：数を16進数で書く</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>
@@ -755,7 +766,7 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
         <comment>a bead button&apos;s deck, as the eye sees it</comment>
         <translatorcomment>スクリーンリーダーが読む：このぼうの五玉のうち、はりについている数。数字は算用数字のまま</translatorcomment>
         <translation>
-            <numerusform>五玉 2 個のうち %n 個がはりに</numerusform>
+            <numerusform>五玉 2 個のうち %n 個がはりについています</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -763,7 +774,7 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
         <comment>a bead button&apos;s deck, as the eye sees it</comment>
         <translatorcomment>スクリーンリーダーが読む：このぼうの一玉のうち、はりについている数</translatorcomment>
         <translation>
-            <numerusform>一玉 5 個のうち %n 個がはりに</numerusform>
+            <numerusform>一玉 5 個のうち %n 個がはりについています</numerusform>
         </translation>
     </message>
     <message>

@@ -32,34 +32,36 @@
     <message>
         <source>&amp;Hide Answers</source>
         <translatorcomment>오른쪽 단추: 막대 아래의 숫자를 숨겨 알만 보고 수를 읽는 연습을 함. 단추에는 짧은 두 줄이 들어감</translatorcomment>
-        <translation>정답
+        <translation>숫자
 숨기기(&amp;H)</translation>
     </message>
     <message>
         <source>&amp;View Answers</source>
         <translatorcomment>오른쪽 단추: 막대 아래의 숫자를 다시 보여 줌</translatorcomment>
-        <translation>정답
+        <translation>숫자
 보기(&amp;V)</translation>
     </message>
     <message>
         <source>Hexa&amp;Decimal</source>
         <translatorcomment>오른쪽 단추: 막대의 수와 합계를 16진법으로 보여 줌</translatorcomment>
-        <translation>16진법(&amp;D)</translation>
+        <translation>16진법으로
+보기(&amp;D)</translation>
     </message>
     <message>
         <source>&amp;Base 10</source>
         <translatorcomment>오른쪽 단추(16진법일 때 나옴): 10진법으로 돌아감</translatorcomment>
-        <translation>10진법(&amp;B)</translation>
+        <translation>10진법으로
+돌아가기(&amp;B)</translation>
     </message>
     <message>
         <source>&amp;Reset</source>
         <translatorcomment>작은 단추: 알을 모두 제자리로 떤 새 주판. 짧은 한 낱말만 들어감</translatorcomment>
-        <translation>초기화(&amp;R)</translation>
+        <translation>새 주판(&amp;R)</translation>
     </message>
     <message>
         <source>&amp;Exit</source>
         <translatorcomment>작은 단추: 인사하고 프로그램을 닫음. 짧은 한 낱말만 들어감</translatorcomment>
-        <translation>종료(&amp;E)</translation>
+        <translation>끝내기(&amp;E)</translation>
     </message>
     <message>
         <source>Base 10</source>
@@ -104,7 +106,7 @@
     <message>
         <source>The sum of all rods. Type a decimal number and press HexaDecimal to see it in hexadecimal</source>
         <translatorcomment>수 칸의 설명. 「16진법」은 그 단추의 글자와 같게 함</translatorcomment>
-        <translation>모든 막대의 합계. 10진법 수를 입력하고 「16진법」을 누르면 16진법으로 볼 수 있습니다</translation>
+        <translation>모든 막대의 수를 더한 합계입니다. 10진법으로 수를 쓰고 ‘16진법으로 보기’를 누르면 16진법으로 볼 수 있습니다.</translation>
     </message>
 </context>
 <context>
@@ -130,7 +132,7 @@
     <message>
         <source>Type your answer in the box, then check it.</source>
         <extracomment>Practice: the learner checked with the answer box empty</extracomment>
-        <translation>칸에 답을 입력한 다음 확인하세요.</translation>
+        <translation>칸에 답을 쓰고 ‘확인하기’를 누르세요.</translation>
     </message>
     <message>
         <source>Not yet: that is too long for an answer.</source>
@@ -151,7 +153,7 @@
     <message>
         <source>Not yet: the hexadecimal digits are 0 to 9 and A to F.</source>
         <extracomment>Practice: a letter after F in a hexadecimal answer</extracomment>
-        <translation>아직 정답이 아닙니다: 16진법 숫자는 0부터 9까지와 A부터 F까지입니다.</translation>
+        <translation>아직 정답이 아닙니다: 16진법에서는 0부터 9까지의 숫자와 A부터 F까지의 글자를 씁니다.</translation>
     </message>
     <message>
         <source>Not yet: write digits only, with no blank or point between them.</source>
@@ -195,11 +197,6 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
         <source>Right!</source>
         <extracomment>Practice: the answer is right</extracomment>
         <translation>맞았습니다!</translation>
-    </message>
-    <message>
-        <source>Right! The task asked only for rod %1.</source>
-        <extracomment>Practice: the named rod %1 is right; the learner moved other rods too, which does not matter</extracomment>
-        <translation>맞았습니다! 문제는 %1번 막대만 물었습니다.</translation>
     </message>
     <message>
         <source>Not yet: rod %1 shows %2, but the task asks for it on rod %3.</source>
@@ -283,11 +280,6 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
         <source>Level &amp;5: add up the rods</source>
         <extracomment>Practice menu item: tasks that ask the sum of the rods</extracomment>
         <translation>&amp;5단계: 모든 막대의 수 더하기</translation>
-    </message>
-    <message>
-        <source>Level &amp;6: decimal to hexadecimal</source>
-        <extracomment>Practice menu item: tasks that ask a decimal number in hexadecimal</extracomment>
-        <translation>&amp;6단계: 10진법을 16진법으로</translation>
     </message>
     <message>
         <source>&amp;Practice</source>
@@ -405,11 +397,6 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
         <translation>모든 막대의 수 더하기</translation>
     </message>
     <message>
-        <source>Decimal to hexadecimal</source>
-        <extracomment>Task editor: a kind of task: the learner writes a decimal number in hexadecimal</extracomment>
-        <translation>10진법을 16진법으로</translation>
-    </message>
-    <message>
         <source>&amp;Make Tasks...</source>
         <extracomment>Practice menu item: opens the editor where a teacher makes a list of tasks</extracomment>
         <translation>문제 만들기(&amp;M)...</translation>
@@ -452,12 +439,7 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>Other rods the &amp;frame sets:</source>
         <extracomment>Task editor: the label of the box for the rods that the frame sets before the learner answers</extracomment>
-        <translation>주판에 미리 놓을 다른 막대(&amp;F):</translation>
-    </message>
-    <message>
-        <source>For example 2=7 5=12</source>
-        <extracomment>Task editor: the hint beside the box for the rods the frame sets: each rod, &quot;=&quot;, its number</extracomment>
-        <translation>예: 2=7 5=12</translation>
+        <translation>다른 막대에 미리 놓을 수(&amp;F):</translation>
     </message>
     <message>
         <source>Answer in &amp;hexadecimal</source>
@@ -567,7 +549,7 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>C&amp;opy Result</source>
         <extracomment>Button at the end of a teacher&apos;s list: copies the result line to send to the teacher; its access key is none of the window&apos;s (not R: Reset has it)</extracomment>
-        <translation>결과 복사(&amp;R)</translation>
+        <translation>결과 복사(&amp;O)</translation>
     </message>
     <message>
         <source>The rods are numbered 1 to 15.</source>
@@ -585,14 +567,9 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
         <translation>10부터 15까지(A부터 F까지)의 수를 고르세요.</translation>
     </message>
     <message>
-        <source>Write each rod as rod=number, for example 2=7 5=12.</source>
-        <extracomment>Task editor: beside the rods the frame sets, when they are not written as rod=number</extracomment>
-        <translation>막대마다 ‘막대=수’ 형식으로 쓰세요. 예: 2=7 5=12.</translation>
-    </message>
-    <message>
         <source>A rod shows 0 to 15.</source>
         <extracomment>Task editor: beside the rods the frame sets, when a rod&apos;s number is more than 15</extracomment>
-        <translation>막대 하나는 0부터 15까지입니다.</translation>
+        <translation>막대 하나에는 0부터 15까지만 놓을 수 있습니다.</translation>
     </message>
     <message>
         <source>Rod %1 is set twice.</source>
@@ -627,7 +604,7 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>Korvinel knows no such kind of task.</source>
         <extracomment>Open box: a task of the code names a kind of task this Korvinel does not know</extracomment>
-        <translation>Korvinel이 모르는 종류의 문제입니다.</translation>
+        <translation>이 코드에는 Korvinel이 모르는 종류의 문제가 들어 있습니다.</translation>
     </message>
     <message>
         <source>Paste or type the task code, or the link that holds it.</source>
@@ -647,7 +624,7 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>This code was made by a newer Korvinel: update this one, or ask your teacher for the link.</source>
         <extracomment>Open box: the task code was made by a later version of Korvinel</extracomment>
-        <translation>이 코드는 더 새로운 Korvinel에서 만들었습니다: 이 Korvinel을 업데이트하거나, 선생님께 링크를 달라고 하세요.</translation>
+        <translation>이 코드는 더 새 버전의 Korvinel로 만든 것입니다. 이 Korvinel을 업데이트하거나, 선생님께 링크를 부탁하세요.</translation>
     </message>
     <message>
         <source>This code cannot be played. %1</source>
@@ -667,7 +644,7 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>Task %1: shown.</source>
         <extracomment>The result line: %1 a task whose answer Show me gave</extracomment>
-        <translation>%1번 문제: 보여 주기로 정답을 보았습니다.</translation>
+        <translation>%1번 문제: ‘보여 주기’를 눌러 정답을 보았습니다.</translation>
     </message>
     <message>
         <source>Task %1: numbers viewed.</source>
@@ -695,6 +672,41 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
         <source>The page could not be saved there. Choose another folder or name.</source>
         <extracomment>Share box: the page with the tasks could not be written where the teacher chose</extracomment>
         <translation>그곳에 페이지를 저장하지 못했습니다. 다른 폴더나 이름을 고르세요.</translation>
+    </message>
+    <message>
+        <source>Write each rod with its number, for example: %1.</source>
+        <extracomment>Task editor: beside the rods the frame sets, when they are not written each rod with its number: %1 the example, as the hint beside the field gives it</extracomment>
+        <translation>막대마다 수를 함께 쓰세요. 예: %1.</translation>
+    </message>
+    <message>
+        <source>rod %1: %2</source>
+        <extracomment>Task editor: one of the rods the frame sets, in the hint and as the editor shows it: %1 the rod, counted from the right, %2 its number; a teacher may type it so</extracomment>
+        <translation>%1번 막대: %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>Task editor: between two of the rods the frame sets: %1 the rods before, %2 the next rod</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>For example: %1</source>
+        <extracomment>Task editor: the hint beside the box for the rods the frame sets: %1 the example, two rods each with its number</extracomment>
+        <translation>예: %1</translation>
+    </message>
+    <message>
+        <source>Right! Only rod %1 counts in this task.</source>
+        <extracomment>Practice: the named rod %1 is right; the learner moved other rods too, which does not matter</extracomment>
+        <translation>맞았습니다! 이 문제에서는 %1번 막대만 맞으면 됩니다.</translation>
+    </message>
+    <message>
+        <source>Write a number in hexadecimal</source>
+        <extracomment>Task editor: a kind of task: the learner writes a number, given in base 10, in hexadecimal</extracomment>
+        <translation>수를 16진법으로 쓰기</translation>
+    </message>
+    <message>
+        <source>Level &amp;6: write in hexadecimal</source>
+        <extracomment>Practice menu item: tasks that ask a number, given in base 10, in hexadecimal</extracomment>
+        <translation>&amp;6단계: 수를 16진법으로 쓰기</translation>
     </message>
 </context>
 <context>
@@ -785,12 +797,12 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>Answers shown</source>
         <translatorcomment>「정답 보기」를 누른 뒤 읽음</translatorcomment>
-        <translation>정답 보임</translation>
+        <translation>막대 아래 숫자 보임</translation>
     </message>
     <message>
         <source>Answers hidden</source>
         <translatorcomment>「정답 숨기기」를 누른 뒤 읽음</translatorcomment>
-        <translation>정답 숨김</translation>
+        <translation>막대 아래 숫자 숨김</translation>
     </message>
     <message>
         <source>%1, total %2</source>

@@ -5,7 +5,7 @@
     <name>Alert</name>
     <message>
         <source>Bead click</source>
-        <translation>Clique em uma conta</translation>
+        <translation>Som do clique de uma conta</translation>
     </message>
 </context>
 <context>
@@ -51,16 +51,17 @@
     </message>
     <message>
         <source>The sum of all rods. Type a decimal number and press HexaDecimal to see it in hexadecimal</source>
-        <translation>A soma de todas as varetas. Digite um número decimal e aperte Hexadecimal para vê-lo em hexadecimal</translation>
+        <translation>A soma de todas as varetas. Digite um número na base 10 e aperte Hexadecimal para vê-lo em hexadecimal</translation>
     </message>
     <message>
         <source>&amp;Hide Answers</source>
         <translation>&amp;Esconder
-respostas</translation>
+números</translation>
     </message>
     <message>
         <source>&amp;View Answers</source>
-        <translation>&amp;Ver respostas</translation>
+        <translation>&amp;Ver
+números</translation>
     </message>
     <message>
         <source>Hexa&amp;Decimal</source>
@@ -177,11 +178,6 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
         <translation>Certo!</translation>
     </message>
     <message>
-        <source>Right! The task asked only for rod %1.</source>
-        <extracomment>Practice: the named rod %1 is right; the learner moved other rods too, which does not matter</extracomment>
-        <translation>Certo! O exercício pedia só a vareta %1.</translation>
-    </message>
-    <message>
         <source>Not yet: rod %1 shows %2, but the task asks for it on rod %3.</source>
         <extracomment>Practice: %1 the rod that shows the asked value %2, %3 the rod the task names</extracomment>
         <translation>Ainda não: a vareta %1 mostra %2, mas o exercício pede isso na vareta %3.</translation>
@@ -237,8 +233,8 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
         <extracomment>Practice, the round&apos;s end: %n tasks of the round&apos;s 10 were right at the first try</extracomment>
         <translatorcomment>A mesma frase para toda quantidade: com 0 e 1 o português usa o singular («0 de 10 certa»)</translatorcomment>
         <translation>
-            <numerusform>Certas na primeira tentativa: %n de 10.</numerusform>
-            <numerusform>Certas na primeira tentativa: %n de 10.</numerusform>
+            <numerusform>Acertos na primeira tentativa: %n de 10.</numerusform>
+            <numerusform>Acertos na primeira tentativa: %n de 10.</numerusform>
         </translation>
     </message>
     <message>
@@ -268,11 +264,6 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
         <translation>Nível &amp;5: somar as varetas</translation>
     </message>
     <message>
-        <source>Level &amp;6: decimal to hexadecimal</source>
-        <extracomment>Practice menu item: tasks that ask a decimal number in hexadecimal</extracomment>
-        <translation>Nível &amp;6: de decimal para hexadecimal</translation>
-    </message>
-    <message>
         <source>&amp;Practice</source>
         <extracomment>The menu after File that starts and stops practice rounds</extracomment>
         <translation>&amp;Praticar</translation>
@@ -295,7 +286,7 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>Show &amp;me</source>
         <extracomment>Button, offered after two wrong tries: sets or tells the right answer</extracomment>
-        <translation>Me &amp;mostre</translation>
+        <translation>&amp;Mostrar a resposta</translation>
     </message>
     <message>
         <source>Practise a&amp;gain</source>
@@ -352,8 +343,8 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
         <source>%n of %1 right at the first try.</source>
         <extracomment>Practice, the end of a teacher&apos;s list: %n tasks were right at the first try, of %1 tasks in all (%1 is the next text, with its own plural forms)</extracomment>
         <translation>
-            <numerusform>Certas na primeira tentativa: %n de %1.</numerusform>
-            <numerusform>Certas na primeira tentativa: %n de %1.</numerusform>
+            <numerusform>Acertos na primeira tentativa: %n de %1.</numerusform>
+            <numerusform>Acertos na primeira tentativa: %n de %1.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -388,11 +379,6 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
         <source>Add up the rods</source>
         <extracomment>Task editor: a kind of task: the learner types the sum of the rods</extracomment>
         <translation>Somar as varetas</translation>
-    </message>
-    <message>
-        <source>Decimal to hexadecimal</source>
-        <extracomment>Task editor: a kind of task: the learner writes a decimal number in hexadecimal</extracomment>
-        <translation>De decimal para hexadecimal</translation>
     </message>
     <message>
         <source>&amp;Make Tasks...</source>
@@ -438,11 +424,6 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
         <source>Other rods the &amp;frame sets:</source>
         <extracomment>Task editor: the label of the box for the rods that the frame sets before the learner answers</extracomment>
         <translation>&amp;Outras varetas que o ábaco já mostra:</translation>
-    </message>
-    <message>
-        <source>For example 2=7 5=12</source>
-        <extracomment>Task editor: the hint beside the box for the rods the frame sets: each rod, &quot;=&quot;, its number</extracomment>
-        <translation>Por exemplo 2=7 5=12</translation>
     </message>
     <message>
         <source>Answer in &amp;hexadecimal</source>
@@ -552,7 +533,7 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>C&amp;opy Result</source>
         <extracomment>Button at the end of a teacher&apos;s list: copies the result line to send to the teacher; its access key is none of the window&apos;s (not R: Reset has it)</extracomment>
-        <translation>Copiar &amp;resultado</translation>
+        <translation>&amp;Copiar resultado</translation>
     </message>
     <message>
         <source>The rods are numbered 1 to 15.</source>
@@ -568,11 +549,6 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
         <source>Choose a number from 10 to 15 (A to F).</source>
         <extracomment>Task editor: beside a number out of range for the hexadecimal digits A..F</extracomment>
         <translation>Escolha um número de 10 a 15 (de A a F).</translation>
-    </message>
-    <message>
-        <source>Write each rod as rod=number, for example 2=7 5=12.</source>
-        <extracomment>Task editor: beside the rods the frame sets, when they are not written as rod=number</extracomment>
-        <translation>Escreva cada vareta como vareta=número, por exemplo 2=7 5=12.</translation>
     </message>
     <message>
         <source>A rod shows 0 to 15.</source>
@@ -682,6 +658,41 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
         <extracomment>Share box: the page with the tasks could not be written where the teacher chose</extracomment>
         <translation>Não foi possível salvar a página aí. Escolha outra pasta ou outro nome.</translation>
     </message>
+    <message>
+        <source>Write each rod with its number, for example: %1.</source>
+        <extracomment>Task editor: beside the rods the frame sets, when they are not written each rod with its number: %1 the example, as the hint beside the field gives it</extracomment>
+        <translation>Escreva cada vareta com seu número, por exemplo: %1.</translation>
+    </message>
+    <message>
+        <source>rod %1: %2</source>
+        <extracomment>Task editor: one of the rods the frame sets, in the hint and as the editor shows it: %1 the rod, counted from the right, %2 its number; a teacher may type it so</extracomment>
+        <translation>vareta %1: %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>Task editor: between two of the rods the frame sets: %1 the rods before, %2 the next rod</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>For example: %1</source>
+        <extracomment>Task editor: the hint beside the box for the rods the frame sets: %1 the example, two rods each with its number</extracomment>
+        <translation>Por exemplo: %1</translation>
+    </message>
+    <message>
+        <source>Right! Only rod %1 counts in this task.</source>
+        <extracomment>Practice: the named rod %1 is right; the learner moved other rods too, which does not matter</extracomment>
+        <translation>Certo! Neste exercício, só a vareta %1 conta.</translation>
+    </message>
+    <message>
+        <source>Write a number in hexadecimal</source>
+        <extracomment>Task editor: a kind of task: the learner writes a number, given in base 10, in hexadecimal</extracomment>
+        <translation>Escrever um número em hexadecimal</translation>
+    </message>
+    <message>
+        <source>Level &amp;6: write in hexadecimal</source>
+        <extracomment>Practice menu item: tasks that ask a number, given in base 10, in hexadecimal</extracomment>
+        <translation>Nível &amp;6: escrever números em hexadecimal</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>
@@ -765,11 +776,11 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     </message>
     <message>
         <source>Answers shown</source>
-        <translation>Respostas à mostra</translation>
+        <translation>Números das varetas à mostra</translation>
     </message>
     <message>
         <source>Answers hidden</source>
-        <translation>Respostas escondidas</translation>
+        <translation>Números das varetas escondidos</translation>
     </message>
     <message>
         <source>%1, total %2</source>

@@ -33,23 +33,23 @@
         <source>&amp;Hide Answers</source>
         <translatorcomment>Кнопка сбоку: прячет цифры под спицами, чтобы ученик учился читать число по костяшкам. На кнопке две короткие строки; у каждой кнопки своя буква</translatorcomment>
         <translation>&amp;Скрыть
-ответы</translation>
+числа</translation>
     </message>
     <message>
         <source>&amp;View Answers</source>
         <translatorcomment>Кнопка сбоку: снова показывает цифры под спицами</translatorcomment>
         <translation>&amp;Показать
-ответы</translation>
+числа</translation>
     </message>
     <message>
         <source>Hexa&amp;Decimal</source>
-        <translatorcomment>Кнопка сбоку: показывает спицы и сумму в шестнадцатеричной системе, то есть по основанию 16</translatorcomment>
+        <translatorcomment>Кнопка сбоку: показывает спицы и сумму в шестнадцатеричной системе, то есть по основанию 16 Kept: Основание 16 and Основание 10 are a pair on the same button, and the other texts say шестнадцатеричная system in full.</translatorcomment>
         <translation>&amp;Основание
 16</translation>
     </message>
     <message>
         <source>&amp;Base 10</source>
-        <translatorcomment>Кнопка сбоку, видна в шестнадцатеричном режиме: возвращает десятичную систему (основание 10)</translatorcomment>
+        <translatorcomment>Кнопка сбоку, видна в шестнадцатеричном режиме: возвращает десятичную систему (основание 10) Kept: the pair of Основание 16 on the same button.</translatorcomment>
         <translation>Ос&amp;нование
 10</translation>
     </message>
@@ -65,12 +65,12 @@
     </message>
     <message>
         <source>Base 10</source>
-        <translatorcomment>Маленькая надпись над полем с числом: сейчас десятичная система. Места очень мало, поэтому сокращение</translatorcomment>
+        <translatorcomment>Маленькая надпись над полем с числом: сейчас десятичная система. Места очень мало, поэтому сокращение Kept: the mode label above the box has room for no more than Осн. 10.</translatorcomment>
         <translation>Осн. 10</translation>
     </message>
     <message>
         <source>Hexadecimal</source>
-        <translatorcomment>Маленькая надпись над полем с числом: сейчас шестнадцатеричная система</translatorcomment>
+        <translatorcomment>Маленькая надпись над полем с числом: сейчас шестнадцатеричная система Kept: the mode label above the box has room for no more than Осн. 16.</translatorcomment>
         <translation>Осн. 16</translation>
     </message>
     <message>
@@ -81,7 +81,7 @@
     <message>
         <source>New</source>
         <translatorcomment>Пункт меню «Файл»: открывает новые пустые счёты (F1)</translatorcomment>
-        <translation>Создать</translation>
+        <translation>Заново</translation>
     </message>
     <message>
         <source>Exit</source>
@@ -106,7 +106,7 @@
     <message>
         <source>The sum of all rods. Type a decimal number and press HexaDecimal to see it in hexadecimal</source>
         <translatorcomment>Описание поля с числом; «Основание 16» — как на той кнопке</translatorcomment>
-        <translation>Сумма всех спиц. Введите десятичное число и нажмите «Основание 16», чтобы увидеть его в шестнадцатеричной системе</translation>
+        <translation>Сумма всех спиц. Впиши число и нажми «Основание 16», чтобы увидеть его в шестнадцатеричной системе</translation>
     </message>
 </context>
 <context>
@@ -132,7 +132,7 @@
     <message>
         <source>Type your answer in the box, then check it.</source>
         <extracomment>Practice: the learner checked with the answer box empty</extracomment>
-        <translation>Введите ответ в поле, затем проверьте его.</translation>
+        <translation>Введи ответ в поле, потом проверь его.</translation>
     </message>
     <message>
         <source>Not yet: that is too long for an answer.</source>
@@ -148,24 +148,24 @@
     <message>
         <source>Not yet: write this answer with the digits 0 to 9.</source>
         <extracomment>Practice: a letter, or a sign that is no digit, in an answer that is asked in decimal</extracomment>
-        <translation>Пока неверно: запишите этот ответ цифрами от 0 до 9.</translation>
+        <translation>Пока неверно: запиши этот ответ цифрами от 0 до 9.</translation>
     </message>
     <message>
         <source>Not yet: the hexadecimal digits are 0 to 9 and A to F.</source>
         <extracomment>Practice: a letter after F in a hexadecimal answer</extracomment>
-        <translation>Пока неверно: шестнадцатеричные цифры — это от 0 до 9 и от A до F.</translation>
+        <translation>Пока неверно: шестнадцатеричные цифры — это цифры от 0 до 9 и латинские буквы от A до F (английская раскладка).</translation>
     </message>
     <message>
         <source>Not yet: write digits only, with no blank or point between them.</source>
         <extracomment>Practice: a blank or a point between the digits of the typed answer</extracomment>
-        <translation>Пока неверно: пишите только цифры, без пробелов и точек между ними.</translation>
+        <translation>Пока неверно: пиши только цифры, без пробелов и точек между ними.</translation>
     </message>
     <message>
         <source>Show %1 on rod %2.</source>
         <extracomment>Practice task: %1 a number 1..15, %2 a rod, counted from the right (1..15)
 ----------
 Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</extracomment>
-        <translation>Покажите %1 на спице %2.</translation>
+        <translation>Покажи %1 на спице %2.</translation>
     </message>
     <message>
         <source>How much does rod %1 show?</source>
@@ -191,17 +191,12 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>Write %1 in hexadecimal.</source>
         <extracomment>Practice task: %1 a decimal number; the learner types it in hexadecimal</extracomment>
-        <translation>Запишите %1 в шестнадцатеричной системе.</translation>
+        <translation>Запиши %1 в шестнадцатеричной системе.</translation>
     </message>
     <message>
         <source>Right!</source>
         <extracomment>Practice: the answer is right</extracomment>
         <translation>Верно!</translation>
-    </message>
-    <message>
-        <source>Right! The task asked only for rod %1.</source>
-        <extracomment>Practice: the named rod %1 is right; the learner moved other rods too, which does not matter</extracomment>
-        <translation>Верно! Задание было только про спицу %1.</translation>
     </message>
     <message>
         <source>Not yet: rod %1 shows %2, but the task asks for it on rod %3.</source>
@@ -221,22 +216,22 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>Not yet: you wrote %1; rod %2 shows more.</source>
         <extracomment>Practice: %1 the learner&apos;s answer, %2 the rod, whose value is more</extracomment>
-        <translation>Пока неверно: вы написали %1; спица %2 показывает больше.</translation>
+        <translation>Пока неверно: твой ответ — %1, а спица %2 показывает больше.</translation>
     </message>
     <message>
         <source>Not yet: you wrote %1; rod %2 shows less.</source>
         <extracomment>Practice: %1 the learner&apos;s answer, %2 the rod, whose value is less</extracomment>
-        <translation>Пока неверно: вы написали %1; спица %2 показывает меньше.</translation>
+        <translation>Пока неверно: твой ответ — %1, а спица %2 показывает меньше.</translation>
     </message>
     <message>
         <source>Not yet: you wrote %1; the rods add up to more.</source>
         <extracomment>Practice: %1 the learner&apos;s sum; the rods&apos; sum is more</extracomment>
-        <translation>Пока неверно: вы написали %1; сумма чисел на спицах больше.</translation>
+        <translation>Пока неверно: твой ответ — %1, а сумма чисел на спицах больше.</translation>
     </message>
     <message>
         <source>Not yet: you wrote %1; the rods add up to less.</source>
         <extracomment>Practice: %1 the learner&apos;s sum; the rods&apos; sum is less</extracomment>
-        <translation>Пока неверно: вы написали %1; сумма чисел на спицах меньше.</translation>
+        <translation>Пока неверно: твой ответ — %1, а сумма чисел на спицах меньше.</translation>
     </message>
     <message>
         <source>Rod %1 now shows %2.</source>
@@ -289,11 +284,6 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
         <translation>Уровень &amp;5: сложить числа на спицах</translation>
     </message>
     <message>
-        <source>Level &amp;6: decimal to hexadecimal</source>
-        <extracomment>Practice menu item: tasks that ask a decimal number in hexadecimal</extracomment>
-        <translation>Уровень &amp;6: из десятичной в шестнадцатеричную</translation>
-    </message>
-    <message>
         <source>&amp;Practice</source>
         <extracomment>The menu after File that starts and stops practice rounds</extracomment>
         <translation>&amp;Упражнения</translation>
@@ -316,7 +306,7 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>Show &amp;me</source>
         <extracomment>Button, offered after two wrong tries: sets or tells the right answer</extracomment>
-        <translation>Пок&amp;азать</translation>
+        <translation>Пок&amp;ажи ответ</translation>
     </message>
     <message>
         <source>Practise a&amp;gain</source>
@@ -342,33 +332,33 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
         <source>Not yet: write this answer with the digits 0 to 9 and A to F.</source>
         <extracomment>Practice: a sign that is no digit (a comma, a letter of another alphabet) in an answer asked in hexadecimal</extracomment>
         <translatorcomment>Буквы A–F латинские: в русской раскладке А, В, С, Е выглядят так же, но это другие буквы</translatorcomment>
-        <translation>Пока неверно: запишите этот ответ цифрами от 0 до 9 и латинскими буквами от A до F.</translation>
+        <translation>Пока неверно: запиши этот ответ цифрами от 0 до 9 и латинскими буквами от A до F.</translation>
     </message>
     <message>
         <source>Not yet: you wrote %1, which is %2; rod %3 shows %4.</source>
         <extracomment>Practice: %1 the hexadecimal digit the learner typed, %2 its value in decimal, %3 the rod, %4 the rod&apos;s value</extracomment>
-        <translation>Пока неверно: вы написали %1, это число %2; спица %3 показывает %4.</translation>
+        <translation>Пока неверно: твой ответ — %1, это число %2; спица %3 показывает %4.</translation>
     </message>
     <message>
         <source>Not yet: you wrote %1, which is %2; the rods add up to more.</source>
         <extracomment>Practice: %1 the sum the learner typed in hexadecimal, %2 its value in decimal; the rods&apos; sum is more</extracomment>
-        <translation>Пока неверно: вы написали %1, это число %2; сумма чисел на спицах больше.</translation>
+        <translation>Пока неверно: твой ответ — %1, это число %2; сумма чисел на спицах больше.</translation>
     </message>
     <message>
         <source>Not yet: you wrote %1, which is %2; the rods add up to less.</source>
         <extracomment>Practice: %1 the sum the learner typed in hexadecimal, %2 its value in decimal; the rods&apos; sum is less</extracomment>
-        <translation>Пока неверно: вы написали %1, это число %2; сумма чисел на спицах меньше.</translation>
+        <translation>Пока неверно: твой ответ — %1, это число %2; сумма чисел на спицах меньше.</translation>
     </message>
     <message>
         <source>Not yet: you wrote %1, which is %2; the task asks for %3.</source>
         <extracomment>Practice: %1 the hexadecimal number the learner typed, %2 its value in decimal, %3 the decimal number the task gave</extracomment>
-        <translation>Пока неверно: вы написали %1, это число %2; а нужно %3.</translation>
+        <translation>Пока неверно: твой ответ — %1, это число %2, а нужно %3.</translation>
     </message>
     <message>
         <source>Not yet: write the digits after %1.</source>
         <extracomment>Practice: %1 is what the learner typed before the hexadecimal digits (0x or &amp;H), with no digit after it</extracomment>
         <translatorcomment>%1 — то, что ученик написал перед цифрами: 0x или &amp;H</translatorcomment>
-        <translation>Пока неверно: напишите цифры после %1.</translation>
+        <translation>Пока неверно: напиши цифры после %1.</translation>
     </message>
     <message numerus="yes">
         <source>%n of %1 right at the first try.</source>
@@ -382,7 +372,7 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message numerus="yes">
         <source>%n</source>
         <extracomment>Practice, the end of a teacher&apos;s list: the number of tasks in all, filling %1 of &quot;%n of %1 right at the first try.&quot;; add a word or an ending where the language needs one after &quot;of&quot;</extracomment>
-        <translatorcomment>Общее число заданий после «из»: из 1 задания, из 2 заданий, из 12 заданий, из 21 задания</translatorcomment>
+        <translatorcomment>Общее число заданий после «из»: из 1 задания, из 2 заданий, из 12 заданий, из 21 задания Kept: the count follows «из» in «%n из %1 …», where the genitive is right: из 1 задания, из 3 заданий, из 5 заданий.</translatorcomment>
         <translation>
             <numerusform>%n задания</numerusform>
             <numerusform>%n заданий</numerusform>
@@ -413,11 +403,6 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
         <source>Add up the rods</source>
         <extracomment>Task editor: a kind of task: the learner types the sum of the rods</extracomment>
         <translation>Сложить числа на спицах</translation>
-    </message>
-    <message>
-        <source>Decimal to hexadecimal</source>
-        <extracomment>Task editor: a kind of task: the learner writes a decimal number in hexadecimal</extracomment>
-        <translation>Из десятичной в шестнадцатеричную</translation>
     </message>
     <message>
         <source>&amp;Make Tasks...</source>
@@ -463,11 +448,6 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
         <source>Other rods the &amp;frame sets:</source>
         <extracomment>Task editor: the label of the box for the rods that the frame sets before the learner answers</extracomment>
         <translation>Другие спицы, выставленные з&amp;аранее:</translation>
-    </message>
-    <message>
-        <source>For example 2=7 5=12</source>
-        <extracomment>Task editor: the hint beside the box for the rods the frame sets: each rod, &quot;=&quot;, its number</extracomment>
-        <translation>Например: 2=7 5=12</translation>
     </message>
     <message>
         <source>Answer in &amp;hexadecimal</source>
@@ -595,11 +575,6 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
         <translation>Выберите число от 10 до 15 (от A до F).</translation>
     </message>
     <message>
-        <source>Write each rod as rod=number, for example 2=7 5=12.</source>
-        <extracomment>Task editor: beside the rods the frame sets, when they are not written as rod=number</extracomment>
-        <translation>Запишите каждую спицу как спица=число, например 2=7 5=12.</translation>
-    </message>
-    <message>
         <source>A rod shows 0 to 15.</source>
         <extracomment>Task editor: beside the rods the frame sets, when a rod&apos;s number is more than 15</extracomment>
         <translation>Спица показывает от 0 до 15.</translation>
@@ -642,22 +617,22 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>Paste or type the task code, or the link that holds it.</source>
         <extracomment>Open box: nothing was pasted, or the link holds no task code</extracomment>
-        <translation>Вставьте или введите код заданий или ссылку, в которой он есть.</translation>
+        <translation>Вставь или введи код заданий или ссылку, в которой он есть.</translation>
     </message>
     <message>
         <source>This code is cut short: copy all of it.</source>
         <extracomment>Open box: the task code has fewer letters and digits than it should</extracomment>
-        <translation>Этот код обрезан: скопируйте его целиком.</translation>
+        <translation>Этот код обрезан: скопируй его целиком.</translation>
     </message>
     <message>
         <source>This code has a mistake: check each letter and digit.</source>
         <extracomment>Open box: the task code has a wrong letter or digit, or is no task code</extracomment>
-        <translation>В этом коде ошибка: проверьте каждую букву и цифру.</translation>
+        <translation>В этом коде ошибка: проверь каждую букву и цифру.</translation>
     </message>
     <message>
         <source>This code was made by a newer Korvinel: update this one, or ask your teacher for the link.</source>
         <extracomment>Open box: the task code was made by a later version of Korvinel</extracomment>
-        <translation>Этот код создан в более новой версии Korvinel: обновите эту или попросите ссылку у учителя.</translation>
+        <translation>Этот код создан в более новой версии Korvinel: обнови эту версию или попроси ссылку у учителя.</translation>
     </message>
     <message>
         <source>This code cannot be played. %1</source>
@@ -707,6 +682,41 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
         <source>The page could not be saved there. Choose another folder or name.</source>
         <extracomment>Share box: the page with the tasks could not be written where the teacher chose</extracomment>
         <translation>Не удалось сохранить страницу туда. Выберите другую папку или другое имя.</translation>
+    </message>
+    <message>
+        <source>Write each rod with its number, for example: %1.</source>
+        <extracomment>Task editor: beside the rods the frame sets, when they are not written each rod with its number: %1 the example, as the hint beside the field gives it</extracomment>
+        <translation>Запишите каждую спицу с её числом, например: %1.</translation>
+    </message>
+    <message>
+        <source>rod %1: %2</source>
+        <extracomment>Task editor: one of the rods the frame sets, in the hint and as the editor shows it: %1 the rod, counted from the right, %2 its number; a teacher may type it so</extracomment>
+        <translation>спица %1: %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>Task editor: between two of the rods the frame sets: %1 the rods before, %2 the next rod</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>For example: %1</source>
+        <extracomment>Task editor: the hint beside the box for the rods the frame sets: %1 the example, two rods each with its number</extracomment>
+        <translation>Например: %1</translation>
+    </message>
+    <message>
+        <source>Right! Only rod %1 counts in this task.</source>
+        <extracomment>Practice: the named rod %1 is right; the learner moved other rods too, which does not matter</extracomment>
+        <translation>Верно! В этом задании важна только спица %1.</translation>
+    </message>
+    <message>
+        <source>Write a number in hexadecimal</source>
+        <extracomment>Task editor: a kind of task: the learner writes a number, given in base 10, in hexadecimal</extracomment>
+        <translation>Записать число в шестнадцатеричной системе</translation>
+    </message>
+    <message>
+        <source>Level &amp;6: write in hexadecimal</source>
+        <extracomment>Practice menu item: tasks that ask a number, given in base 10, in hexadecimal</extracomment>
+        <translation>Уровень &amp;6: записать числа в шестнадцатеричной системе</translation>
     </message>
 </context>
 <context>
@@ -784,7 +794,7 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>Moves one bead worth %1 on rod %2 from the right: towards the beam, then back</source>
         <translatorcomment>Подсказка кнопки костяшки (видна при наведении мыши); %1 — 5 или 1, %2 — номер спицы</translatorcomment>
-        <translation>Передвигает одну костяшку со значением %1 на спице %2 справа: к перекладине, затем обратно</translation>
+        <translation>Передвигает одну костяшку со значением %1 на спице %2 (считая справа): к перекладине, затем обратно</translation>
     </message>
     <message>
         <source>%1, rod %2: %3</source>
@@ -801,12 +811,12 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>Answers shown</source>
         <translatorcomment>Читается после нажатия «Показать ответы»</translatorcomment>
-        <translation>Ответы показаны</translation>
+        <translation>Числа показаны</translation>
     </message>
     <message>
         <source>Answers hidden</source>
         <translatorcomment>Читается после нажатия «Скрыть ответы»</translatorcomment>
-        <translation>Ответы скрыты</translation>
+        <translation>Числа скрыты</translation>
     </message>
     <message>
         <source>%1, total %2</source>

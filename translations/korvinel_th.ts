@@ -33,13 +33,13 @@
         <source>&amp;Hide Answers</source>
         <translatorcomment>ปุ่มด้านข้าง: ซ่อนตัวเลขใต้แกน ให้นักเรียนฝึกอ่านจำนวนจากเม็ดลูกคิดอย่างเดียว ปุ่มใส่ได้สองบรรทัดสั้น ๆ</translatorcomment>
         <translation>ซ่อน
-คำตอบ(&amp;H)</translation>
+ตัวเลข(&amp;H)</translation>
     </message>
     <message>
         <source>&amp;View Answers</source>
         <translatorcomment>ปุ่มด้านข้าง: แสดงตัวเลขใต้แกนอีกครั้ง</translatorcomment>
         <translation>แสดง
-คำตอบ(&amp;V)</translation>
+ตัวเลข(&amp;V)</translation>
     </message>
     <message>
         <source>Hexa&amp;Decimal</source>
@@ -196,11 +196,6 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
         <translation>ถูกต้อง!</translation>
     </message>
     <message>
-        <source>Right! The task asked only for rod %1.</source>
-        <extracomment>Practice: the named rod %1 is right; the learner moved other rods too, which does not matter</extracomment>
-        <translation>ถูกต้อง! โจทย์ถามแค่แกนที่ %1</translation>
-    </message>
-    <message>
         <source>Not yet: rod %1 shows %2, but the task asks for it on rod %3.</source>
         <extracomment>Practice: %1 the rod that shows the asked value %2, %3 the rod the task names</extracomment>
         <translation>ยังไม่ถูก: แกนที่ %1 แสดง %2 แต่โจทย์ให้แสดงบนแกนที่ %3</translation>
@@ -282,11 +277,6 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
         <source>Level &amp;5: add up the rods</source>
         <extracomment>Practice menu item: tasks that ask the sum of the rods</extracomment>
         <translation>ระดับ &amp;5: รวมจำนวนบนทุกแกน</translation>
-    </message>
-    <message>
-        <source>Level &amp;6: decimal to hexadecimal</source>
-        <extracomment>Practice menu item: tasks that ask a decimal number in hexadecimal</extracomment>
-        <translation>ระดับ &amp;6: ฐาน 10 เป็นฐาน 16</translation>
     </message>
     <message>
         <source>&amp;Practice</source>
@@ -404,11 +394,6 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
         <translation>รวมจำนวนบนทุกแกน</translation>
     </message>
     <message>
-        <source>Decimal to hexadecimal</source>
-        <extracomment>Task editor: a kind of task: the learner writes a decimal number in hexadecimal</extracomment>
-        <translation>ฐาน 10 เป็นฐาน 16</translation>
-    </message>
-    <message>
         <source>&amp;Make Tasks...</source>
         <extracomment>Practice menu item: opens the editor where a teacher makes a list of tasks</extracomment>
         <translation>สร้างโจทย์(&amp;M)...</translation>
@@ -452,11 +437,6 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
         <source>Other rods the &amp;frame sets:</source>
         <extracomment>Task editor: the label of the box for the rods that the frame sets before the learner answers</extracomment>
         <translation>แกนอื่นที่ลูกคิดแสดงไว้ก่อน(&amp;F):</translation>
-    </message>
-    <message>
-        <source>For example 2=7 5=12</source>
-        <extracomment>Task editor: the hint beside the box for the rods the frame sets: each rod, &quot;=&quot;, its number</extracomment>
-        <translation>เช่น 2=7 5=12</translation>
     </message>
     <message>
         <source>Answer in &amp;hexadecimal</source>
@@ -566,7 +546,7 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>C&amp;opy Result</source>
         <extracomment>Button at the end of a teacher&apos;s list: copies the result line to send to the teacher; its access key is none of the window&apos;s (not R: Reset has it)</extracomment>
-        <translation>คัดลอกผล(&amp;R)</translation>
+        <translation>คัดลอกผล(&amp;O)</translation>
     </message>
     <message>
         <source>The rods are numbered 1 to 15.</source>
@@ -582,11 +562,6 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
         <source>Choose a number from 10 to 15 (A to F).</source>
         <extracomment>Task editor: beside a number out of range for the hexadecimal digits A..F</extracomment>
         <translation>เลือกจำนวนตั้งแต่ 10 ถึง 15 (A ถึง F)</translation>
-    </message>
-    <message>
-        <source>Write each rod as rod=number, for example 2=7 5=12.</source>
-        <extracomment>Task editor: beside the rods the frame sets, when they are not written as rod=number</extracomment>
-        <translation>เขียนแต่ละแกนเป็น แกน=จำนวน เช่น 2=7 5=12</translation>
     </message>
     <message>
         <source>A rod shows 0 to 15.</source>
@@ -695,6 +670,41 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
         <extracomment>Share box: the page with the tasks could not be written where the teacher chose</extracomment>
         <translation>บันทึกหน้าไว้ที่นั่นไม่ได้ เลือกโฟลเดอร์หรือชื่ออื่น</translation>
     </message>
+    <message>
+        <source>Write each rod with its number, for example: %1.</source>
+        <extracomment>Task editor: beside the rods the frame sets, when they are not written each rod with its number: %1 the example, as the hint beside the field gives it</extracomment>
+        <translation>เขียนแต่ละแกนพร้อมจำนวนของแกนนั้น เช่น %1</translation>
+    </message>
+    <message>
+        <source>rod %1: %2</source>
+        <extracomment>Task editor: one of the rods the frame sets, in the hint and as the editor shows it: %1 the rod, counted from the right, %2 its number; a teacher may type it so</extracomment>
+        <translation>แกนที่ %1: %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>Task editor: between two of the rods the frame sets: %1 the rods before, %2 the next rod</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>For example: %1</source>
+        <extracomment>Task editor: the hint beside the box for the rods the frame sets: %1 the example, two rods each with its number</extracomment>
+        <translation>เช่น %1</translation>
+    </message>
+    <message>
+        <source>Right! Only rod %1 counts in this task.</source>
+        <extracomment>Practice: the named rod %1 is right; the learner moved other rods too, which does not matter</extracomment>
+        <translation>ถูกต้อง! ข้อนี้ดูแค่แกนที่ %1</translation>
+    </message>
+    <message>
+        <source>Write a number in hexadecimal</source>
+        <extracomment>Task editor: a kind of task: the learner writes a number, given in base 10, in hexadecimal</extracomment>
+        <translation>เขียนจำนวนเป็นฐาน 16</translation>
+    </message>
+    <message>
+        <source>Level &amp;6: write in hexadecimal</source>
+        <extracomment>Practice menu item: tasks that ask a number, given in base 10, in hexadecimal</extracomment>
+        <translation>ระดับ &amp;6: เขียนจำนวนเป็นฐาน 16</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>
@@ -743,7 +753,7 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>Good Bye!</source>
         <translatorcomment>คำลาก่อนโปรแกรมปิด</translatorcomment>
-        <translation>ลาก่อน!</translation>
+        <translation>แล้วพบกันใหม่!</translation>
     </message>
 </context>
 <context>
@@ -784,12 +794,12 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>Answers shown</source>
         <translatorcomment>อ่านหลังกด «แสดงคำตอบ»</translatorcomment>
-        <translation>แสดงคำตอบแล้ว</translation>
+        <translation>แสดงตัวเลขใต้แกนแล้ว</translation>
     </message>
     <message>
         <source>Answers hidden</source>
         <translatorcomment>อ่านหลังกด «ซ่อนคำตอบ»</translatorcomment>
-        <translation>ซ่อนคำตอบแล้ว</translation>
+        <translation>ซ่อนตัวเลขใต้แกนแล้ว</translation>
     </message>
     <message>
         <source>%1, total %2</source>

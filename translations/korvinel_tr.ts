@@ -32,24 +32,26 @@
     <message>
         <source>&amp;Hide Answers</source>
         <translatorcomment>Yandaki düğme: çubukların altındaki rakamları gizler, öğrenci sayıyı yalnızca boncuklardan okumayı çalışır. Düğmeye iki kısa satır sığar</translatorcomment>
-        <translation>Cevapları
+        <translation>Rakamları
 &amp;gizle</translation>
     </message>
     <message>
         <source>&amp;View Answers</source>
         <translatorcomment>Yandaki düğme: çubukların altındaki rakamları yeniden gösterir</translatorcomment>
-        <translation>&amp;Cevapları
+        <translation>&amp;Rakamları
 göster</translation>
     </message>
     <message>
         <source>Hexa&amp;Decimal</source>
         <translatorcomment>Yandaki düğme: çubukları ve toplamı onaltılık sistemde gösterir</translatorcomment>
-        <translation>&amp;Onaltılık</translation>
+        <translation>&amp;Onaltılık
+sistem</translation>
     </message>
     <message>
         <source>&amp;Base 10</source>
         <translatorcomment>Onaltılık sistemde görünen yandaki düğme: onluk sisteme döner</translatorcomment>
-        <translation>O&amp;nluk</translation>
+        <translation>O&amp;nluk
+sistem</translation>
     </message>
     <message>
         <source>&amp;Reset</source>
@@ -63,12 +65,12 @@ göster</translation>
     </message>
     <message>
         <source>Base 10</source>
-        <translatorcomment>Sayı kutusunun üstündeki küçük yazı: şimdi onluk sistem</translatorcomment>
+        <translatorcomment>Sayı kutusunun üstündeki küçük yazı: şimdi onluk sistem Kept: the painted mode label has room for one short word; the button beside it says “Onluk sistem”.</translatorcomment>
         <translation>Onluk</translation>
     </message>
     <message>
         <source>Hexadecimal</source>
-        <translatorcomment>Sayı kutusunun üstündeki küçük yazı: şimdi onaltılık sistem</translatorcomment>
+        <translatorcomment>Sayı kutusunun üstündeki küçük yazı: şimdi onaltılık sistem Kept: the painted mode label has room for one short word; the button beside it says “Onaltılık sistem”.</translatorcomment>
         <translation>Onaltılık</translation>
     </message>
     <message>
@@ -104,7 +106,7 @@ göster</translation>
     <message>
         <source>The sum of all rods. Type a decimal number and press HexaDecimal to see it in hexadecimal</source>
         <translatorcomment>Sayı kutusunun açıklaması; «Onaltılık» o düğmedeki yazıyla aynıdır</translatorcomment>
-        <translation>Tüm çubukların toplamı. Onluk bir sayı yaz ve onaltılık sistemde görmek için Onaltılık düğmesine bas</translation>
+        <translation>Tüm çubuklardaki sayıların toplamı. Buraya bir sayı yazabilirsin; onu onaltılık sistemde görmek için “Onaltılık sistem” düğmesine bas.</translation>
     </message>
 </context>
 <context>
@@ -196,11 +198,6 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
         <translation>Doğru!</translation>
     </message>
     <message>
-        <source>Right! The task asked only for rod %1.</source>
-        <extracomment>Practice: the named rod %1 is right; the learner moved other rods too, which does not matter</extracomment>
-        <translation>Doğru! Soru yalnızca %1 numaralı çubuğu soruyordu.</translation>
-    </message>
-    <message>
         <source>Not yet: rod %1 shows %2, but the task asks for it on rod %3.</source>
         <extracomment>Practice: %1 the rod that shows the asked value %2, %3 the rod the task names</extracomment>
         <translation>Henüz doğru değil: %1 numaralı çubuk %2 gösteriyor, ama soru bunu %3 numaralı çubukta istiyor.</translation>
@@ -249,7 +246,7 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
         <source>Task %1 of %2</source>
         <extracomment>Practice: %1 the task at hand, %2 the tasks in a round</extracomment>
         <translatorcomment>«Soru», «görev» değil; eğik çizgi kesir gibi okunur</translatorcomment>
-        <translation>Soru %1 (toplam %2)</translation>
+        <translation>%2 sorudan %1. soru</translation>
     </message>
     <message numerus="yes">
         <source>%n of 10 right at the first try.</source>
@@ -285,11 +282,6 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
         <translation>Seviye &amp;5: çubuklardaki sayıları topla</translation>
     </message>
     <message>
-        <source>Level &amp;6: decimal to hexadecimal</source>
-        <extracomment>Practice menu item: tasks that ask a decimal number in hexadecimal</extracomment>
-        <translation>Seviye &amp;6: onluk sistemden onaltılık sisteme</translation>
-    </message>
-    <message>
         <source>&amp;Practice</source>
         <extracomment>The menu after File that starts and stops practice rounds</extracomment>
         <translation>&amp;Alıştırma</translation>
@@ -297,6 +289,7 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>&amp;Stop practising</source>
         <extracomment>Practice menu item: ends the round, the window is as before</extracomment>
+        <translatorcomment>Kept: this is an item of the Practice menu only, never a button beside “Bana göster”, so its B clashes with nothing.</translatorcomment>
         <translation>Alıştırmayı &amp;bitir</translation>
     </message>
     <message>
@@ -317,7 +310,8 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>Practise a&amp;gain</source>
         <extracomment>Button at the end of a practice round: a new round of the same level</extracomment>
-        <translation>&amp;Yeniden çalış</translation>
+        <translatorcomment>The page&apos;s button has room for no more words; it stands beside Sonraki seviye, and for a teacher&apos;s list the list starts again.</translatorcomment>
+        <translation>&amp;Yeniden yap</translation>
     </message>
     <message>
         <source>&amp;Next level</source>
@@ -342,22 +336,22 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>Not yet: you wrote %1, which is %2; rod %3 shows %4.</source>
         <extracomment>Practice: %1 the hexadecimal digit the learner typed, %2 its value in decimal, %3 the rod, %4 the rod&apos;s value</extracomment>
-        <translation>Henüz doğru değil: %1 yazdın, değeri %2; %3 numaralı çubuk %4 gösteriyor.</translation>
+        <translation>Henüz doğru değil: %1 yazdın, bu %2 demek; ama %3 numaralı çubuk %4 gösteriyor.</translation>
     </message>
     <message>
         <source>Not yet: you wrote %1, which is %2; the rods add up to more.</source>
         <extracomment>Practice: %1 the sum the learner typed in hexadecimal, %2 its value in decimal; the rods&apos; sum is more</extracomment>
-        <translation>Henüz doğru değil: %1 yazdın, değeri %2; çubuklardaki sayıların toplamı daha büyük.</translation>
+        <translation>Henüz doğru değil: %1 yazdın, bu %2 demek; çubuklardaki sayıların toplamı daha büyük.</translation>
     </message>
     <message>
         <source>Not yet: you wrote %1, which is %2; the rods add up to less.</source>
         <extracomment>Practice: %1 the sum the learner typed in hexadecimal, %2 its value in decimal; the rods&apos; sum is less</extracomment>
-        <translation>Henüz doğru değil: %1 yazdın, değeri %2; çubuklardaki sayıların toplamı daha küçük.</translation>
+        <translation>Henüz doğru değil: %1 yazdın, bu %2 demek; çubuklardaki sayıların toplamı daha küçük.</translation>
     </message>
     <message>
         <source>Not yet: you wrote %1, which is %2; the task asks for %3.</source>
         <extracomment>Practice: %1 the hexadecimal number the learner typed, %2 its value in decimal, %3 the decimal number the task gave</extracomment>
-        <translation>Henüz doğru değil: %1 yazdın, değeri %2; ama soru %3 istiyor.</translation>
+        <translation>Henüz doğru değil: %1 yazdın, bu %2 demek; ama soru %3 istiyor.</translation>
     </message>
     <message>
         <source>Not yet: write the digits after %1.</source>
@@ -405,11 +399,6 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
         <translation>Çubuklardaki sayıları topla</translation>
     </message>
     <message>
-        <source>Decimal to hexadecimal</source>
-        <extracomment>Task editor: a kind of task: the learner writes a decimal number in hexadecimal</extracomment>
-        <translation>Onluk sistemden onaltılık sisteme</translation>
-    </message>
-    <message>
         <source>&amp;Make Tasks...</source>
         <extracomment>Practice menu item: opens the editor where a teacher makes a list of tasks</extracomment>
         <translation>&amp;Soru hazırla...</translation>
@@ -452,12 +441,7 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>Other rods the &amp;frame sets:</source>
         <extracomment>Task editor: the label of the box for the rods that the frame sets before the learner answers</extracomment>
-        <translation>Abaküsün önceden &amp;gösterdiği diğer çubuklar:</translation>
-    </message>
-    <message>
-        <source>For example 2=7 5=12</source>
-        <extracomment>Task editor: the hint beside the box for the rods the frame sets: each rod, &quot;=&quot;, its number</extracomment>
-        <translation>Örneğin 2=7 5=12</translation>
+        <translation>Soru başlarken abaküste &amp;görünen diğer çubuklar:</translation>
     </message>
     <message>
         <source>Answer in &amp;hexadecimal</source>
@@ -567,27 +551,22 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>C&amp;opy Result</source>
         <extracomment>Button at the end of a teacher&apos;s list: copies the result line to send to the teacher; its access key is none of the window&apos;s (not R: Reset has it)</extracomment>
-        <translation>Sonucu &amp;kopyala</translation>
+        <translation>Sonucu ko&amp;pyala</translation>
     </message>
     <message>
         <source>The rods are numbered 1 to 15.</source>
         <extracomment>Task editor: beside a rod that is not 1..15</extracomment>
-        <translation>Çubuklar 1&apos;den 15&apos;e kadar numaralıdır.</translation>
+        <translation>Çubuklar sağdan sola 1&apos;den 15&apos;e kadar numaralıdır.</translation>
     </message>
     <message>
         <source>Choose a number from %1 to %2.</source>
         <extracomment>Task editor: beside a number out of range: %1 the least, %2 the greatest it may be</extracomment>
-        <translation>%1 ile %2 arasında bir sayı seç.</translation>
+        <translation>En az %1, en çok %2 olan bir sayı seç.</translation>
     </message>
     <message>
         <source>Choose a number from 10 to 15 (A to F).</source>
         <extracomment>Task editor: beside a number out of range for the hexadecimal digits A..F</extracomment>
-        <translation>10 ile 15 arasında bir sayı seç (A ile F arası).</translation>
-    </message>
-    <message>
-        <source>Write each rod as rod=number, for example 2=7 5=12.</source>
-        <extracomment>Task editor: beside the rods the frame sets, when they are not written as rod=number</extracomment>
-        <translation>Her çubuğu çubuk=sayı diye yaz, örneğin 2=7 5=12.</translation>
+        <translation>10&apos;dan 15&apos;e kadar bir sayı seç (A&apos;dan F&apos;ye kadar).</translation>
     </message>
     <message>
         <source>A rod shows 0 to 15.</source>
@@ -607,7 +586,7 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>A title has at most %1 characters.</source>
         <extracomment>Task editor: beside the title: %1 the most characters it may have</extracomment>
-        <translation>Başlık en fazla %1 karakter olabilir.</translation>
+        <translation>Başlık en fazla %1 harf uzunluğunda olabilir.</translation>
     </message>
     <message>
         <source>A title is one line of text.</source>
@@ -647,7 +626,7 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>This code was made by a newer Korvinel: update this one, or ask your teacher for the link.</source>
         <extracomment>Open box: the task code was made by a later version of Korvinel</extracomment>
-        <translation>Bu kod, Korvinel&apos;in daha yeni bir sürümüyle yapılmış: Bu Korvinel&apos;i güncelle ya da bağlantıyı öğretmeninden iste.</translation>
+        <translation>Bu kod daha yeni bir Korvinel ile yapılmış. Kullandığın Korvinel&apos;i güncelle ya da öğretmeninden bağlantıyı iste.</translation>
     </message>
     <message>
         <source>This code cannot be played. %1</source>
@@ -695,6 +674,41 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
         <source>The page could not be saved there. Choose another folder or name.</source>
         <extracomment>Share box: the page with the tasks could not be written where the teacher chose</extracomment>
         <translation>Sayfa oraya kaydedilemedi. Başka bir klasör ya da ad seç.</translation>
+    </message>
+    <message>
+        <source>Write each rod with its number, for example: %1.</source>
+        <extracomment>Task editor: beside the rods the frame sets, when they are not written each rod with its number: %1 the example, as the hint beside the field gives it</extracomment>
+        <translation>Her çubuğu sayısıyla birlikte yaz, örneğin: %1.</translation>
+    </message>
+    <message>
+        <source>rod %1: %2</source>
+        <extracomment>Task editor: one of the rods the frame sets, in the hint and as the editor shows it: %1 the rod, counted from the right, %2 its number; a teacher may type it so</extracomment>
+        <translation>%1. çubuk: %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>Task editor: between two of the rods the frame sets: %1 the rods before, %2 the next rod</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>For example: %1</source>
+        <extracomment>Task editor: the hint beside the box for the rods the frame sets: %1 the example, two rods each with its number</extracomment>
+        <translation>Örneğin: %1</translation>
+    </message>
+    <message>
+        <source>Right! Only rod %1 counts in this task.</source>
+        <extracomment>Practice: the named rod %1 is right; the learner moved other rods too, which does not matter</extracomment>
+        <translation>Doğru! Bu soru yalnızca %1 numaralı çubukla ilgiliydi.</translation>
+    </message>
+    <message>
+        <source>Write a number in hexadecimal</source>
+        <extracomment>Task editor: a kind of task: the learner writes a number, given in base 10, in hexadecimal</extracomment>
+        <translation>Bir sayıyı onaltılık sistemde yaz</translation>
+    </message>
+    <message>
+        <source>Level &amp;6: write in hexadecimal</source>
+        <extracomment>Practice menu item: tasks that ask a number, given in base 10, in hexadecimal</extracomment>
+        <translation>Seviye &amp;6: sayıları onaltılık sistemde yaz</translation>
     </message>
 </context>
 <context>
@@ -754,7 +768,7 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
         <comment>a bead button&apos;s deck, as the eye sees it</comment>
         <translatorcomment>Ekran okuyucu okur: bu çubuğun iki üst boncuğundan kaçı ortadaki kirişe dayalı. Sayılar 0-9 rakamlarıyla kalır</translatorcomment>
         <translation>
-            <numerusform>2 üst boncuktan %n tanesi kirişte</numerusform>
+            <numerusform>2 üst boncuktan %n tanesi ortadaki ayırıcıya değiyor</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -762,13 +776,13 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
         <comment>a bead button&apos;s deck, as the eye sees it</comment>
         <translatorcomment>Ekran okuyucu okur: bu çubuğun beş alt boncuğundan kaçı kirişe dayalı</translatorcomment>
         <translation>
-            <numerusform>5 alt boncuktan %n tanesi kirişte</numerusform>
+            <numerusform>5 alt boncuktan %n tanesi ortadaki ayırıcıya değiyor</numerusform>
         </translation>
     </message>
     <message>
         <source>Moves one bead worth %1 on rod %2 from the right: towards the beam, then back</source>
         <translatorcomment>Boncuk düğmesinin ipucu (fare üzerinde durunca görünür); %1 5 ya da 1, %2 çubuğun sırası</translatorcomment>
-        <translation>Sağdan %2. çubuktaki %1 değerinde bir boncuğu kaydırır: kirişe doğru, sonra geri</translation>
+        <translation>Sağdan %2. çubuktaki %1 değerinde bir boncuğu ortadaki ayırıcıya doğru kaydırır, sonra geri götürür</translation>
     </message>
     <message>
         <source>%1, rod %2: %3</source>
@@ -785,12 +799,12 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>Answers shown</source>
         <translatorcomment>«Cevapları göster» düğmesinden sonra okunur</translatorcomment>
-        <translation>Cevaplar gösteriliyor</translation>
+        <translation>Çubukların altındaki rakamlar gösteriliyor</translation>
     </message>
     <message>
         <source>Answers hidden</source>
         <translatorcomment>«Cevapları gizle» düğmesinden sonra okunur</translatorcomment>
-        <translation>Cevaplar gizlendi</translation>
+        <translation>Çubukların altındaki rakamlar gizlendi</translation>
     </message>
     <message>
         <source>%1, total %2</source>

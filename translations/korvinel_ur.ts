@@ -59,11 +59,11 @@
     <message>
         <source>&amp;Exit</source>
         <translatorcomment>چھوٹا بٹن: خدا حافظ کہہ کر پروگرام بند کرتا ہے۔ اس میں ایک چھوٹا لفظ اور کلید آتی ہے</translatorcomment>
-        <translation>بند(&amp;E)</translation>
+        <translation>بند کریں(&amp;E)</translation>
     </message>
     <message>
         <source>Base 10</source>
-        <translatorcomment>عدد والے خانے کے اوپر چھوٹی تحریر: ابھی عشری نظام (اساس 10) ہے۔ جگہ تنگ ہے، اس لیے مختصر لفظ «عشری»</translatorcomment>
+        <translatorcomment>عدد والے خانے کے اوپر چھوٹی تحریر: ابھی عشری نظام (اساس 10) ہے۔ جگہ تنگ ہے، اس لیے مختصر لفظ «عشری» Kept: the mode label above the box has no room for اساس 10; the button beside it says اساس 10.</translatorcomment>
         <translation>عشری</translation>
     </message>
     <message>
@@ -163,7 +163,7 @@
         <extracomment>Practice task: %1 a number 1..15, %2 a rod, counted from the right (1..15)
 ----------
 Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</extracomment>
-        <translation>سلاخ %2 پر %1 دکھائیں۔</translation>
+        <translation>سلاخ %2 پر %1 بنائیں۔</translation>
     </message>
     <message>
         <source>How much does rod %1 show?</source>
@@ -194,11 +194,6 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
         <source>Right!</source>
         <extracomment>Practice: the answer is right</extracomment>
         <translation>درست!</translation>
-    </message>
-    <message>
-        <source>Right! The task asked only for rod %1.</source>
-        <extracomment>Practice: the named rod %1 is right; the learner moved other rods too, which does not matter</extracomment>
-        <translation>درست! سوال صرف سلاخ %1 کے بارے میں تھا۔</translation>
     </message>
     <message>
         <source>Not yet: rod %1 shows %2, but the task asks for it on rod %3.</source>
@@ -283,11 +278,6 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
         <source>Level &amp;5: add up the rods</source>
         <extracomment>Practice menu item: tasks that ask the sum of the rods</extracomment>
         <translation>مرحلہ &amp;5: سلاخوں کے عدد جمع کرنا</translation>
-    </message>
-    <message>
-        <source>Level &amp;6: decimal to hexadecimal</source>
-        <extracomment>Practice menu item: tasks that ask a decimal number in hexadecimal</extracomment>
-        <translation>مرحلہ &amp;6: اساس 10 سے اساس 16</translation>
     </message>
     <message>
         <source>&amp;Practice</source>
@@ -378,8 +368,8 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
         <source>%n</source>
         <extracomment>Practice, the end of a teacher&apos;s list: the number of tasks in all, filling %1 of &quot;%n of %1 right at the first try.&quot;; add a word or an ending where the language needs one after &quot;of&quot;</extracomment>
         <translation>
-            <numerusform>%n</numerusform>
-            <numerusform>%n</numerusform>
+            <numerusform>%n سوال</numerusform>
+            <numerusform>%n سوال</numerusform>
         </translation>
     </message>
     <message>
@@ -406,11 +396,6 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
         <source>Add up the rods</source>
         <extracomment>Task editor: a kind of task: the learner types the sum of the rods</extracomment>
         <translation>سلاخوں کے عدد جمع کرنا</translation>
-    </message>
-    <message>
-        <source>Decimal to hexadecimal</source>
-        <extracomment>Task editor: a kind of task: the learner writes a decimal number in hexadecimal</extracomment>
-        <translation>اساس 10 سے اساس 16</translation>
     </message>
     <message>
         <source>&amp;Make Tasks...</source>
@@ -456,11 +441,6 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
         <source>Other rods the &amp;frame sets:</source>
         <extracomment>Task editor: the label of the box for the rods that the frame sets before the learner answers</extracomment>
         <translation>دوسری سلاخیں جو گنتارا پہلے سے دکھائے(&amp;F):</translation>
-    </message>
-    <message>
-        <source>For example 2=7 5=12</source>
-        <extracomment>Task editor: the hint beside the box for the rods the frame sets: each rod, &quot;=&quot;, its number</extracomment>
-        <translation>مثلاً 2=7 5=12</translation>
     </message>
     <message>
         <source>Answer in &amp;hexadecimal</source>
@@ -570,7 +550,7 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>C&amp;opy Result</source>
         <extracomment>Button at the end of a teacher&apos;s list: copies the result line to send to the teacher; its access key is none of the window&apos;s (not R: Reset has it)</extracomment>
-        <translation>نتیجہ کاپی کریں(&amp;R)</translation>
+        <translation>نتیجہ کاپی کریں(&amp;O)</translation>
     </message>
     <message>
         <source>The rods are numbered 1 to 15.</source>
@@ -586,11 +566,6 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
         <source>Choose a number from 10 to 15 (A to F).</source>
         <extracomment>Task editor: beside a number out of range for the hexadecimal digits A..F</extracomment>
         <translation>10 سے 15 تک (A سے F تک) کا کوئی عدد چنیں۔</translation>
-    </message>
-    <message>
-        <source>Write each rod as rod=number, for example 2=7 5=12.</source>
-        <extracomment>Task editor: beside the rods the frame sets, when they are not written as rod=number</extracomment>
-        <translation>ہر سلاخ کو سلاخ=عدد کی طرح لکھیں، مثلاً 2=7 5=12۔</translation>
     </message>
     <message>
         <source>A rod shows 0 to 15.</source>
@@ -699,6 +674,41 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
         <source>The page could not be saved there. Choose another folder or name.</source>
         <extracomment>Share box: the page with the tasks could not be written where the teacher chose</extracomment>
         <translation>صفحہ وہاں محفوظ نہیں ہو سکا۔ کوئی اور فولڈر یا نام چنیں۔</translation>
+    </message>
+    <message>
+        <source>Write each rod with its number, for example: %1.</source>
+        <extracomment>Task editor: beside the rods the frame sets, when they are not written each rod with its number: %1 the example, as the hint beside the field gives it</extracomment>
+        <translation>ہر سلاخ کو اس کے عدد کے ساتھ لکھیں، مثلاً: %1۔</translation>
+    </message>
+    <message>
+        <source>rod %1: %2</source>
+        <extracomment>Task editor: one of the rods the frame sets, in the hint and as the editor shows it: %1 the rod, counted from the right, %2 its number; a teacher may type it so</extracomment>
+        <translation>سلاخ %1: %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>Task editor: between two of the rods the frame sets: %1 the rods before, %2 the next rod</extracomment>
+        <translation>%1، %2</translation>
+    </message>
+    <message>
+        <source>For example: %1</source>
+        <extracomment>Task editor: the hint beside the box for the rods the frame sets: %1 the example, two rods each with its number</extracomment>
+        <translation>مثلاً: %1</translation>
+    </message>
+    <message>
+        <source>Right! Only rod %1 counts in this task.</source>
+        <extracomment>Practice: the named rod %1 is right; the learner moved other rods too, which does not matter</extracomment>
+        <translation>درست! اس سوال میں صرف سلاخ %1 گنی جاتی ہے۔</translation>
+    </message>
+    <message>
+        <source>Write a number in hexadecimal</source>
+        <extracomment>Task editor: a kind of task: the learner writes a number, given in base 10, in hexadecimal</extracomment>
+        <translation>ایک عدد اساس 16 میں لکھنا</translation>
+    </message>
+    <message>
+        <source>Level &amp;6: write in hexadecimal</source>
+        <extracomment>Practice menu item: tasks that ask a number, given in base 10, in hexadecimal</extracomment>
+        <translation>مرحلہ &amp;6: عدد اساس 16 میں لکھنا</translation>
     </message>
 </context>
 <context>

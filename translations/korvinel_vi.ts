@@ -19,7 +19,7 @@
     <message>
         <source>The value of rod %1, counting from the right</source>
         <translatorcomment>Mô tả nhãn chữ số, trình đọc màn hình đọc lên</translatorcomment>
-        <translation>Giá trị của cột %1, tính từ phải sang</translation>
+        <translation>Giá trị của cột %1 (đếm từ bên phải)</translation>
     </message>
     <message>
         <source>Counting frame</source>
@@ -32,19 +32,20 @@
     <message>
         <source>&amp;Hide Answers</source>
         <translatorcomment>Nút bên cạnh: ẩn các chữ số dưới cột để học sinh tập đọc số chỉ bằng các hạt. Nút chứa được hai dòng ngắn</translatorcomment>
-        <translation>Ẩ&amp;n
-đáp án</translation>
+        <translation>Ẩ&amp;n các số
+dưới cột</translation>
     </message>
     <message>
         <source>&amp;View Answers</source>
         <translatorcomment>Nút bên cạnh: hiện lại các chữ số dưới cột</translatorcomment>
-        <translation>&amp;Xem
-đáp án</translation>
+        <translation>&amp;Xem các số
+dưới cột</translation>
     </message>
     <message>
         <source>Hexa&amp;Decimal</source>
         <translatorcomment>Nút bên cạnh: hiện các cột và tổng trong hệ 16 (hệ thập lục phân)</translatorcomment>
-        <translation>&amp;Hệ 16</translation>
+        <translation>Đổi sang
+&amp;hệ 16</translation>
     </message>
     <message>
         <source>&amp;Base 10</source>
@@ -55,7 +56,7 @@ hệ 10</translation>
     <message>
         <source>&amp;Reset</source>
         <translatorcomment>Nút nhỏ: bàn tính mới, mọi hạt về chỗ cũ. Chỉ chứa được một từ ngắn</translatorcomment>
-        <translation>&amp;Làm lại</translation>
+        <translation>Đặt &amp;lại</translation>
     </message>
     <message>
         <source>&amp;Exit</source>
@@ -105,7 +106,7 @@ hệ 10</translation>
     <message>
         <source>The sum of all rods. Type a decimal number and press HexaDecimal to see it in hexadecimal</source>
         <translatorcomment>Mô tả ô số; «Hệ 16» giống chữ trên nút đó</translatorcomment>
-        <translation>Tổng của mọi cột. Gõ một số trong hệ 10 rồi bấm «Hệ 16» để xem số đó trong hệ 16</translation>
+        <translation>Tổng của tất cả các cột. Gõ một số trong hệ 10 rồi bấm “Đổi sang hệ 16” để xem số đó trong hệ 16.</translation>
     </message>
 </context>
 <context>
@@ -131,7 +132,7 @@ hệ 10</translation>
     <message>
         <source>Type your answer in the box, then check it.</source>
         <extracomment>Practice: the learner checked with the answer box empty</extracomment>
-        <translation>Gõ câu trả lời vào ô, rồi kiểm tra.</translation>
+        <translation>Gõ câu trả lời vào ô, rồi bấm “Kiểm tra”.</translation>
     </message>
     <message>
         <source>Not yet: that is too long for an answer.</source>
@@ -146,12 +147,12 @@ hệ 10</translation>
     <message>
         <source>Not yet: write this answer with the digits 0 to 9.</source>
         <extracomment>Practice: a letter, or a sign that is no digit, in an answer that is asked in decimal</extracomment>
-        <translation>Chưa đúng: hãy viết câu trả lời này bằng các chữ số 0 đến 9.</translation>
+        <translation>Chưa đúng: hãy viết câu trả lời này bằng các chữ số từ 0 đến 9.</translation>
     </message>
     <message>
         <source>Not yet: the hexadecimal digits are 0 to 9 and A to F.</source>
         <extracomment>Practice: a letter after F in a hexadecimal answer</extracomment>
-        <translation>Chưa đúng: các chữ số hệ 16 là 0 đến 9 và A đến F.</translation>
+        <translation>Chưa đúng: các chữ số hệ 16 gồm các chữ số từ 0 đến 9 và các chữ cái từ A đến F.</translation>
     </message>
     <message>
         <source>Not yet: write digits only, with no blank or point between them.</source>
@@ -194,11 +195,6 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
         <source>Right!</source>
         <extracomment>Practice: the answer is right</extracomment>
         <translation>Đúng rồi!</translation>
-    </message>
-    <message>
-        <source>Right! The task asked only for rod %1.</source>
-        <extracomment>Practice: the named rod %1 is right; the learner moved other rods too, which does not matter</extracomment>
-        <translation>Đúng rồi! Đề bài chỉ hỏi cột %1 thôi.</translation>
     </message>
     <message>
         <source>Not yet: rod %1 shows %2, but the task asks for it on rod %3.</source>
@@ -285,11 +281,6 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
         <translation>Cấp độ &amp;5: cộng số trên các cột</translation>
     </message>
     <message>
-        <source>Level &amp;6: decimal to hexadecimal</source>
-        <extracomment>Practice menu item: tasks that ask a decimal number in hexadecimal</extracomment>
-        <translation>Cấp độ &amp;6: từ hệ 10 sang hệ 16</translation>
-    </message>
-    <message>
         <source>&amp;Practice</source>
         <extracomment>The menu after File that starts and stops practice rounds</extracomment>
         <translation>L&amp;uyện tập</translation>
@@ -337,7 +328,7 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>Not yet: write this answer with the digits 0 to 9 and A to F.</source>
         <extracomment>Practice: a sign that is no digit (a comma, a letter of another alphabet) in an answer asked in hexadecimal</extracomment>
-        <translation>Chưa đúng: hãy viết câu trả lời này bằng các chữ số 0 đến 9 và các chữ cái A đến F.</translation>
+        <translation>Chưa đúng: hãy viết câu trả lời này bằng các chữ số từ 0 đến 9 và các chữ cái từ A đến F.</translation>
     </message>
     <message>
         <source>Not yet: you wrote %1, which is %2; rod %3 shows %4.</source>
@@ -363,7 +354,7 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
         <source>Not yet: write the digits after %1.</source>
         <extracomment>Practice: %1 is what the learner typed before the hexadecimal digits (0x or &amp;H), with no digit after it</extracomment>
         <translatorcomment>%1 là những gì em gõ trước các chữ số: 0x hoặc &amp;H; không dùng «tiền tố», trẻ không biết từ này</translatorcomment>
-        <translation>Chưa đúng: hãy viết các chữ số sau %1.</translation>
+        <translation>Chưa đúng: em cần viết thêm chữ số vào sau %1.</translation>
     </message>
     <message numerus="yes">
         <source>%n of %1 right at the first try.</source>
@@ -405,11 +396,6 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
         <translation>Cộng số trên các cột</translation>
     </message>
     <message>
-        <source>Decimal to hexadecimal</source>
-        <extracomment>Task editor: a kind of task: the learner writes a decimal number in hexadecimal</extracomment>
-        <translation>Từ hệ 10 sang hệ 16</translation>
-    </message>
-    <message>
         <source>&amp;Make Tasks...</source>
         <extracomment>Practice menu item: opens the editor where a teacher makes a list of tasks</extracomment>
         <translation>&amp;Soạn bài tập...</translation>
@@ -437,7 +423,7 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>Kin&amp;d:</source>
         <extracomment>Task editor: the label of the choice of the kind of task to add</extracomment>
-        <translation>&amp;Kiểu câu:</translation>
+        <translation>&amp;Kiểu câu hỏi:</translation>
     </message>
     <message>
         <source>&amp;Rod:</source>
@@ -452,12 +438,7 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>Other rods the &amp;frame sets:</source>
         <extracomment>Task editor: the label of the box for the rods that the frame sets before the learner answers</extracomment>
-        <translation>Các cột khác đã đặt sẵn trên &amp;bàn tính:</translation>
-    </message>
-    <message>
-        <source>For example 2=7 5=12</source>
-        <extracomment>Task editor: the hint beside the box for the rods the frame sets: each rod, &quot;=&quot;, its number</extracomment>
-        <translation>Ví dụ 2=7 5=12</translation>
+        <translation>Số đặt sẵn trên các cột khác của &amp;bàn tính:</translation>
     </message>
     <message>
         <source>Answer in &amp;hexadecimal</source>
@@ -467,7 +448,7 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>Show the numbers under the rods (&amp;labels)</source>
         <extracomment>Task editor: check box: the numbers under the rods show during the task</extracomment>
-        <translation>Hiện số dưới các cột (&amp;nhãn)</translation>
+        <translation>Hiệ&amp;n số dưới các cột</translation>
     </message>
     <message>
         <source>&amp;Add Task</source>
@@ -585,11 +566,6 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
         <translation>Hãy chọn một số từ 10 đến 15 (A đến F).</translation>
     </message>
     <message>
-        <source>Write each rod as rod=number, for example 2=7 5=12.</source>
-        <extracomment>Task editor: beside the rods the frame sets, when they are not written as rod=number</extracomment>
-        <translation>Hãy viết mỗi cột theo dạng cột=số, ví dụ 2=7 5=12.</translation>
-    </message>
-    <message>
         <source>A rod shows 0 to 15.</source>
         <extracomment>Task editor: beside the rods the frame sets, when a rod&apos;s number is more than 15</extracomment>
         <translation>Một cột có giá trị từ 0 đến 15.</translation>
@@ -607,12 +583,12 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>A title has at most %1 characters.</source>
         <extracomment>Task editor: beside the title: %1 the most characters it may have</extracomment>
-        <translation>Tiêu đề có nhiều nhất %1 ký tự.</translation>
+        <translation>Tiêu đề chỉ được dài tối đa %1 ký tự.</translation>
     </message>
     <message>
         <source>A title is one line of text.</source>
         <extracomment>Task editor: beside the title, when it holds a line break or a sign that is not text</extracomment>
-        <translation>Tiêu đề chỉ có một dòng chữ.</translation>
+        <translation>Tiêu đề chỉ được viết trên một dòng.</translation>
     </message>
     <message>
         <source>Add a task first.</source>
@@ -622,12 +598,12 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>A list has at most %1 tasks.</source>
         <extracomment>Task editor: the list is full: %1 the most tasks a list may have</extracomment>
-        <translation>Một bài tập có nhiều nhất %1 câu.</translation>
+        <translation>Mỗi bài tập chỉ được có tối đa %1 câu.</translation>
     </message>
     <message>
         <source>Korvinel knows no such kind of task.</source>
         <extracomment>Open box: a task of the code names a kind of task this Korvinel does not know</extracomment>
-        <translation>Korvinel không biết dạng bài này.</translation>
+        <translation>Korvinel không biết kiểu câu hỏi này.</translation>
     </message>
     <message>
         <source>Paste or type the task code, or the link that holds it.</source>
@@ -647,7 +623,7 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>This code was made by a newer Korvinel: update this one, or ask your teacher for the link.</source>
         <extracomment>Open box: the task code was made by a later version of Korvinel</extracomment>
-        <translation>Mã này được tạo bởi Korvinel mới hơn: hãy cập nhật Korvinel này, hoặc xin thầy cô đường liên kết.</translation>
+        <translation>Mã này được làm bằng phiên bản Korvinel mới hơn: hãy cập nhật Korvinel này, hoặc xin thầy cô gửi liên kết.</translation>
     </message>
     <message>
         <source>This code cannot be played. %1</source>
@@ -678,7 +654,7 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
         <source>Task %1: %n tries.</source>
         <extracomment>The result line: %1 a task, %n the tries it took to get right</extracomment>
         <translation>
-            <numerusform>Câu %1: thử %n lần mới đúng.</numerusform>
+            <numerusform>Câu %1: đúng ở lần thử thứ %n.</numerusform>
         </translation>
     </message>
     <message>
@@ -695,6 +671,41 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
         <source>The page could not be saved there. Choose another folder or name.</source>
         <extracomment>Share box: the page with the tasks could not be written where the teacher chose</extracomment>
         <translation>Không lưu được trang vào đó. Hãy chọn thư mục hoặc tên khác.</translation>
+    </message>
+    <message>
+        <source>Write each rod with its number, for example: %1.</source>
+        <extracomment>Task editor: beside the rods the frame sets, when they are not written each rod with its number: %1 the example, as the hint beside the field gives it</extracomment>
+        <translation>Hãy viết mỗi cột kèm số của cột đó, ví dụ: %1.</translation>
+    </message>
+    <message>
+        <source>rod %1: %2</source>
+        <extracomment>Task editor: one of the rods the frame sets, in the hint and as the editor shows it: %1 the rod, counted from the right, %2 its number; a teacher may type it so</extracomment>
+        <translation>cột %1: %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>Task editor: between two of the rods the frame sets: %1 the rods before, %2 the next rod</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>For example: %1</source>
+        <extracomment>Task editor: the hint beside the box for the rods the frame sets: %1 the example, two rods each with its number</extracomment>
+        <translation>Ví dụ: %1</translation>
+    </message>
+    <message>
+        <source>Right! Only rod %1 counts in this task.</source>
+        <extracomment>Practice: the named rod %1 is right; the learner moved other rods too, which does not matter</extracomment>
+        <translation>Đúng rồi! Câu này chỉ tính cột %1 thôi.</translation>
+    </message>
+    <message>
+        <source>Write a number in hexadecimal</source>
+        <extracomment>Task editor: a kind of task: the learner writes a number, given in base 10, in hexadecimal</extracomment>
+        <translation>Viết một số trong hệ 16</translation>
+    </message>
+    <message>
+        <source>Level &amp;6: write in hexadecimal</source>
+        <extracomment>Practice menu item: tasks that ask a number, given in base 10, in hexadecimal</extracomment>
+        <translation>Cấp độ &amp;6: viết số trong hệ 16</translation>
     </message>
 </context>
 <context>
@@ -768,7 +779,7 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>Moves one bead worth %1 on rod %2 from the right: towards the beam, then back</source>
         <translatorcomment>Gợi ý của nút hạt (hiện khi để chuột lên nút); %1 là 5 hoặc 1, %2 là số thứ tự cột</translatorcomment>
-        <translation>Gảy một hạt giá trị %1 trên cột %2 tính từ phải: về phía thanh ngang, rồi trở lại</translation>
+        <translation>Nút này gảy một hạt có giá trị %1 ở cột %2 (đếm từ bên phải): về phía thanh ngang, rồi trả về chỗ cũ</translation>
     </message>
     <message>
         <source>%1, rod %2: %3</source>
@@ -785,12 +796,12 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>Answers shown</source>
         <translatorcomment>Đọc lên sau khi bấm «Xem đáp án»</translatorcomment>
-        <translation>Đã hiện đáp án</translation>
+        <translation>Đã hiện các số dưới cột</translation>
     </message>
     <message>
         <source>Answers hidden</source>
         <translatorcomment>Đọc lên sau khi bấm «Ẩn đáp án»</translatorcomment>
-        <translation>Đã ẩn đáp án</translation>
+        <translation>Đã ẩn các số dưới cột</translation>
     </message>
     <message>
         <source>%1, total %2</source>

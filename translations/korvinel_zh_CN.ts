@@ -57,7 +57,7 @@
     <message>
         <source>Total</source>
         <translatorcomment>右下方数字框的名称，读屏软件读出；框里是各档数值之和</translatorcomment>
-        <translation>总数</translation>
+        <translation>总和</translation>
     </message>
     <message>
         <source>The sum of all rods. Type a decimal number and press HexaDecimal to see it in hexadecimal</source>
@@ -67,12 +67,12 @@
     <message>
         <source>&amp;Hide Answers</source>
         <translatorcomment>右侧按钮：把每档下面的数字藏起来，让学生只看算珠读数。按钮可放两行短字</translatorcomment>
-        <translation>隐藏答案(&amp;H)</translation>
+        <translation>隐藏数字(&amp;H)</translation>
     </message>
     <message>
         <source>&amp;View Answers</source>
         <translatorcomment>右侧按钮：重新显示每档下面的数字</translatorcomment>
-        <translation>显示答案(&amp;V)</translation>
+        <translation>显示数字(&amp;V)</translation>
     </message>
     <message>
         <source>Hexa&amp;Decimal</source>
@@ -193,11 +193,6 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
         <translation>对了！</translation>
     </message>
     <message>
-        <source>Right! The task asked only for rod %1.</source>
-        <extracomment>Practice: the named rod %1 is right; the learner moved other rods too, which does not matter</extracomment>
-        <translation>对了！题目只问第 %1 档。</translation>
-    </message>
-    <message>
         <source>Not yet: rod %1 shows %2, but the task asks for it on rod %3.</source>
         <extracomment>Practice: %1 the rod that shows the asked value %2, %3 the rod the task names</extracomment>
         <translation>还不对：第 %1 档是 %2，但题目要把它拨在第 %3 档。</translation>
@@ -278,11 +273,6 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
         <source>Level &amp;5: add up the rods</source>
         <extracomment>Practice menu item: tasks that ask the sum of the rods</extracomment>
         <translation>第 &amp;5 级：各档相加</translation>
-    </message>
-    <message>
-        <source>Level &amp;6: decimal to hexadecimal</source>
-        <extracomment>Practice menu item: tasks that ask a decimal number in hexadecimal</extracomment>
-        <translation>第 &amp;6 级：十进制转十六进制</translation>
     </message>
     <message>
         <source>&amp;Practice</source>
@@ -400,11 +390,6 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
         <translation>各档相加</translation>
     </message>
     <message>
-        <source>Decimal to hexadecimal</source>
-        <extracomment>Task editor: a kind of task: the learner writes a decimal number in hexadecimal</extracomment>
-        <translation>十进制转十六进制</translation>
-    </message>
-    <message>
         <source>&amp;Make Tasks...</source>
         <extracomment>Practice menu item: opens the editor where a teacher makes a list of tasks</extracomment>
         <translation>出题(&amp;M)...</translation>
@@ -448,11 +433,6 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
         <source>Other rods the &amp;frame sets:</source>
         <extracomment>Task editor: the label of the box for the rods that the frame sets before the learner answers</extracomment>
         <translation>算盘上先拨好的其他档(&amp;F)：</translation>
-    </message>
-    <message>
-        <source>For example 2=7 5=12</source>
-        <extracomment>Task editor: the hint beside the box for the rods the frame sets: each rod, &quot;=&quot;, its number</extracomment>
-        <translation>例如 2=7 5=12</translation>
     </message>
     <message>
         <source>Answer in &amp;hexadecimal</source>
@@ -562,7 +542,7 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>C&amp;opy Result</source>
         <extracomment>Button at the end of a teacher&apos;s list: copies the result line to send to the teacher; its access key is none of the window&apos;s (not R: Reset has it)</extracomment>
-        <translation>复制结果(&amp;R)</translation>
+        <translation>复制结果(&amp;O)</translation>
     </message>
     <message>
         <source>The rods are numbered 1 to 15.</source>
@@ -578,11 +558,6 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
         <source>Choose a number from 10 to 15 (A to F).</source>
         <extracomment>Task editor: beside a number out of range for the hexadecimal digits A..F</extracomment>
         <translation>请选一个 10 到 15（A 到 F）的数。</translation>
-    </message>
-    <message>
-        <source>Write each rod as rod=number, for example 2=7 5=12.</source>
-        <extracomment>Task editor: beside the rods the frame sets, when they are not written as rod=number</extracomment>
-        <translation>每一档写成“档=数”，例如 2=7 5=12。</translation>
     </message>
     <message>
         <source>A rod shows 0 to 15.</source>
@@ -673,7 +648,7 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
         <source>Task %1: %n tries.</source>
         <extracomment>The result line: %1 a task, %n the tries it took to get right</extracomment>
         <translation>
-            <numerusform>第 %1 题：试了 %n 次才对。</numerusform>
+            <numerusform>第 %1 题：第 %n 次做对。</numerusform>
         </translation>
     </message>
     <message>
@@ -690,6 +665,41 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
         <source>The page could not be saved there. Choose another folder or name.</source>
         <extracomment>Share box: the page with the tasks could not be written where the teacher chose</extracomment>
         <translation>无法把页面保存到那里。请选择别的文件夹或名称。</translation>
+    </message>
+    <message>
+        <source>Write each rod with its number, for example: %1.</source>
+        <extracomment>Task editor: beside the rods the frame sets, when they are not written each rod with its number: %1 the example, as the hint beside the field gives it</extracomment>
+        <translation>每一档写上它的数，例如：%1。</translation>
+    </message>
+    <message>
+        <source>rod %1: %2</source>
+        <extracomment>Task editor: one of the rods the frame sets, in the hint and as the editor shows it: %1 the rod, counted from the right, %2 its number; a teacher may type it so</extracomment>
+        <translation>第 %1 档：%2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>Task editor: between two of the rods the frame sets: %1 the rods before, %2 the next rod</extracomment>
+        <translation>%1，%2</translation>
+    </message>
+    <message>
+        <source>For example: %1</source>
+        <extracomment>Task editor: the hint beside the box for the rods the frame sets: %1 the example, two rods each with its number</extracomment>
+        <translation>例如：%1</translation>
+    </message>
+    <message>
+        <source>Right! Only rod %1 counts in this task.</source>
+        <extracomment>Practice: the named rod %1 is right; the learner moved other rods too, which does not matter</extracomment>
+        <translation>对了！这题只看第 %1 档，其他档不用管。</translation>
+    </message>
+    <message>
+        <source>Write a number in hexadecimal</source>
+        <extracomment>Task editor: a kind of task: the learner writes a number, given in base 10, in hexadecimal</extracomment>
+        <translation>把数写成十六进制</translation>
+    </message>
+    <message>
+        <source>Level &amp;6: write in hexadecimal</source>
+        <extracomment>Practice menu item: tasks that ask a number, given in base 10, in hexadecimal</extracomment>
+        <translation>第 &amp;6 级：把数写成十六进制</translation>
     </message>
 </context>
 <context>
@@ -763,7 +773,7 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>Moves one bead worth %1 on rod %2 from the right: towards the beam, then back</source>
         <translatorcomment>算珠按钮的提示（鼠标悬停时显示）；%1 是 5 或 1，%2 是档的序号</translatorcomment>
-        <translation>拨动从右数第 %2 档上一颗值 %1 的算珠：先拨向横梁，再拨回</translation>
+        <translation>拨动从右数第 %2 档上一颗值 %1 的算珠：先拨向梁，再拨回</translation>
     </message>
     <message>
         <source>%1, rod %2: %3</source>
@@ -780,18 +790,18 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>Answers shown</source>
         <translatorcomment>按“显示答案”后读出</translatorcomment>
-        <translation>答案已显示</translation>
+        <translation>档下的数字已显示</translation>
     </message>
     <message>
         <source>Answers hidden</source>
         <translatorcomment>按“隐藏答案”后读出</translatorcomment>
-        <translation>答案已隐藏</translation>
+        <translation>档下的数字已隐藏</translation>
     </message>
     <message>
         <source>%1, total %2</source>
         <comment>a mode switch: the mode, then the number in the box</comment>
         <translatorcomment>切换进制后读出：%1 是“十进制”或“十六进制”，%2 是数字框里的数</translatorcomment>
-        <translation>%1，总数 %2</translation>
+        <translation>%1，总和 %2</translation>
     </message>
 </context>
 </TS>

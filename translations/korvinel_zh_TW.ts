@@ -67,12 +67,12 @@
     <message>
         <source>&amp;Hide Answers</source>
         <translatorcomment>右側按鈕：把每檔下面的數字藏起來，讓學生只看算珠讀數。按鈕可放兩行短字</translatorcomment>
-        <translation>隱藏答案(&amp;H)</translation>
+        <translation>隱藏數字(&amp;H)</translation>
     </message>
     <message>
         <source>&amp;View Answers</source>
         <translatorcomment>右側按鈕：重新顯示每檔下面的數字</translatorcomment>
-        <translation>顯示答案(&amp;V)</translation>
+        <translation>顯示數字(&amp;V)</translation>
     </message>
     <message>
         <source>Hexa&amp;Decimal</source>
@@ -87,7 +87,7 @@
     <message>
         <source>&amp;Reset</source>
         <translatorcomment>小按鈕：換一個新的空算盤。「清盤」是珠算課把所有算珠撥回原位的說法。只放得下一個短詞</translatorcomment>
-        <translation>清盤(&amp;R)</translation>
+        <translation>歸零(&amp;R)</translation>
     </message>
     <message>
         <source>&amp;Exit</source>
@@ -193,14 +193,9 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
         <translation>對了！</translation>
     </message>
     <message>
-        <source>Right! The task asked only for rod %1.</source>
-        <extracomment>Practice: the named rod %1 is right; the learner moved other rods too, which does not matter</extracomment>
-        <translation>對了！題目只問第 %1 檔。</translation>
-    </message>
-    <message>
         <source>Not yet: rod %1 shows %2, but the task asks for it on rod %3.</source>
         <extracomment>Practice: %1 the rod that shows the asked value %2, %3 the rod the task names</extracomment>
-        <translation>還不對：第 %1 檔是 %2，但題目要把它撥在第 %3 檔。</translation>
+        <translation>還不對：第 %1 檔是 %2，但題目要你撥在第 %3 檔。</translation>
     </message>
     <message>
         <source>Not yet: rod %1 shows %2, the task asks for %3.</source>
@@ -278,11 +273,6 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
         <source>Level &amp;5: add up the rods</source>
         <extracomment>Practice menu item: tasks that ask the sum of the rods</extracomment>
         <translation>第 &amp;5 級：各檔相加</translation>
-    </message>
-    <message>
-        <source>Level &amp;6: decimal to hexadecimal</source>
-        <extracomment>Practice menu item: tasks that ask a decimal number in hexadecimal</extracomment>
-        <translation>第 &amp;6 級：十進位轉十六進位</translation>
     </message>
     <message>
         <source>&amp;Practice</source>
@@ -400,11 +390,6 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
         <translation>各檔相加</translation>
     </message>
     <message>
-        <source>Decimal to hexadecimal</source>
-        <extracomment>Task editor: a kind of task: the learner writes a decimal number in hexadecimal</extracomment>
-        <translation>十進位轉十六進位</translation>
-    </message>
-    <message>
         <source>&amp;Make Tasks...</source>
         <extracomment>Practice menu item: opens the editor where a teacher makes a list of tasks</extracomment>
         <translation>出題(&amp;M)...</translation>
@@ -442,17 +427,12 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>&amp;Number:</source>
         <extracomment>Task editor: the label of the box for the number the task gives</extracomment>
-        <translation>數(&amp;N)：</translation>
+        <translation>數值(&amp;N)：</translation>
     </message>
     <message>
         <source>Other rods the &amp;frame sets:</source>
         <extracomment>Task editor: the label of the box for the rods that the frame sets before the learner answers</extracomment>
         <translation>算盤上先撥好的其他檔(&amp;F)：</translation>
-    </message>
-    <message>
-        <source>For example 2=7 5=12</source>
-        <extracomment>Task editor: the hint beside the box for the rods the frame sets: each rod, &quot;=&quot;, its number</extracomment>
-        <translation>例如 2=7 5=12</translation>
     </message>
     <message>
         <source>Answer in &amp;hexadecimal</source>
@@ -562,7 +542,7 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>C&amp;opy Result</source>
         <extracomment>Button at the end of a teacher&apos;s list: copies the result line to send to the teacher; its access key is none of the window&apos;s (not R: Reset has it)</extracomment>
-        <translation>複製結果(&amp;R)</translation>
+        <translation>複製結果(&amp;O)</translation>
     </message>
     <message>
         <source>The rods are numbered 1 to 15.</source>
@@ -580,14 +560,9 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
         <translation>請選一個 10 到 15（A 到 F）的數。</translation>
     </message>
     <message>
-        <source>Write each rod as rod=number, for example 2=7 5=12.</source>
-        <extracomment>Task editor: beside the rods the frame sets, when they are not written as rod=number</extracomment>
-        <translation>每一檔寫成「檔=數」，例如 2=7 5=12。</translation>
-    </message>
-    <message>
         <source>A rod shows 0 to 15.</source>
         <extracomment>Task editor: beside the rods the frame sets, when a rod&apos;s number is more than 15</extracomment>
-        <translation>一檔表示 0 到 15。</translation>
+        <translation>一檔只能撥 0 到 15。</translation>
     </message>
     <message>
         <source>Rod %1 is set twice.</source>
@@ -602,7 +577,7 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>A title has at most %1 characters.</source>
         <extracomment>Task editor: beside the title: %1 the most characters it may have</extracomment>
-        <translation>標題最多 %1 個字元。</translation>
+        <translation>標題最多只能有 %1 個字。</translation>
     </message>
     <message>
         <source>A title is one line of text.</source>
@@ -673,7 +648,7 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
         <source>Task %1: %n tries.</source>
         <extracomment>The result line: %1 a task, %n the tries it took to get right</extracomment>
         <translation>
-            <numerusform>第 %1 題：試了 %n 次才對。</numerusform>
+            <numerusform>第 %1 題：第 %n 次做對。</numerusform>
         </translation>
     </message>
     <message>
@@ -690,6 +665,41 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
         <source>The page could not be saved there. Choose another folder or name.</source>
         <extracomment>Share box: the page with the tasks could not be written where the teacher chose</extracomment>
         <translation>無法把頁面儲存到那裡。請選擇別的資料夾或名稱。</translation>
+    </message>
+    <message>
+        <source>Write each rod with its number, for example: %1.</source>
+        <extracomment>Task editor: beside the rods the frame sets, when they are not written each rod with its number: %1 the example, as the hint beside the field gives it</extracomment>
+        <translation>每一檔寫上它的數，例如：%1。</translation>
+    </message>
+    <message>
+        <source>rod %1: %2</source>
+        <extracomment>Task editor: one of the rods the frame sets, in the hint and as the editor shows it: %1 the rod, counted from the right, %2 its number; a teacher may type it so</extracomment>
+        <translation>第 %1 檔：%2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>Task editor: between two of the rods the frame sets: %1 the rods before, %2 the next rod</extracomment>
+        <translation>%1，%2</translation>
+    </message>
+    <message>
+        <source>For example: %1</source>
+        <extracomment>Task editor: the hint beside the box for the rods the frame sets: %1 the example, two rods each with its number</extracomment>
+        <translation>例如：%1</translation>
+    </message>
+    <message>
+        <source>Right! Only rod %1 counts in this task.</source>
+        <extracomment>Practice: the named rod %1 is right; the learner moved other rods too, which does not matter</extracomment>
+        <translation>對了！這題只看第 %1 檔，其他檔不用管。</translation>
+    </message>
+    <message>
+        <source>Write a number in hexadecimal</source>
+        <extracomment>Task editor: a kind of task: the learner writes a number, given in base 10, in hexadecimal</extracomment>
+        <translation>把數寫成十六進位</translation>
+    </message>
+    <message>
+        <source>Level &amp;6: write in hexadecimal</source>
+        <extracomment>Practice menu item: tasks that ask a number, given in base 10, in hexadecimal</extracomment>
+        <translation>第 &amp;6 級：把數寫成十六進位</translation>
     </message>
 </context>
 <context>
@@ -763,7 +773,7 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>Moves one bead worth %1 on rod %2 from the right: towards the beam, then back</source>
         <translatorcomment>算珠按鈕的提示（滑鼠停留時顯示）；%1 是 5 或 1，%2 是檔的序號</translatorcomment>
-        <translation>撥動從右數第 %2 檔上一顆值 %1 的算珠：先撥向橫樑，再撥回</translation>
+        <translation>撥動從右數第 %2 檔上一顆代表 %1 的算珠：先撥向樑，再撥回原位</translation>
     </message>
     <message>
         <source>%1, rod %2: %3</source>
@@ -780,12 +790,12 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>Answers shown</source>
         <translatorcomment>按「顯示答案」後讀出</translatorcomment>
-        <translation>答案已顯示</translation>
+        <translation>檔下的數字已顯示</translation>
     </message>
     <message>
         <source>Answers hidden</source>
         <translatorcomment>按「隱藏答案」後讀出</translatorcomment>
-        <translation>答案已隱藏</translation>
+        <translation>檔下的數字已隱藏</translation>
     </message>
     <message>
         <source>%1, total %2</source>

@@ -68,7 +68,8 @@ void practiceJson(JsonWriter& j)
 }
 
 // A teacher's own tasks: the captions of the task editor, the share box, the open box and
-// the round's end (by control), the kinds of task the editor offers, in its order, each
+// the round's end (by control), the hint beside the rods the frame sets (a phrase), the
+// kinds of task the editor offers, in its order, each
 // with the fields it uses and whether its rod labels show until the teacher says otherwise,
 // and the strip of a teacher's list.
 void teacherTasksJson(JsonWriter& j)
@@ -84,7 +85,7 @@ void teacherTasksJson(JsonWriter& j)
     for (const TeacherCaption& entry : kTeacherCaptions) {
         j.key(entry.name).value(entry.caption);
     }
-    j.close('}').key("kinds").open('[');
+    j.close('}').key("rodsHint").phrase(rodsHintPhrase()).key("kinds").open('[');
     for (const KindFields& kind : kKindFields) {
         j.open('{').key("name").value(kind.name).key("rod").value(kind.rod).key("number").value(kind.numberHigh > 0);
         j.key("rods").value(kind.rodsHigh > 0).key("base").value(kind.base).key("labelsShown").value(kind.labelsShown);
@@ -164,6 +165,7 @@ std::string layoutJson(const PageLanguages& languages)
     // Read aloud's switch and Say again: their captions, in their own context.
     j.key("readAloud").open('{').key("context").value(kReadAloudContext).key("caption").value(kReadAloudCaption);
     j.key("sayAgain").value(kSayAgainCaption).close('}');
+    j.key("firstFocus").value(kFirstFocus);
     j.key("tabOrder").open('[');
     for (const std::string_view name : kTabOrder) {
         j.value(name);

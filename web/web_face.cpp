@@ -99,6 +99,8 @@ constexpr std::string_view focusName(FocusTarget focus)
         return "Again";
     case FocusTarget::BeadButton:
         return "BeadButton";
+    case FocusTarget::OutOfStrip:
+        return "OutOfStrip";
     }
     return "";
 }

@@ -17,36 +17,10 @@
 #include "conversation.h"
 #include "frame_words.h"
 #include "recording_view.h"
+#include "english_phrase.h"
 #include "teacher_tasks.h"
 
 namespace {
-
-// A phrase in English, filled as a face fills it: %n by its count, then %1, %2 ... by its
-// args and after them its inner phrases, in one pass.
-std::string english(const Phrase& phrase)
-{
-    std::string text(phrase.source);
-    if (phrase.count >= 0) {
-        for (std::size_t at = text.find("%n"); at != std::string::npos; at = text.find("%n", at)) {
-            text.replace(at, 2, std::to_string(phrase.count));
-        }
-    }
-    std::vector<std::string> values(phrase.args);
-    for (const Phrase& inner : phrase.inner) {
-        values.push_back(english(inner));
-    }
-    std::string filled;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '%' && i + 1 < text.size() && text[i + 1] >= '1' && text[i + 1] <= '9' &&
-            static_cast<std::size_t>(text[i + 1] - '1') < values.size()) {
-            filled += values[static_cast<std::size_t>(text[i + 1] - '1')];
-            ++i;
-        } else {
-            filled += text[i];
-        }
-    }
-    return filled;
-}
 
 std::string english(const std::vector<Phrase>& phrases)
 {
@@ -222,7 +196,8 @@ const std::vector<Scenario> kScenarios{
       {"Copy Result", [](Learner& l) { return l.conversation.copied(); }, R"(Copied\.)", kListEnd},
       {"again: the same list from its first task", [](Learner& l) { return l.conversation.again(3); },
        "\u2068Week 3\u2069: Task 1 of 2 Show 3 on rod 1\\.", kListFrameTask, FocusTarget::BeadButton},
-      {"stop: the strip closes", [](Learner& l) { return l.conversation.stop(); }, "", {}}}},
+      {"stop: the strip closes, the keyboard out of it", [](Learner& l) { return l.conversation.stop(); }, "", {},
+       FocusTarget::OutOfStrip}}},
 };
 
 class ConversationTest : public testing::TestWithParam<Scenario> {};
@@ -282,6 +257,21 @@ TEST(ConversationScene, TheAnswerBoxIsClearedSelectedOrGivenTheAnswer)
     EXPECT_EQ(shown.answerText, answerText(learner.task()));
     EXPECT_EQ(shown.focus, FocusTarget::AnswerBox);
     EXPECT_EQ(learner.conversation.check(shown.answerText).answer, AnswerChange::Clear);
+}
+
+TEST(ConversationScene, AResetHandsOnWhatTheAnswerBoxHeld)
+{
+    Learner learner;
+    learner.conversation.startLevel(6, 4);
+    // A face whose box goes with its window hands over what it held, and gets it back.
+    auto round = learner.conversation.takeRound("1C");
+    learner.conversation.newFrame();
+    const Turn resumed = learner.conversation.resume(std::move(round));
+    EXPECT_EQ(resumed.answer, AnswerChange::Set);
+    EXPECT_EQ(resumed.answerText, "1C");
+    EXPECT_TRUE(resumed.said.empty());
+    // A face whose box stays hands over nothing, and keeps its text.
+    EXPECT_EQ(learner.reset().answer, AnswerChange::Keep);
 }
 
 TEST(ConversationScene, TheTaskStartsOnTheFrameAndStopGivesTheLabelsBack)

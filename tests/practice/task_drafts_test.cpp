@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "checking.h"
+#include "english_phrase.h"
 #include "frame_moves.h"
 #include "practice_words.h"
 #include "task_drafts.h"
@@ -54,7 +55,7 @@ TEST_P(Drafts, AreReadOrSayWhyBesideTheField)
 
 constexpr std::string_view kRodNumbers = "The rods are numbered 1 to 15.";
 constexpr std::string_view kRange = "Choose a number from %1 to %2.";
-constexpr std::string_view kRodsForm = "Write each rod as rod=number, for example 2=7 5=12.";
+constexpr std::string_view kRodsForm = "Write each rod with its number, for example: %1.";
 
 INSTANTIATE_TEST_SUITE_P(
     Fields, Drafts,
@@ -125,6 +126,80 @@ TEST(Drafts, MakeTheTasksALevelWould)
     EXPECT_EQ(taskPhrase(digit).args, (std::vector<std::string>{"B", "2"}));
     EXPECT_EQ(checkFrame(digit, startingState(*readDraft({TaskKind::ReadRod, "2", "11", "", AnswerBase::Decimal, false}).task)).kind,
               VerdictKind::Right);
+}
+
+// The field of the other rods: each rod with its number, as a teacher writes it in words
+// ("rod 2: 7, rod 5: 12") or as the editor first took it ("2=7 5=12"), read to the same rods;
+// the reason beside it where it is neither.
+struct RodsCase {
+    const char* name;
+    std::string typed;
+    std::vector<PresetRod> rods;  // as read (rod 0..14); none: refused
+    std::string_view why = {};    // the reason beside the field
+};
+
+std::ostream& operator<<(std::ostream& out, const RodsCase& c)
+{
+    return out << c.name;
+}
+
+class RodsField : public testing::TestWithParam<RodsCase> {};
+
+TEST_P(RodsField, ReadsEachRodWithItsNumber)
+{
+    const DraftReading reading = readDraft({TaskKind::AddUp, "", "", GetParam().typed, AnswerBase::Decimal, false});
+    if (GetParam().rods.empty()) {
+        ASSERT_EQ(reading.problems.size(), 1u);
+        EXPECT_EQ(reading.problems[0].field, TaskField::Rods);
+        EXPECT_EQ(reading.problems[0].why.source, GetParam().why);
+        if (GetParam().why == kRodsForm) {
+            EXPECT_EQ(english(reading.problems[0].why),
+                      "Write each rod with its number, for example: \u2068rod 2: 7\u2069, \u2068rod 5: 12\u2069.");
+        }
+    } else {
+        ASSERT_TRUE(reading.task.has_value()) << reason(reading.problems.empty() ? std::nullopt
+                                                                                : std::optional(reading.problems[0]));
+        EXPECT_EQ(reading.task->presets, GetParam().rods);
+    }
+}
+
+const std::vector<PresetRod> kTwoAndFive{{1, 7}, {4, 12}};
+
+INSTANTIATE_TEST_SUITE_P(
+    Forms, RodsField,
+    testing::Values(
+        RodsCase{"in_words", "rod 2: 7, rod 5: 12", kTwoAndFive},
+        RodsCase{"as_first_written", "2=7 5=12", kTwoAndFive},
+        RodsCase{"in_words_with_equals_signs", "rod 2 = 7; rod 5 = 12", kTwoAndFive},
+        RodsCase{"numbers_and_colons_alone", "2:7,5:12", kTwoAndFive},
+        RodsCase{"the_hint_copied_as_shown", english(rodsHintPhrase()).substr(std::string("For example: ").size()), kTwoAndFive},
+        RodsCase{"a_word_after_the_rod", "2번 막대: 7, 5번 막대: 12", kTwoAndFive},
+        RodsCase{"words_either_side", "第 2 档：7，第 5 档：12", kTwoAndFive},
+        RodsCase{"a_point_after_the_rod", "2. çubuk: 7, 5. çubuk: 12", kTwoAndFive},
+        RodsCase{"a_blank_before_the_colon", "tige 2 : 7, tige 5 : 12", kTwoAndFive},
+        RodsCase{"persian_digits_and_comma", "میله ۲: ۷، میله ۵: ۱۲", kTwoAndFive},
+        RodsCase{"a_rod_at_rest_left_out", "rod 2: 7, rod 3: 0, rod 5: 12", kTwoAndFive},
+        RodsCase{"a_rod_without_its_number", "rod 2: 7, rod 5", {}, kRodsForm},
+        RodsCase{"no_sign", "rod 2 7, rod 5 12", {}, kRodsForm},
+        RodsCase{"the_number_in_words", "rod 2: seven, rod 5: 12", {}, kRodsForm},
+        RodsCase{"a_sign_without_a_rod", "rod: 7, rod 5: 12", {}, kRodsForm},
+        RodsCase{"two_rods_before_the_sign", "rod 2 5: 7, rod 6: 12", {}, kRodsForm},
+        RodsCase{"a_negative_number", "rod 2: -3, rod 5: 12", {}, kRodsForm},
+        RodsCase{"a_comma_inside_a_pair", "rod 2, 7, rod 5: 12", {}, kRodsForm},
+        RodsCase{"words_after_the_last", "rod 2: 7, rod 5: 12 and", {}, kRodsForm},
+        RodsCase{"a_rod_sixteen", "rod 16: 3, rod 2: 7", {}, "The rods are numbered 1 to 15."},
+        RodsCase{"a_rod_showing_sixteen", "rod 2: 16, rod 3: 1", {}, "A rod shows 0 to 15."},
+        RodsCase{"a_rod_twice_in_both_forms", "rod 2: 7, 2=8", {}, "Rod %1 is set twice."}),
+    [](const testing::TestParamInfo<RodsCase>& info) { return std::string(info.param.name); });
+
+TEST(RodsField, ShowsEachRodIsolatedInItsOrder)
+{
+    EXPECT_EQ(english(otherRodsPhrase({{0, 3}, {2, 9}, {14, 15}})),
+              "\u2068rod 1: 3\u2069, \u2068rod 3: 9\u2069, \u2068rod 15: 15\u2069");
+    EXPECT_EQ(english(rodsHintPhrase()), "For example: \u2068rod 2: 7\u2069, \u2068rod 5: 12\u2069");
+    // The editor's own form of a task's rods reads back to them.
+    const Task task = *readDraft({TaskKind::ReadRod, "5", "9", "rod 10: 12, rod 2: 7", AnswerBase::Decimal, false}).task;
+    EXPECT_EQ(draftOf(task).rods, "2: 7, 10: 12");
 }
 
 struct TitleCase {

@@ -88,7 +88,7 @@ TEST(PracticeWords, SayWhatTheLearnerNeeds)
         {"convert", taskPhrase(toHex), "Write %1 in hexadecimal.", {"200"}},
         {"add up in hexadecimal", taskPhrase(sumHex), "What do all the rods add up to in hexadecimal?", {}},
         {"right", verdictPhrase(setSeven, Verdict{VerdictKind::Right, AnswerProblem::None, 7, 7, {}}), "Right!", {}},
-        {"right, more moved", verdictPhrase(setSeven, alsoMoved), "Right! The task asked only for rod %1.", {"4"}},
+        {"right, more moved", verdictPhrase(setSeven, alsoMoved), "Right! Only rod %1 counts in this task.", {"4"}},
         {"rod wrong", verdictPhrase(setSeven, rodShowsSix), "Not yet: rod %1 shows %2, the task asks for %3.", {"4", "6", "7"}},
         {"digit wrong", verdictPhrase(setB, rodShowsNine),
          "Not yet: rod %1 shows %2, which is %3 in hexadecimal; the task asks for %4.", {"2", "9", "9", "B"}},

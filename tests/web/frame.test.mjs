@@ -269,10 +269,10 @@ test('the farewell box: a modal alert dialog named Korvinel saying Good Bye!, th
     await s.page.keyboard.press('Alt+E');
     const dialog = await find(s.cdp, 'alertdialog', 'Korvinel');
     assert.ok(dialog.modal, 'a screen reader is told the box is modal');
-    // Its words are its text, not its description: a screen reader reads them with the box as
-    // the OK button takes the focus and would read a description again.
-    assert.equal(dialog.description || '', '');
-    assert.equal(await s.page.evaluate(() => document.querySelector('[role="alertdialog"] #farewell-text')?.textContent), 'Good Bye!');
+    // Its words are its description too: the dialog element is the alert dialog, and a
+    // screen reader that enters it reads its name and description (Orca 48 reads no other text).
+    assert.equal(dialog.description, 'Good Bye!');
+    assert.equal(await s.page.evaluate(() => document.querySelector('dialog[role="alertdialog"] #farewell-text')?.textContent), 'Good Bye!');
     assert.equal(await focusedName(s.cdp), 'OK');
     // Nothing outside the box takes input: a click on a bead button or Reset (the mouse's, or
     // a screen reader's press), Tab either way, F1, Alt+R.

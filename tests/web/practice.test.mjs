@@ -18,7 +18,7 @@ after(async () => { await browser?.close(); });
 const upper = (rod) => `Rod ${rod} upper beads`;
 const lower = (rod) => `Rod ${rod} lower beads`;
 const LEVEL = [null, 'Level 1: set a rod, 1 to 9', 'Level 2: set a rod, 1 to 15', 'Level 3: read a rod',
-  'Level 4: hexadecimal digits', 'Level 5: add up the rods', 'Level 6: decimal to hexadecimal'];
+  'Level 4: hexadecimal digits', 'Level 5: add up the rods', 'Level 6: write in hexadecimal'];
 
 // The strip as the learner sees it once settled (a control that had the focus leaves a while
 // after the focus has moved on: page/practice.js, showInStrip): its lines and the controls it

@@ -112,8 +112,8 @@ async function makeListByKeys(s) {
   await typeField(s, 'N', '12');
   await typeField(s, 'F', '2=7');
   await s.page.keyboard.press('Alt+A');
-  // Decimal to hexadecimal: 200 (no rod to give: its field is hidden).
-  await chooseKindByKeys(s, 'Decimal to hexadecimal');
+  // Write a number in hexadecimal: 200 (no rod to give: its field is hidden).
+  await chooseKindByKeys(s, 'Write a number in hexadecimal');
   assert.equal((await axNodes(s.cdp)).some((n) => n.role === 'textbox' && n.name === 'Rod:'), false, 'no rod field');
   await typeField(s, 'N', '200');
   await s.page.keyboard.press('Enter');
@@ -172,8 +172,8 @@ test('the editor with the keyboard: three tasks made, each field\'s reason besid
     await s.page.keyboard.press('Alt+A');
     assert.deepEqual(await fieldState(s, 'editor-rods'), { why: 'Rod 5 is set twice.', invalid: true });
     assert.equal((await find(s.cdp, 'textbox', 'Other rods the frame sets:')).description,
-      'For example 2=7 5=12 Rod 5 is set twice.', 'the hint, then the reason');
-    await typeField(s, 'F', '1=1');
+      'For example: \u2068rod 2: 7\u2069, \u2068rod 5: 12\u2069 Rod 5 is set twice.', 'the hint, then the reason');
+    await typeField(s, 'F', 'rod 1: 1');
     await s.page.keyboard.press('Alt+A');
     assert.deepEqual(await fieldState(s, 'editor-rods'), { why: '', invalid: false });
     const fourth = 'How much does rod 5 show?';
@@ -511,7 +511,7 @@ test('an upright phone: the editor fits the screen, every control a finger\'s si
     await tap(s, 'textbox', 'Title:');
     await s.page.keyboard.type(TITLE);
     const kinds = [['Set a rod', { 'Rod:': '3', 'Number:': '7' }], ['Read a rod', { 'Rod:': '5', 'Number:': '12',
-      'Other rods the frame sets:': '2=7' }], ['Decimal to hexadecimal', { 'Number:': '200' }]];
+      'Other rods the frame sets:': '2=7' }], ['Write a number in hexadecimal', { 'Number:': '200' }]];
     for (const [kind, fields] of kinds) {
       // The kind: the list of kinds opened by a tap, the kind chosen in it.
       await tap(s, 'combobox', 'Kind:');

@@ -71,7 +71,7 @@ Form1::Form1(QWidget* parent)
     setKeyboardOrder();
 
     resize(px(kClientWidth), px(kClientHeight) + std::max(menuBar()->sizeHint().height(), menuBar()->minimumHeight()));
-    m_sideButtons[static_cast<std::size_t>(SideButton::ComView)]->setFocus();
+    firstFocus()->setFocus();
 }
 
 void Form1::buildMenu()
@@ -172,6 +172,11 @@ bool Form1::focusNextPrevChild(bool next)
         return true;
     }
     return QMainWindow::focusNextPrevChild(next);
+}
+
+QWidget* Form1::firstFocus() const
+{
+    return m_surface->findChild<QWidget*>(toQString(kFirstFocus), Qt::FindDirectChildrenOnly);
 }
 
 void Form1::setKeyboardOrder()

@@ -126,6 +126,7 @@ private:
     void refreshBeadButtons();
     // The widget a turn's focus names, or null to leave the focus where it is.
     QWidget* focusTarget(const Turn& turn) const;
+    QWidget* firstFocus() const;  // kFirstFocus's control
     void practiceCheck();
     void copyResult();
 

@@ -130,7 +130,8 @@ void Form1::continuePractice(std::unique_ptr<RoundInProgress> practice)
 
 std::unique_ptr<RoundInProgress> Form1::takePractice()
 {
-    return m_conversation.takeRound();
+    // The answer box goes with this window: what it holds goes on in the next one.
+    return m_conversation.takeRound(m_strip != nullptr ? m_strip->answerBox()->text().toStdString() : std::string());
 }
 
 void Form1::stopPractice()
@@ -202,6 +203,8 @@ QWidget* Form1::focusTarget(const Turn& turn) const
         return m_strip->control(StripControl::Again);
     case FocusTarget::BeadButton:
         return m_commands[static_cast<std::size_t>(turn.focusCommand - 1)];
+    case FocusTarget::OutOfStrip:  // the menu gives the keyboard back; closeStrip the rest
+        return nullptr;
     }
     return nullptr;
 }
@@ -255,7 +258,7 @@ void Form1::closeStrip()
     m_surface->setMaximumHeight(QWIDGETSIZE_MAX);
     resize(m_sizeWithoutStrip);
     if (focusInStrip || focusWidget() == nullptr) {
-        m_sideButtons[static_cast<std::size_t>(SideButton::ComView)]->setFocus();
+        firstFocus()->setFocus();
     }
 }
 

@@ -97,7 +97,7 @@ TaskEditor::TaskEditor(const TaskList& made, QWidget* parent) : QDialog(parent),
     m_rod = addField(TeacherControl::RodLabel, "Rod", "RodReason", m_rodReason);
     m_number = addField(TeacherControl::NumberLabel, "Number", "NumberReason", m_numberReason);
     m_rods = addField(TeacherControl::RodsLabel, "Rods", "RodsReason", m_rodsReason);
-    m_rodsHint = new QLabel(caption(TeacherControl::RodsHint), this);
+    m_rodsHint = new QLabel(translatedPhrase(rodsHintPhrase()), this);
     m_rodsHint->setObjectName(QStringLiteral("RodsHint"));
     m_rodsHint->setTextFormat(Qt::PlainText);
     m_rods->setPlaceholderText(m_rodsHint->text());

@@ -16,7 +16,7 @@ import { newFrame } from './start.js';
 import { onReadAloudShown, readAloud, sayAgain, switchReadAloud } from './speech.js';
 
 export {
-  menus, buildMenu, openMenu, closeMenus, focusBeforeMenu, focusBeforeMenus, watchFocusBeforeMenus,
+  menus, buildMenu, openMenu, closeMenus, focusBeforeMenus, watchFocusBeforeMenus,
   closeMenusOnPressOutside, showStopEnabled,
 };
 
@@ -220,10 +220,11 @@ function watchFocusBeforeMenus() {
     if (!byId('menubar').contains(event.target)) focusBeforeMenu = event.target;
   });
 }
+// (Or, when that control is gone or hidden, the window's first control.)
 function focusBeforeMenus() {
   const before = focusBeforeMenu;
   if (before && document.contains(before) && before.checkVisibility()) before.focus();
-  else if (controls.ComView) controls.ComView.focus();
+  else if (controls[layout.firstFocus]) controls[layout.firstFocus].focus();
 }
 // File_Click: the menu opens, nothing else happens; its first item (or its last) takes the
 // keyboard.

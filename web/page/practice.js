@@ -10,7 +10,7 @@ import { applyFont, arg, caption, saidApart, spokenCaption, tr, translation } fr
 import { core, whenReady } from './core.js';
 import { byId, controls, decks, layout, markedRod, numberBox, place, setMarkedRod, svg } from './window.js';
 import { describeDeck, say, undescribed } from './presses.js';
-import { focusBeforeMenu, showStopEnabled } from './menus.js';
+import { focusBeforeMenus, showStopEnabled } from './menus.js';
 import { copyText } from './task_dialogs.js';
 import { fit } from './fit.js';
 import { onReadAloudShown, readAloud, sayAgain, speakTurn, switchReadAloud } from './speech.js';
@@ -266,6 +266,7 @@ function describeDecks() {
 // said. `focus`: the turn's focus taken (not before the page's first focus: start.js).
 function applyTurn(turn, { focus = true } = {}) {
   if (!turn) return;
+  const leftWithStrip = turn.focus === 'OutOfStrip' && focusLeftWithStrip();
   if (turn.frameMoved) describeDecks();
   if (turn.stripChanged) {
     const scene = turn.scene;
@@ -276,19 +277,26 @@ function applyTurn(turn, { focus = true } = {}) {
     const box = strip.AnswerBox;
     if (box && turn.answer === 'Clear') box.value = '';
     if (box && turn.answer === 'Set') box.value = turn.answerText;
-    if (focus) focusOn(turn);
+    if (focus) focusOn(turn, leftWithStrip);
     if (box && turn.answer === 'Select') box.select();
     showStopEnabled();
   }
   if (turn.said.length) say(phrasesText(turn.said));
   speakTurn(turn);
 }
-// Where the turn sends the keyboard: the answer box, Check, Practise again, a bead button.
-function focusOn(turn) {
+// Where the turn sends the keyboard: the answer box, Check, Practise again, a bead button;
+// out of the strip that goes, to where it was before the menu (page/menus.js).
+function focusOn(turn, leftWithStrip) {
   if (turn.focus === 'AnswerBox') strip.AnswerBox.focus();
   else if (turn.focus === 'Check') strip.Check.focus();
   else if (turn.focus === 'Again') strip.Again.focus();
   else if (turn.focus === 'BeadButton') controls[`Command${turn.focusCommand}`].focus();
+  else if (turn.focus === 'OutOfStrip' && leftWithStrip) focusBeforeMenus();
+}
+// Whether the keyboard is nowhere, in the strip, or in the menu bar (whose menu gives it back).
+function focusLeftWithStrip() {
+  const focus = document.activeElement;
+  return !focus || focus === document.body || byId('strip').contains(focus) || byId('menubar').contains(focus);
 }
 // Where the learner works on the task at hand: the answer box, or the named rod's upper
 // bead button; Practise again at the round's end (the page's first focus: start.js).
@@ -341,8 +349,8 @@ function closeStrip() {
   fit();
 }
 // The round ends: the strip and the mark go, the labels and the box show again.
-function endRound() {
-  if (core) applyTurn(fromCore(core._korvinel_practice_stop()), { focus: false });
+function endRound({ focus = false } = {}) {
+  if (core) applyTurn(fromCore(core._korvinel_practice_stop()), { focus });
   round = null;
   byId('strip').hidden = true;
   showStopEnabled();
@@ -353,13 +361,5 @@ function endRound() {
   fit();
 }
 function stopPractising() {
-  if (!round) return;
-  const focus = document.activeElement;
-  const lost = !focus || focus === document.body || byId('strip').contains(focus) || byId('menubar').contains(focus);
-  endRound();
-  if (!lost) return;
-  const before = focusBeforeMenu;
-  if (before && document.contains(before) && !byId('strip').contains(before) && !byId('menubar').contains(before)
-    && before.checkVisibility()) before.focus();
-  else controls.ComView.focus();
+  if (round) endRound({ focus: true });
 }

@@ -32,7 +32,7 @@ function newFrame(focus = true) {
   spoken().replaceChildren();
   // A round goes on: its task at hand starts again on the fresh frame, nothing said.
   whenReady(() => applyTurn(fromCore(core._korvinel_new_frame()), { focus: false }));
-  if (focus) controls.ComView.focus();
+  if (focus) controls[layout.firstFocus].focus();
 }
 
 function start() {
@@ -62,7 +62,7 @@ function focusOnceLoaded() {
     focusGiven = true;
     if (document.activeElement !== document.body) return;
     if (round && core) focusTask();
-    else if (controls.ComView) controls.ComView.focus();
+    else if (controls[layout.firstFocus]) controls[layout.firstFocus].focus();
   }));
   if (document.readyState === 'complete') give();
   else window.addEventListener('load', give, { once: true });

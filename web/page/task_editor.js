@@ -31,7 +31,7 @@ function writeEditor() {
   labelled('editor-rod-label', byId('editor-rod'), teacherCaption('RodLabel'));
   labelled('editor-number-label', byId('editor-number'), teacherCaption('NumberLabel'));
   labelled('editor-rods-label', byId('editor-rods'), teacherCaption('RodsLabel'));
-  byId('editor-rods-hint').textContent = teacherCaption('RodsHint');
+  byId('editor-rods-hint').textContent = phraseText(layout.teacherTasks.rodsHint);
   labelled('editor-hexadecimal-label', byId('editor-hexadecimal'), teacherCaption('HexadecimalBox'));
   labelled('editor-labels-label', byId('editor-labels'), teacherCaption('LabelsBox'));
   captioned([['editor-add', 'AddTask'], ['editor-remove', 'Remove'], ['editor-move-up', 'MoveUp'],

@@ -79,7 +79,7 @@ class OrcaPracticeTest(OrcaTestCase):
 
         # Level 6 from the Practice menu: the round starts, its first task is said.
         title = words.caption("&Practice")
-        level = words.caption("Level &6: decimal to hexadecimal")
+        level = words.caption("Level &6: write in hexadecimal")
         mark = s.mark()
         if whole_round:
             s.key("alt+p")

@@ -49,9 +49,9 @@ GERMAN = dict(ENGLISH, **{
     "upper button": "Stange {rod}, obere Kugeln", "lower button": "Stange {rod}, untere Kugeln",
     "upper deck": "{n} von 2 oberen Kugeln am Balken", "lower deck": "{n} von 5 unteren Kugeln am Balken",
     "press shown": "{deck}, Stange {rod}: {value}", "back to base": "{said}, Basis 10",
-    "hidden": "Lösungen versteckt", "shown": "Lösungen gezeigt",
+    "hidden": "Zahlen versteckt", "shown": "Zahlen gezeigt",
     "to hex": "Hexadezimal, Summe {total}", "to base": "Basis 10, Summe {total}",
-    "view button": "Lösungen zeigen", "total": "Summe", "farewell": "Tschüss!",
+    "view button": "Zahlen zeigen", "total": "Summe", "farewell": "Tschüss!",
     "help": "Bewegt eine Kugel",
 })
 
@@ -63,9 +63,9 @@ CHINESE = dict(ENGLISH, **{
     "upper button": "第 {rod} 档上珠", "lower button": "第 {rod} 档下珠",
     "upper deck": "{n} 颗上珠靠梁（共 2 颗）", "lower deck": "{n} 颗下珠靠梁（共 5 颗）",
     "press shown": "{deck}，第 {rod} 档：{value}", "back to base": "{said}，十进制",
-    "hidden": "答案已隐藏", "shown": "答案已显示",
-    "to hex": "十六进制，总数 {total}", "to base": "十进制，总数 {total}",
-    "view button": "显示答案", "total": "总数", "farewell": "再见！",
+    "hidden": "档下的数字已隐藏", "shown": "档下的数字已显示",
+    "to hex": "十六进制，总和 {total}", "to base": "十进制，总和 {total}",
+    "view button": "显示数字", "total": "总和", "farewell": "再见！",
     "help": "拨动",
 })
 ARABIC = dict(ENGLISH, **{
@@ -75,9 +75,9 @@ ARABIC = dict(ENGLISH, **{
     "upper button": "الخرزات العلوية للسلك {rod}", "lower button": "الخرزات السفلية للسلك {rod}",
     "upper deck": "{n} من الخرزتين العلويتين عند العارضة", "lower deck": "{n} من 5 خرزات سفلية عند العارضة",
     "press shown": "{deck}، السلك {rod}: {value}", "back to base": "{said}، عشري",
-    "hidden": "الإجابات مخفية", "shown": "الإجابات ظاهرة",
+    "hidden": "الأرقام مخفية", "shown": "الأرقام ظاهرة",
     "to hex": "ست عشري، المجموع {total}", "to base": "عشري، المجموع {total}",
-    "view button": "كشف الإجابات", "total": "المجموع", "farewell": "مع السلامة!",
+    "view button": "كشف الأرقام", "total": "المجموع", "farewell": "مع السلامة!",
     "help": "يحرّك خرزة",
 })
 # Hindi and Korean take Latin access keys in brackets, as Chinese does; Russian takes a
@@ -89,10 +89,10 @@ HINDI = dict(ENGLISH, **{
     "upper deck": "2 में से {n} ऊपरी मनके पट्टी पर", "lower deck": "5 में से {n} निचले मनके पट्टी पर",
     "upper deck, 1": "2 में से {n} ऊपरी मनका पट्टी पर", "lower deck, 1": "5 में से {n} निचला मनका पट्टी पर",
     "press shown": "{deck}, छड़ {rod}: {value}", "back to base": "{said}, दशमलव",
-    "hidden": "उत्तर छिपे हैं", "shown": "उत्तर दिख रहे हैं",
+    "hidden": "छड़ों के नीचे के अंक छिपे हैं", "shown": "छड़ों के नीचे के अंक दिख रहे हैं",
     "to hex": "आधार 16, योग {total}", "to base": "दशमलव, योग {total}",
-    "view button": "उत्तर दिखाएँ", "total": "योग", "farewell": "फिर मिलेंगे!",
-    "help": "मनका खिसकाता है",
+    "view button": "अंक दिखाएँ", "total": "योग", "farewell": "फिर मिलेंगे!",
+    "help": "मनका खिसकता है",
 })
 RUSSIAN = dict(ENGLISH, **{
     "language": "ru",
@@ -101,9 +101,9 @@ RUSSIAN = dict(ENGLISH, **{
     "upper button": "Спица {rod}, верхние костяшки", "lower button": "Спица {rod}, нижние костяшки",
     "upper deck": "{n} из 2 верхних костяшек у перекладины", "lower deck": "{n} из 5 нижних костяшек у перекладины",
     "press shown": "{deck}, спица {rod}: {value}", "back to base": "{said}, Осн. 10",
-    "hidden": "Ответы скрыты", "shown": "Ответы показаны",
+    "hidden": "Числа скрыты", "shown": "Числа показаны",
     "to hex": "Осн. 16, сумма {total}", "to base": "Осн. 10, сумма {total}",
-    "view button": "Показать ответы", "total": "Сумма", "farewell": "До свидания!",
+    "view button": "Показать числа", "total": "Сумма", "farewell": "До свидания!",
     "help": "Передвигает одну костяшку",
 })
 KOREAN = dict(ENGLISH, **{
@@ -111,9 +111,9 @@ KOREAN = dict(ENGLISH, **{
     "upper button": "{rod}번 막대 윗알", "lower button": "{rod}번 막대 아래알",
     "upper deck": "윗알 2개 중 {n}개가 가름대에", "lower deck": "아래알 5개 중 {n}개가 가름대에",
     "press shown": "{deck}, {rod}번 막대: {value}", "back to base": "{said}, 10진법",
-    "hidden": "정답 숨김", "shown": "정답 보임",
+    "hidden": "막대 아래 숫자 숨김", "shown": "막대 아래 숫자 보임",
     "to hex": "16진법, 합계 {total}", "to base": "10진법, 합계 {total}",
-    "view button": "정답 보기", "total": "합계", "farewell": "안녕히 가세요!",
+    "view button": "숫자 보기", "total": "합계", "farewell": "안녕히 가세요!",
     "help": "알 하나를 옮깁니다",
 })
 OTHER_SCRIPTS = {"chinese": CHINESE, "arabic": ARABIC, "hindi": HINDI, "russian": RUSSIAN, "korean": KOREAN}

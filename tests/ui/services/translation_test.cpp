@@ -265,7 +265,7 @@ void TranslationTest::followsTheUserSettings_data()
     QTest::newRow("LANGUAGE=vi") << QStringList{"LANG=C.UTF-8", "LANGUAGE=vi"} << "vi" << "Tạm biệt!";
     QTest::newRow("LANGUAGE=tr:de") << QStringList{"LANG=de_DE.UTF-8", "LANGUAGE=tr:de"} << "tr" << "Hoşça kal!";
     QTest::newRow("LANG=ko_KR.UTF-8") << QStringList{"LANG=ko_KR.UTF-8"} << "ko" << "안녕히 가세요!";
-    QTest::newRow("LANGUAGE=th") << QStringList{"LANG=C.UTF-8", "LANGUAGE=th"} << "th" << "ลาก่อน!";
+    QTest::newRow("LANGUAGE=th") << QStringList{"LANG=C.UTF-8", "LANGUAGE=th"} << "th" << "แล้วพบกันใหม่!";
     QTest::newRow("LANGUAGE=en") << QStringList{"LANG=de_DE.UTF-8", "LANGUAGE=en"} << "" << "Good Bye!";
     QTest::newRow("LC_ALL=C") << QStringList{"LC_ALL=C"} << "" << "Good Bye!";
     QTest::newRow("LANGUAGE=xx, unknown") << QStringList{"LANG=C.UTF-8", "LANGUAGE=xx"} << "" << "Good Bye!";
@@ -527,7 +527,7 @@ void TranslationTest::farewellInTheLanguage_data()
     QTest::newRow("vi") << "vi" << true << "Tạm biệt!" << "OK";
     QTest::newRow("tr") << "tr" << true << "Hoşça kal!" << "Tamam";
     QTest::newRow("ko") << "ko" << true << "안녕히 가세요!" << "확인";
-    QTest::newRow("th") << "th" << true << "ลาก่อน!" << "OK";
+    QTest::newRow("th") << "th" << true << "แล้วพบกันใหม่!" << "OK";
     QTest::newRow("es without Qt's translations") << "es" << false << "¡Adiós!"
                                                   << "OK";
     QTest::newRow("ar without Qt's translations") << "ar" << false << "مع السلامة!"

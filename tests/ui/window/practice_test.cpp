@@ -408,7 +408,11 @@ void PracticeTest::stopGivesBackTheWindow()
     QCOMPARE(m_window->size(), before.size() + QSize(0, 100));
     QCOMPARE(m_window->geometry().topLeft(), before.topLeft());
     answerWrong(*m_window);
+    QWidget* focused = m_window->focusWidget();
+    const bool focusInStrip = m_window->taskStrip()->isAncestorOf(focused);
     m_window->findChild<QAction*>(QStringLiteral("StopPractising"))->trigger();
+    // The keyboard stays where it was, or, from the strip that went, is on View Answers.
+    QCOMPARE(m_window->focusWidget(), focusInStrip ? m_window->findChild<QWidget*>(QStringLiteral("ComView")) : focused);
     QCOMPARE(m_window->geometry(), before);
     QCOMPARE(m_window->surface()->size(), QSize(632, 434));
     QVERIFY(m_window->practice() == nullptr);
@@ -505,6 +509,7 @@ void PracticeTest::resetKeepsTheRound()
     click(*window, commandOf(*window, 20));
     const Task task = taskOf(*window);
     const QString feedback = stripText(*window, StripControl::Feedback);
+    window->taskStrip()->answerBox()->setText(QStringLiteral("1C"));  // typed, not yet checked
     click(*window, buttonOf(*window, QStringLiteral("ComReset")));
     QVERIFY(QTest::qWaitFor([&] { return shell.window() != window; }, 5000));
     Form1* fresh = shell.window();
@@ -521,6 +526,7 @@ void PracticeTest::resetKeepsTheRound()
     QCOMPARE(textBinOf(*fresh)->isVisible(), !hidesTotal(task));
     QCOMPARE(stripText(*fresh, StripControl::Task), said(taskPhrase(task)));
     QCOMPARE(stripText(*fresh, StripControl::Feedback), feedback);
+    QCOMPARE(fresh->taskStrip()->answerBox()->text(), QStringLiteral("1C"));
     QCOMPARE(fresh->geometry(), QRect(frameOnly.topLeft(), frameOnly.size() + QSize(0, 100)));
     fresh->findChild<QAction*>(QStringLiteral("StopPractising"))->trigger();
     QCOMPARE(fresh->geometry(), frameOnly);

@@ -223,7 +223,7 @@ void TeacherTasksTest::fieldsFollowTheKind()
     QCOMPARE(part<QCheckBox>(editor, "Labels")->isChecked(), fields.labelsShown);
     // Every field named to a screen reader by its label's words.
     QCOMPARE(part<QLineEdit>(editor, "Rods")->accessibleName(), QStringLiteral("Other rods the frame sets:"));
-    QCOMPARE(description(part<QLineEdit>(editor, "Rods")), QStringLiteral("For example 2=7 5=12"));
+    QCOMPARE(description(part<QLineEdit>(editor, "Rods")), QStringLiteral("For example: \u2068rod 2: 7\u2069, \u2068rod 5: 12\u2069"));
 }
 
 void TeacherTasksTest::refusedFieldSaysWhyBesideIt_data()
@@ -237,13 +237,14 @@ void TeacherTasksTest::refusedFieldSaysWhyBesideIt_data()
     const auto row = [](const char* name, TaskKind kind, const char* rod, const char* number, const char* rods,
                         const char* field, const char* reason) {
         QTest::newRow(name) << static_cast<int>(kind) << QString::fromLatin1(rod) << QString::fromLatin1(number)
-                            << QString::fromLatin1(rods) << QString::fromLatin1(field) << QString::fromLatin1(reason);
+                            << QString::fromLatin1(rods) << QString::fromLatin1(field) << QString::fromUtf8(reason);
     };
     row("rod 16", TaskKind::SetRod, "16", "7", "", "Rod", "The rods are numbered 1 to 15.");
     row("rod empty", TaskKind::SetRod, "", "7", "", "Rod", "The rods are numbered 1 to 15.");
     row("number 16", TaskKind::SetRod, "1", "16", "", "Number", "Choose a number from 1 to 15.");
     row("digit 9", TaskKind::SetHexDigit, "1", "9", "", "Number", "Choose a number from 10 to 15 (A to F).");
-    row("rods unreadable", TaskKind::ReadRod, "5", "12", "2 7", "Rods", "Write each rod as rod=number, for example 2=7 5=12.");
+    row("rods unreadable", TaskKind::ReadRod, "5", "12", "2 7", "Rods",
+        "Write each rod with its number, for example: \u2068rod 2: 7\u2069, \u2068rod 5: 12\u2069.");
     row("rod set twice", TaskKind::ReadRod, "5", "12", "5=3", "Rods", "Rod 5 is set twice.");
     row("one rod to add", TaskKind::AddUp, "", "", "2=7", "Rods", "Set two rods or more to add up.");
     row("number 5000", TaskKind::DecimalToHex, "", "5000", "", "Number", "Choose a number from 16 to 4095.");
