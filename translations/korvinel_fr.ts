@@ -730,7 +730,7 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>Sa&amp;y again</source>
         <extracomment>Button and Practice menu item: the computer&apos;s voice says the last sentence once more</extracomment>
-        <translation>Ré&amp;péter</translation>
+        <translation>Répé&amp;ter</translation>
     </message>
 </context>
 <context>
