@@ -77,7 +77,9 @@ void VoiceThreadSide::find(const QString& language)
     const std::optional<std::size_t> chosen = chooseVoice(language.toStdString(), languages);
     const QLocale learner(language);
     std::optional<QVoice> voice;
-    if (chosen && m_engine->state() != QTextToSpeech::Error) {
+    // (An engine whose first locale, the system's, has no voice says it is in error; its
+    // voices are there all the same.)
+    if (chosen && !m_engine->availableLocales().isEmpty()) {
         // The chosen voice among Qt's: under the locale Qt makes of its language, the learner's,
         // one of the same language, or C (where Qt puts the languages it does not know).
         const QString name = QString::fromStdString(voices[*chosen].name);
