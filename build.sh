@@ -45,6 +45,10 @@ PACKAGES=(
     run:qt6-tools-dev
     run:qt6-l10n-tools
     run:qt6-translations-l10n
+    run:qt6-speech-dev
+    run:qt6-declarative-dev
+    run:qt6-speech-speechd-plugin
+    run:libspeechd-dev
     run:fonts-liberation2
     run:fonts-dejavu-core
     run:fonts-ipaexfont-gothic
@@ -92,6 +96,9 @@ PACKAGES=(
     test:weston
     test:pulseaudio
     test:pulseaudio-utils
+    test:speech-dispatcher
+    test:speech-dispatcher-espeak-ng
+    test:espeak-ng
     test:desktop-file-utils
     test:appstream
     test:file

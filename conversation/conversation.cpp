@@ -94,6 +94,7 @@ Turn Conversation::pressBead(int command)
     const std::string boxBefore = totalText();
     CommandClick(m_state, *this, command);
     const int rod = rodOfCommand(command);
+    turn.frameWords = true;
     turn.said = {beadPressPhrase(command, beadsAtBeam(command, m_state), labelShown(rod), labelCaption(rod),
                                  wasHexadecimal)};
     if (m_lesson) {
@@ -115,6 +116,7 @@ Turn Conversation::pressHexadecimal()
         m_round->round.hexadecimalViewed();
     }
     Turn turn;
+    turn.frameWords = true;
     turn.said = {modePhrase(m_hexadecimal, totalText())};
     if (m_lesson) {
         answerInLesson(turn, m_lesson->buttonPressed(StepDeed::PressHexadecimal, m_state, m_hexadecimal, boxBefore));
@@ -127,6 +129,7 @@ Turn Conversation::pressBase()
     const std::string boxBefore = totalText();
     ComBase_Click(m_state, *this);
     Turn turn;
+    turn.frameWords = true;
     turn.said = {modePhrase(m_hexadecimal, totalText())};
     if (m_lesson) {
         answerInLesson(turn, m_lesson->buttonPressed(StepDeed::PressBase, m_state, m_hexadecimal, boxBefore));
@@ -142,6 +145,7 @@ Turn Conversation::viewAnswers()
         m_round->round.labelsViewed();
         turn.stripChanged = true;  // the box shows again
     }
+    turn.frameWords = true;
     turn.said = {answersPhrase(true)};
     if (m_lesson) {
         answerInLesson(turn, m_lesson->buttonPressed(StepDeed::ViewAnswers, m_state, m_hexadecimal, totalText()));
@@ -154,6 +158,7 @@ Turn Conversation::hideAnswers()
     ComHide_Click(*this);
     Turn turn;
     turn.stripChanged = taskOpen();
+    turn.frameWords = true;
     turn.said = {answersPhrase(false)};
     if (m_lesson) {
         answerInLesson(turn, m_lesson->buttonPressed(StepDeed::HideAnswers, m_state, m_hexadecimal, totalText()));
@@ -199,6 +204,8 @@ StripScene Conversation::scene() const
     scene.shown[stripSlot(StripControl::ListTitle)] = list;
     scene.shown[stripSlot(StripControl::Result)] = finished && list;
     scene.shown[stripSlot(StripControl::CopyResult)] = finished && list;
+    scene.shown[stripSlot(StripControl::ReadAloud)] = true;
+    scene.shown[stripSlot(StripControl::SayAgain)] = true;
     scene.markedRod = finished ? -1 : round.task().rod;
     // The box tells the rods' sum, an answer as much as the labels: while the task hides the
     // labels, the box hides with them, and View Answers shows both.
@@ -498,6 +505,7 @@ void Conversation::answerInLesson(Turn& turn, const StepAnswer& answer)
     if (!answer.answered) {
         return;
     }
+    turn.frameWords = false;  // the lesson's answer: read aloud, with what the frame said before it
     append(turn.said, answer.said);
     turn.frameMoved = turn.frameMoved || answer.frameMoved;
     if (answer.stepDone) {

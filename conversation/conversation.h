@@ -85,6 +85,8 @@ struct Turn {
     bool frameMoved = false;   // beads moved without a press: every bead button's deck to be read again
     bool stripChanged = false; // the scene differs: to be drawn again
     bool moreMoves = false;    // Show me in a lesson: another move follows, kShownMovePauseMs on
+    bool frameWords = false;   // the frame's own sentences (a press, a mode, Hide and View Answers):
+                               // for a screen reader; the computer's voice reads aloud the rest
 };
 
 class Conversation : private BoardView {

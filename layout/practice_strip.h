@@ -19,7 +19,7 @@ struct StripControlLayout {
     StripControl control;
     TwipRect rect;
 };
-inline constexpr std::array<StripControlLayout, 9> kStripControls{{
+inline constexpr std::array<StripControlLayout, 11> kStripControls{{
     {StripControl::Task, {120, 90, 7200, 360}},
     {StripControl::Progress, {7440, 90, 1920, 360}},  // its text ends at the right edge
     {StripControl::AnswerLabel, {120, 540, 1200, 390}},
@@ -29,6 +29,9 @@ inline constexpr std::array<StripControlLayout, 9> kStripControls{{
     {StripControl::Feedback, {120, 1020, 9240, 390}},
     {StripControl::Again, {3240, 540, 1800, 390}},
     {StripControl::NextLevel, {5160, 540, 1800, 390}},
+    // Read aloud (a speaker's picture before its name) and Say again, at the row's end.
+    {StripControl::ReadAloud, {7020, 540, 1320, 390}},
+    {StripControl::SayAgain, {8400, 540, 960, 390}},
 }};
 constexpr TwipRect stripRect(StripControl control)
 {
@@ -67,8 +70,9 @@ inline constexpr Colour kStripText = 0x00F0F0F0;
 
 // The keyboard order of the strip, after the frame's: the answer box first, where a typed
 // task is answered; the bead buttons come before it in the frame's order.
-inline constexpr std::array<StripControl, 5> kStripTabOrder{
-    StripControl::AnswerBox, StripControl::Check, StripControl::ShowMe, StripControl::Again, StripControl::NextLevel};
+inline constexpr std::array<StripControl, 7> kStripTabOrder{
+    StripControl::AnswerBox, StripControl::Check, StripControl::ShowMe, StripControl::Again, StripControl::NextLevel,
+    StripControl::ReadAloud, StripControl::SayAgain};
 
 // While a task names a rod, a small mark under the rod's label, in the upper beads' colour.
 constexpr TwipRect rodMarkRect(int rod)

@@ -20,13 +20,16 @@ enum class StripControl {
     Next,          // the next step, once this one is done
     NextLesson,    // at a lesson's end: the lesson after it
     PractiseThis,  // at a lesson's end: a practice round of what it taught
+    // In every round's strip:
+    ReadAloud,   // the switch that has the computer's voice read the round aloud
+    SayAgain,    // says the last sentences once more
 };
-inline constexpr std::size_t kStripControlCount = 17;
+inline constexpr std::size_t kStripControlCount = 19;
 
 inline constexpr std::array<std::string_view, kStripControlCount> kStripControlNames{
     "Task",  "Progress", "AnswerLabel", "AnswerBox", "Check",  "ShowMe",
     "Feedback", "Again", "NextLevel",   "ListTitle", "Result", "CopyResult",
-    "Back", "StepAgain", "Next", "NextLesson", "PractiseThis"};
+    "Back", "StepAgain", "Next", "NextLesson", "PractiseThis", "ReadAloud", "SayAgain"};
 
 constexpr std::size_t stripSlot(StripControl control)
 {
@@ -36,4 +39,4 @@ constexpr std::string_view stripControlName(StripControl control)
 {
     return kStripControlNames[stripSlot(control)];
 }
-static_assert(stripControlName(StripControl::PractiseThis) == "PractiseThis", "one name per part, in the enum's order");
+static_assert(stripControlName(StripControl::SayAgain) == "SayAgain", "one name per part, in the enum's order");

@@ -1224,6 +1224,39 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     </message>
 </context>
 <context>
+    <name>ReadAloud</name>
+    <message>
+        <source>Read aloud is on.</source>
+        <extracomment>Said as read-aloud is switched on</extracomment>
+        <translation>পড়ে শোনানো চালু আছে।</translation>
+    </message>
+    <message>
+        <source>Read aloud is off.</source>
+        <extracomment>Said as read-aloud is switched off</extracomment>
+        <translation>পড়ে শোনানো বন্ধ আছে।</translation>
+    </message>
+    <message>
+        <source>A screen reader is running, so read aloud stays off.</source>
+        <extracomment>Said when read-aloud is switched on while a screen reader runs: it stays off, so that two voices never talk at once</extracomment>
+        <translation>একটি স্ক্রিন রিডার চলছে, তাই পড়ে শোনানো বন্ধ থাকবে।</translation>
+    </message>
+    <message>
+        <source>This computer has no voice for %1.</source>
+        <extracomment>Said when the computer has no voice for this language; %1 is the language&apos;s own name (in Persian: فارسی)</extracomment>
+        <translation>এই কম্পিউটারে %1 ভাষার কোনো কণ্ঠ নেই।</translation>
+    </message>
+    <message>
+        <source>Read alo&amp;ud</source>
+        <extracomment>Button and Practice menu item with a speaker&apos;s picture: the computer&apos;s voice reads each task and answer aloud; pressed while on</extracomment>
+        <translation>পড়ো(&amp;U)</translation>
+    </message>
+    <message>
+        <source>Sa&amp;y again</source>
+        <extracomment>Button and Practice menu item: the computer&apos;s voice says the last sentence once more</extracomment>
+        <translation>আবার(&amp;Y)</translation>
+    </message>
+</context>
+<context>
     <name>Shell</name>
     <message>
         <source>Good Bye!</source>

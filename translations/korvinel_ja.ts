@@ -1223,6 +1223,39 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     </message>
 </context>
 <context>
+    <name>ReadAloud</name>
+    <message>
+        <source>Read aloud is on.</source>
+        <extracomment>Said as read-aloud is switched on</extracomment>
+        <translation>読み上げをオンにしました。</translation>
+    </message>
+    <message>
+        <source>Read aloud is off.</source>
+        <extracomment>Said as read-aloud is switched off</extracomment>
+        <translation>読み上げをオフにしました。</translation>
+    </message>
+    <message>
+        <source>A screen reader is running, so read aloud stays off.</source>
+        <extracomment>Said when read-aloud is switched on while a screen reader runs: it stays off, so that two voices never talk at once</extracomment>
+        <translation>スクリーンリーダーが動いているので、読み上げはオフのままです。</translation>
+    </message>
+    <message>
+        <source>This computer has no voice for %1.</source>
+        <extracomment>Said when the computer has no voice for this language; %1 is the language&apos;s own name (in Persian: فارسی)</extracomment>
+        <translation>このコンピューターには%1の音声がありません。</translation>
+    </message>
+    <message>
+        <source>Read alo&amp;ud</source>
+        <extracomment>Button and Practice menu item with a speaker&apos;s picture: the computer&apos;s voice reads each task and answer aloud; pressed while on</extracomment>
+        <translation>読み上げ(&amp;U)</translation>
+    </message>
+    <message>
+        <source>Sa&amp;y again</source>
+        <extracomment>Button and Practice menu item: the computer&apos;s voice says the last sentence once more</extracomment>
+        <translation>再生(&amp;Y)</translation>
+    </message>
+</context>
+<context>
     <name>Shell</name>
     <message>
         <source>Good Bye!</source>

@@ -1225,6 +1225,39 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     </message>
 </context>
 <context>
+    <name>ReadAloud</name>
+    <message>
+        <source>Read aloud is on.</source>
+        <extracomment>Said as read-aloud is switched on</extracomment>
+        <translation>Sesli okuma açık.</translation>
+    </message>
+    <message>
+        <source>Read aloud is off.</source>
+        <extracomment>Said as read-aloud is switched off</extracomment>
+        <translation>Sesli okuma kapalı.</translation>
+    </message>
+    <message>
+        <source>A screen reader is running, so read aloud stays off.</source>
+        <extracomment>Said when read-aloud is switched on while a screen reader runs: it stays off, so that two voices never talk at once</extracomment>
+        <translation>Bir ekran okuyucu çalışıyor, bu yüzden sesli okuma kapalı kalıyor.</translation>
+    </message>
+    <message>
+        <source>This computer has no voice for %1.</source>
+        <extracomment>Said when the computer has no voice for this language; %1 is the language&apos;s own name (in Persian: فارسی)</extracomment>
+        <translation>Bu bilgisayarda %1 için ses yok.</translation>
+    </message>
+    <message>
+        <source>Read alo&amp;ud</source>
+        <extracomment>Button and Practice menu item with a speaker&apos;s picture: the computer&apos;s voice reads each task and answer aloud; pressed while on</extracomment>
+        <translation>Sesli ok&amp;u</translation>
+    </message>
+    <message>
+        <source>Sa&amp;y again</source>
+        <extracomment>Button and Practice menu item: the computer&apos;s voice says the last sentence once more</extracomment>
+        <translation>Bir da&amp;ha</translation>
+    </message>
+</context>
+<context>
     <name>Shell</name>
     <message>
         <source>Good Bye!</source>

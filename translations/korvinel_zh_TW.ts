@@ -1216,6 +1216,39 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     </message>
 </context>
 <context>
+    <name>ReadAloud</name>
+    <message>
+        <source>Read aloud is on.</source>
+        <extracomment>Said as read-aloud is switched on</extracomment>
+        <translation>朗讀已開啟。</translation>
+    </message>
+    <message>
+        <source>Read aloud is off.</source>
+        <extracomment>Said as read-aloud is switched off</extracomment>
+        <translation>朗讀已關閉。</translation>
+    </message>
+    <message>
+        <source>A screen reader is running, so read aloud stays off.</source>
+        <extracomment>Said when read-aloud is switched on while a screen reader runs: it stays off, so that two voices never talk at once</extracomment>
+        <translation>螢幕閱讀器正在執行，因此朗讀保持關閉。</translation>
+    </message>
+    <message>
+        <source>This computer has no voice for %1.</source>
+        <extracomment>Said when the computer has no voice for this language; %1 is the language&apos;s own name (in Persian: فارسی)</extracomment>
+        <translation>這台電腦沒有%1的語音。</translation>
+    </message>
+    <message>
+        <source>Read alo&amp;ud</source>
+        <extracomment>Button and Practice menu item with a speaker&apos;s picture: the computer&apos;s voice reads each task and answer aloud; pressed while on</extracomment>
+        <translation>朗讀(&amp;U)</translation>
+    </message>
+    <message>
+        <source>Sa&amp;y again</source>
+        <extracomment>Button and Practice menu item: the computer&apos;s voice says the last sentence once more</extracomment>
+        <translation>重複(&amp;Y)</translation>
+    </message>
+</context>
+<context>
     <name>Shell</name>
     <message>
         <source>Good Bye!</source>

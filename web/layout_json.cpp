@@ -23,6 +23,7 @@
 #include "lesson_words.h"
 #include "practice_strip.h"
 #include "practice_words.h"
+#include "read_aloud.h"
 #include "task.h"
 #include "task_drafts.h"
 #include "teacher_captions.h"
@@ -51,6 +52,9 @@ void practiceJson(JsonWriter& j)
         j.key("caption").value(stripCaption(entry.control)).close('}');
     }
     j.close('}');
+    // Read aloud's switch and Say again: their captions, in their own context.
+    j.key("readAloud").open('{').key("context").value(kReadAloudContext).key("caption").value(kReadAloudCaption);
+    j.key("sayAgain").value(kSayAgainCaption).close('}');
     j.key("tabOrder").open('[');
     for (const StripControl control : kStripTabOrder) {
         j.value(stripControlName(control));
@@ -198,6 +202,9 @@ std::string layoutJson(const PageLanguages& languages)
     }
     j.close(']');
     j.key("textBin").open('{').key("rect").rect(kTextBinRect).key("maxLength").value(kTextBinMaxLength).close('}');
+    // Read aloud's switch and Say again: their captions, in their own context.
+    j.key("readAloud").open('{').key("context").value(kReadAloudContext).key("caption").value(kReadAloudCaption);
+    j.key("sayAgain").value(kSayAgainCaption).close('}');
     j.key("firstFocus").value(kFirstFocus);
     j.key("tabOrder").open('[');
     for (const std::string_view name : kTabOrder) {

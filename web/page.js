@@ -20,7 +20,9 @@ import { closeMenusOnPressOutside, watchFocusBeforeMenus } from './page/menus.js
 import { listenForFarewell } from './page/farewell.js';
 import { listenForKeys } from './page/keys.js';
 import { begin } from './page/start.js';
+import { listenForFirstTouch } from './page/speech.js';
 
+listenForFirstTouch();
 readyAudioOnPresses();
 noteFingerPresses();
 describeOnceFocusSettles();

@@ -11,6 +11,7 @@
 
 #include "conversation.h"
 #include "json_writer.h"
+#include "read_aloud.h"
 
 // The `index`-th text the page handed over with this call (Module.page.given()).
 std::string given(int index);
@@ -23,7 +24,10 @@ void dropReply();
 // The conversation between the learner and the frame, the page's one.
 Conversation& conversation();
 
+// Read aloud, the page's one (speech_face.cpp).
+ReadAloud& readAloud();
+
 // A turn of the conversation as the page carries it out, with the strip's scene after it:
-// {"said": [phrases], "focus" ("" keeps it), "focusCommand", "answer" (Keep, Clear, Select,
+// {"said": [phrases], "spoken": [the phrases read aloud, in their spoken form], "focus" ("" keeps it), "focusCommand", "answer" (Keep, Clear, Select,
 // Set), "answerText", "frameMoved", "stripChanged", "scene"}.
 void writeTurn(JsonWriter& json, const Turn& turn);

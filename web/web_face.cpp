@@ -182,7 +182,8 @@ Conversation& conversation()
 
 void writeTurn(JsonWriter& json, const Turn& turn)
 {
-    json.open('{').key("said").phrases(turn.said).key("focus").value(focusName(turn.focus));
+    json.open('{').key("said").phrases(turn.said).key("spoken").phrases(readAloud().speak(turn));
+    json.key("focus").value(focusName(turn.focus));
     json.key("focusCommand").value(turn.focusCommand).key("answer").value(answerName(turn.answer));
     json.key("answerText").value(turn.answerText).key("frameMoved").value(turn.frameMoved);
     json.key("stripChanged").value(turn.stripChanged).key("moreMoves").value(turn.moreMoves).key("scene");

@@ -73,16 +73,23 @@ public:
     Conversation conversation;
 };
 
-const Parts kFrameTask{StripControl::Task, StripControl::Progress, StripControl::Check, StripControl::Feedback};
+const Parts kFrameTask{StripControl::Task, StripControl::Progress, StripControl::Check, StripControl::Feedback,
+                    StripControl::ReadAloud, StripControl::SayAgain};
 const Parts kTypedTask{StripControl::Task,  StripControl::Progress, StripControl::AnswerLabel,
-                       StripControl::AnswerBox, StripControl::Check, StripControl::Feedback};
-const Parts kLevelEnd{StripControl::Task, StripControl::Feedback, StripControl::Again, StripControl::NextLevel};
-const Parts kLastLevelEnd{StripControl::Task, StripControl::Feedback, StripControl::Again};
+                       StripControl::AnswerBox, StripControl::Check, StripControl::Feedback,
+                    StripControl::ReadAloud, StripControl::SayAgain};
+const Parts kLevelEnd{StripControl::Task, StripControl::Feedback, StripControl::Again, StripControl::NextLevel,
+                    StripControl::ReadAloud, StripControl::SayAgain};
+const Parts kLastLevelEnd{StripControl::Task, StripControl::Feedback, StripControl::Again,
+                    StripControl::ReadAloud, StripControl::SayAgain};
 const Parts kListFrameTask{StripControl::ListTitle, StripControl::Task, StripControl::Progress, StripControl::Check,
-                           StripControl::Feedback};
+                           StripControl::Feedback,
+                    StripControl::ReadAloud, StripControl::SayAgain};
 const Parts kListTypedTask{StripControl::ListTitle, StripControl::Task,     StripControl::Progress, StripControl::AnswerLabel,
-                           StripControl::AnswerBox, StripControl::Check,    StripControl::Feedback};
-const Parts kListEnd{StripControl::ListTitle, StripControl::Task, StripControl::Result, StripControl::Again, StripControl::CopyResult};
+                           StripControl::AnswerBox, StripControl::Check,    StripControl::Feedback,
+                    StripControl::ReadAloud, StripControl::SayAgain};
+const Parts kListEnd{StripControl::ListTitle, StripControl::Task, StripControl::Result, StripControl::Again, StripControl::CopyResult,
+                    StripControl::ReadAloud, StripControl::SayAgain};
 
 // One action and what follows it: the words said (a regular expression over the English
 // phrases joined by one blank), the parts shown, where the keyboard goes, whether the total box
@@ -135,7 +142,8 @@ const std::vector<Scenario> kScenarios{
      {{"start", kStartLevelOne, R"(Task 1 of 10 Show \d on rod [1-3]\.)", kFrameTask, FocusTarget::BeadButton},
       {"wrong", kWrong, R"(Not yet: rod [1-3] shows 0, the task asks for \d\.)", kFrameTask},
       {"wrong again: Show me offered", kWrong, R"(Not yet: .*)",
-       {StripControl::Task, StripControl::Progress, StripControl::Check, StripControl::ShowMe, StripControl::Feedback}},
+       {StripControl::Task, StripControl::Progress, StripControl::Check, StripControl::ShowMe, StripControl::Feedback,
+        StripControl::ReadAloud, StripControl::SayAgain}},
       {"Show me: set on the frame, Check next", [](Learner& l) { return l.conversation.showMe(); },
        R"(Rod [1-3] now shows \d\.)", kFrameTask, FocusTarget::Check},
       {"right: the next task", [](Learner& l) { return l.conversation.check(""); },

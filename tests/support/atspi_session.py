@@ -66,8 +66,9 @@ def _wait_for(predicate, timeout, what):
 
 
 class Session:
-    def __init__(self, program):
+    def __init__(self, program, screen_reader=False):
         self.program = program
+        self.screen_reader = screen_reader  # the desktop says a screen reader runs
         self.workdir = tempfile.mkdtemp(prefix="korvinel-atspi-")
         self.processes = []  # (name, Popen), stopped in reverse order
         self.app = None
@@ -155,7 +156,8 @@ class Session:
 
     def _start_accessibility_bus(self):
         launcher = self._spawn("at-spi-bus-launcher",
-                               ["/usr/libexec/at-spi-bus-launcher", "--launch-immediately", "--a11y=1"],
+                               ["/usr/libexec/at-spi-bus-launcher", "--launch-immediately", "--a11y=1"]
+                               + (["--screen-reader=1"] if self.screen_reader else []),
                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         self.launcher = launcher
         _wait_for(lambda: self._bus_has_name("org.a11y.Bus"), WAIT, "org.a11y.Bus on the session bus")
@@ -517,10 +519,11 @@ def _any_text(event):
 
 class SessionTestCase(unittest.TestCase):
     """Test cases that share one session (X server, buses, registry) for their class."""
+    screen_reader = False  # whether the session's accessibility status says a screen reader runs
 
     @classmethod
     def setUpClass(cls):
-        cls.session = Session(PROGRAM).start()
+        cls.session = Session(PROGRAM, cls.screen_reader).start()
 
     @classmethod
     def tearDownClass(cls):

@@ -17,5 +17,10 @@ inline QSize captionRoom(const QPushButton* button)
     option.initFrom(button);
     option.text = button->text();
     const QRect contents = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
-    return contents.intersected(button->rect().adjusted(2, 2, -2, -2)).size();
+    QSize room = contents.intersected(button->rect().adjusted(2, 2, -2, -2)).size();
+    if (!button->icon().isNull()) {
+        // A picture before the words takes its width and the gap after it (QPushButton's 4 px).
+        room.rwidth() -= button->iconSize().width() + 4;
+    }
+    return room;
 }

@@ -118,13 +118,13 @@ for (const language of ['en', ...LANGUAGES]) {
           await s.page.press('#answer', 'Enter');
         }
         if (task === 0) {
-          assert.equal(await shownInStrip(), 7, 'task, progress, label, box, Check, Show me, feedback');
+          assert.equal(await shownInStrip(), 9, 'task, progress, label, box, Check, Show me, feedback, Read aloud, Say again');
           assert.deepEqual(await stripOverflow(), [], 'the strip during a task');
         }
         await s.page.click('#strip [data-name="ShowMe"]');
         await s.page.click('#strip [data-name="Check"]');
       }
-      assert.equal(await shownInStrip(), 4, 'the tally, Practise again, Next level, feedback');
+      assert.equal(await shownInStrip(), 6, 'the tally, Practise again, Next level, feedback, Read aloud, Say again');
       assert.deepEqual(await stripOverflow(), [], 'the strip at the round\'s end');
       const stripNames = (await axNodes(s.cdp)).filter((n) => n.role === 'button' || n.role === 'textbox' || n.role === 'region')
         .map((n) => n.name);

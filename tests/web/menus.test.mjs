@@ -95,7 +95,8 @@ for (const { language, hash, forward, backward } of LANGUAGES) {
         // box, on the menu bar past its titles and on the page beside the window: wherever the
         // open menu leaves them in view.
         const targets = ['[data-name="Command1"]', '[data-name="Command2"]', '[data-name="Command29"]',
-          '[data-name="ComHide"]', '[data-name="ComReset"]', '.text-bin', 'bar', 'beside'];
+          '[data-name="Command16"]', '[data-name="Command17"]', '[data-name="ComHide"]', '[data-name="ComReset"]',
+          '.text-bin', 'bar', 'beside'];
         const pressed = [];
         for (const id of MENUS) {
           for (const outside of targets) {
@@ -150,18 +151,18 @@ for (const { language, hash, forward, backward } of LANGUAGES) {
     try {
       await pressAt(s, '#practice', { tap: true });
       const items = (await menuBar(s)).practice.items;
-      assert.equal(items.length, 9, 'six levels, Make Tasks..., Open Tasks... and Stop practising');
+      assert.equal(items.length, 11, 'six levels, Make Tasks..., Open Tasks..., Stop practising, Read aloud and Say again');
       const at = async () => items.indexOf(await focusedName(s.cdp));
       assert.equal(await at(), 0);
       await s.page.keyboard.press('ArrowDown');
       assert.equal(await at(), 1);
       await s.page.keyboard.press('ArrowUp');
       await s.page.keyboard.press('ArrowUp');
-      assert.equal(await at(), 8, 'up from the first item: the last');
+      assert.equal(await at(), 10, 'up from the first item: the last');
       await s.page.keyboard.press('ArrowDown');
       assert.equal(await at(), 0, 'down from the last item: the first');
       await s.page.keyboard.press('End');
-      assert.equal(await at(), 8);
+      assert.equal(await at(), 10);
       await s.page.keyboard.press('Home');
       assert.equal(await at(), 0);
       // To the next menu and back, mirrored from right to left; round from the last to the first.
@@ -191,7 +192,7 @@ for (const { language, hash, forward, backward } of LANGUAGES) {
       await s.page.keyboard.press(backward);
       assert.equal(await focusedId(s), 'practice');
       await s.page.keyboard.press('ArrowUp');
-      assert.equal(await at(), 8, 'up on a title: its menu at the last item');
+      assert.equal(await at(), 10, 'up on a title: its menu at the last item');
       // An item's access key (Level 3's is its digit, in both languages) chooses it.
       await s.page.keyboard.press('3');
       await settled(s);

@@ -265,7 +265,8 @@ for (const [width, height] of [[360, 740], [390, 844]]) {
       }
       await typedRoundWithFeedback(s);
       const during = await check('a task');
-      assert.deepEqual(during.filter((t) => t.group === 'strip').map((t) => t.name), ['AnswerBox', 'Check', 'ShowMe']);
+      assert.deepEqual(during.filter((t) => t.group === 'strip').map((t) => t.name),
+        ['AnswerBox', 'Check', 'ShowMe', 'ReadAloud', 'SayAgain']);
       assert.deepEqual(failing, [], 'the menus and a task');
       const sizes = await sentenceSizes(s);
       for (const [name, px] of Object.entries(sizes)) assert.ok(px >= 16, `${name}: ${px} px`);
@@ -281,7 +282,7 @@ for (const [width, height] of [[360, 740], [390, 844]]) {
         await tapOn(s, '[data-name="Check"]');
       }
       const end = await check('the round\'s end');
-      assert.deepEqual(end.filter((t) => t.group === 'strip').map((t) => t.name), ['Again']);
+      assert.deepEqual(end.filter((t) => t.group === 'strip').map((t) => t.name), ['Again', 'ReadAloud', 'SayAgain']);
       assert.ok((await sentenceSizes(s)).Task >= 16, 'the tally');
       console.log(`# ${width}x${height}: ${[...new Set(measured)].join(', ')}; sentences ${JSON.stringify(sizes)}`);
       assert.deepEqual(failing, []);

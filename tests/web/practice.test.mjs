@@ -85,7 +85,7 @@ test('the Practice menu: after File, its levels, a separator, a teacher\'s tasks
     const menu = (await axNodes(s.cdp)).filter((n) => ['menuitem', 'separator', 'menuitemcheckbox'].includes(n.role)
       && !['File', 'Practice', 'Lessons'].includes(n.name));
     assert.deepEqual(menu.map((n) => n.role === 'separator' ? '-' : n.name), [...LEVEL.slice(1), '-', 'Make Tasks...', 'Open Tasks...', '-',
-      'Stop practising']);
+      'Read aloud', 'Say again', '-', 'Stop practising']);
     const stop = await s.page.evaluate(() => document.querySelector('#practice-menu [role="menuitem"]:last-child')
       .getAttribute('aria-disabled'));
     assert.equal(stop, 'true', 'Stop practising is not offered before a round');

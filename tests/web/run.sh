@@ -3,7 +3,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 #
 # Drives the browser page in Debian's Chromium, headless, then with the screen reader Orca
-# on a private desktop, and makes a short run of the page's benchmark: usage: run.sh PAGE.html
+# on a private desktop and with a real voice in a window, and makes a short run of the
+# page's benchmark: usage: run.sh PAGE.html
 # The driver (playwright-core), axe-core and Lighthouse come from npm, pinned by
 # package-lock.json and installed with `npm ci`; the browser is Debian's, never downloaded.
 set -euo pipefail
@@ -42,6 +43,18 @@ if [ ${#missing[@]} -gt 0 ]; then
     failed+=(orca_page_test.py)
 else
     timeout --kill-after=30 900 /usr/bin/python3 -B "$here/orca_page_test.py" "$page" || failed+=(orca_page_test.py)
+fi
+# Read aloud with a real voice: Chromium in a window on Xvfb, speech-dispatcher and espeak-ng.
+echo "== read_aloud_page_test.py"
+missing=()
+for tool in Xvfb speech-dispatcher pulseaudio parecord; do
+    command -v "$tool" >/dev/null || missing+=("$tool")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+    echo "run.sh: missing ${missing[*]}: the page's read aloud is not checked with a real voice" >&2
+    failed+=(read_aloud_page_test.py)
+else
+    timeout --kill-after=30 900 /usr/bin/python3 -B "$here/read_aloud_page_test.py" "$page" || failed+=(read_aloud_page_test.py)
 fi
 if [ ${#failed[@]} -gt 0 ]; then
     echo "failed: ${failed[*]}" >&2

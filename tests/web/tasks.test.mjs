@@ -127,7 +127,7 @@ test('the Practice menu: Make Tasks... and Open Tasks... after the levels, Stop 
     await s.page.keyboard.press('Alt+P');
     const menu = (await axNodes(s.cdp)).filter((n) => ['menuitem', 'separator'].includes(n.role)
       && !['File', 'Practice', 'Lessons'].includes(n.name)).map((n) => (n.role === 'separator' ? '-' : n.name));
-    assert.deepEqual(menu.slice(6), ['-', 'Make Tasks...', 'Open Tasks...', '-', 'Stop practising']);
+    assert.deepEqual(menu.slice(6), ['-', 'Make Tasks...', 'Open Tasks...', '-', 'Say again', '-', 'Stop practising']);
     await s.page.keyboard.press('o');
     await settled(s);
     assert.equal(await dialogOpen(s, 'open-tasks'), true, 'its access key opens the open box');

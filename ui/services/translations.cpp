@@ -155,6 +155,12 @@ QString installTranslations(const QStringList& uiLanguages, const QString& qtTra
     return language;
 }
 
+QString installedLanguage()
+{
+    return g_language.isEmpty() ? QString::fromLatin1(kSourceLanguage.data(), static_cast<qsizetype>(kSourceLanguage.size()))
+                                : g_language;
+}
+
 QString installSystemTranslations()
 {
     return installTranslations(QLocale::system().uiLanguages(), QLibraryInfo::path(QLibraryInfo::TranslationsPath));

@@ -28,6 +28,9 @@ QString chooseLanguage(const QStringList& uiLanguages);
 // Never changes the default locale: numbers read and print as before.
 QString installTranslations(const QStringList& uiLanguages, const QString& qtTranslationsDir);
 
+// The language installed last, as translatedLanguages() names it; "en" for English.
+QString installedLanguage();
+
 // installTranslations() for the user's settings (QLocale::system().uiLanguages(), which
 // follows LANGUAGE, LC_ALL, LC_MESSAGES and LANG) and Qt's translations of this system.
 QString installSystemTranslations();

@@ -38,6 +38,7 @@
 #include "layout.h"
 #include "practice_round.h"
 #include "practice_words.h"
+#include "read_aloud.h"
 #include "spoken_feedback.h"
 
 class BoardSurface;
@@ -47,6 +48,7 @@ class QTimer;
 class PushButton;
 class QAction;
 class QLineEdit;
+class QMenu;
 class TaskStrip;
 
 class Form1 : public QMainWindow, private BoardView {
@@ -147,6 +149,14 @@ private:
     // Show me's next move, once the pause after the one before has passed.
     void showNextMove();
 
+    // Read aloud (form1_read_aloud.cpp).
+    void buildReadAloudItems(QMenu* practice);
+    void showReadAloud();  // the switch's item and button as the switch is
+    void switchReadAloud();
+    void answerSwitch(const Switched& switched);
+    void readAloud(const Turn& turn);
+    void sayAgain();
+
     BoardSurface* m_surface = nullptr;
     std::optional<SpokenFeedback> m_spoken;  // what a screen reader hears of the learner's actions
     QLineEdit* m_textBin = nullptr;
@@ -161,6 +171,9 @@ private:
     LessonStrip* m_lessonStrip = nullptr;  // the strip below the frame while a lesson runs
     QAction* m_stopLesson = nullptr;
     QTimer* m_showMeTimer = nullptr;       // the pause between two of Show me's moves
+    QAction* m_readAloudItem = nullptr;
+    QAction* m_sayAgainItem = nullptr;
+    bool m_awaitingVoice = false;  // the switch pressed, its answer waits for the voice
     QSize m_sizeWithoutStrip;  // the window's size when the strip opened
     TaskList m_madeTasks;      // the task editor's list, kept for its next opening
 };

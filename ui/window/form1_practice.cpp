@@ -71,6 +71,8 @@ void Form1::buildPracticeMenu()
     open->setObjectName(QStringLiteral("OpenTasks"));
     connect(open, &QAction::triggered, this, &Form1::openTasksBox);
     practice->addSeparator();
+    buildReadAloudItems(practice);
+    practice->addSeparator();
     m_stopPractising = practice->addAction(practiceText(kStopPractising));
     m_stopPractising->setObjectName(QStringLiteral("StopPractising"));
     m_stopPractising->setEnabled(false);
@@ -158,6 +160,7 @@ void Form1::apply(const Turn& turn)
         m_showMeTimer->start(kShownMovePauseMs);
     }
     m_spoken->say(joinedPhrases(turn.said));
+    readAloud(turn);
 }
 
 void Form1::showScene(const StripScene& scene, const Turn& turn)
@@ -261,15 +264,21 @@ void Form1::openStrip(bool teacherList)
     connect(m_strip, &TaskStrip::againClicked, this, [this] { apply(m_conversation.again(nextSeed())); });
     connect(m_strip, &TaskStrip::copyResultClicked, this, &Form1::copyResult);
     connect(m_strip, &TaskStrip::nextLevelClicked, this, [this] { apply(m_conversation.nextLevel(nextSeed())); });
+    connect(m_strip, &TaskStrip::readAloudClicked, this, &Form1::switchReadAloud);
+    connect(m_strip, &TaskStrip::sayAgainClicked, this, &Form1::sayAgain);
     // The frame keeps its height; the strip takes the rows the window grows by.
     m_surface->setMaximumHeight(px(kClientHeight));
     QWidget* previous = m_textBin;
     for (const StripControl control : kStripTabOrder) {
         setTabOrder(previous, m_strip->control(control));
         previous = m_strip->control(control);
+        if (control == StripControl::NextLevel) {  // Copy Result, in its place, follows it
+            setTabOrder(previous, m_strip->copyResult());
+            previous = m_strip->copyResult();
+        }
     }
-    setTabOrder(previous, m_strip->copyResult());
     m_strip->setTeacherList(teacherList);
+    showReadAloud();
     resize(m_sizeWithoutStrip.width(), m_sizeWithoutStrip.height() + px(TaskStrip::heightFor(teacherList)));
     placeStrip();
     m_strip->show();

@@ -13,8 +13,10 @@
 #include <QLineEdit>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPixmap>
 
 #include "push_button.h"
+#include "read_aloud.h"
 #include "qt_layout.h"
 #include "list_result.h"
 #include "teacher_captions.h"
@@ -86,6 +88,26 @@ TaskStrip::TaskStrip(QWidget* parent) : QWidget(parent)
             widget = button;
             break;
         }
+        case StripControl::ReadAloud:
+        case StripControl::SayAgain: {
+            const bool readAloud = entry.control == StripControl::ReadAloud;
+            const QString words = translatedPhrase(readAloudPhrase(readAloud ? kReadAloudCaption : kSayAgainCaption));
+            auto* button = new PushButton(words, this);
+            button->setAccessibleName(spokenCaption(words));
+            if (readAloud) {
+                // A switch: pressed while on, with a speaker's picture before its name.
+                button->setCheckable(true);
+                button->setIcon(speakerPicture(palette().color(QPalette::ButtonText)));
+                connect(button, &QPushButton::clicked, this, [this, button] {
+                    button->setChecked(!button->isChecked());  // the conversation's answer sets it
+                    emit readAloudClicked();
+                });
+            } else {
+                connect(button, &QPushButton::clicked, this, &TaskStrip::sayAgainClicked);
+            }
+            widget = button;
+            break;
+        }
         case StripControl::ListTitle:  // below, not in the level's table
         case StripControl::Result:
         case StripControl::CopyResult:
@@ -120,10 +142,46 @@ TaskStrip::TaskStrip(QWidget* parent) : QWidget(parent)
     // screen reader would otherwise read from the label it takes the box's name from.
     label->setAccessibleName(spokenCaption(label->text()));
     m_answerBox->setAccessibleName(spokenCaption(label->text()));
-    for (std::size_t i = 0; i + 1 < kStripTabOrder.size(); ++i) {
-        setTabOrder(control(kStripTabOrder[i]), control(kStripTabOrder[i + 1]));
+    // Copy Result, in Next level's place, follows it.
+    QWidget* previous = nullptr;
+    for (const StripControl part : kStripTabOrder) {
+        if (previous != nullptr) {
+            setTabOrder(previous, control(part));
+        }
+        previous = control(part);
+        if (part == StripControl::NextLevel) {
+            setTabOrder(previous, m_copyResult);
+            previous = m_copyResult;
+        }
     }
-    setTabOrder(control(kStripTabOrder.back()), m_copyResult);
+}
+
+QIcon TaskStrip::speakerPicture(const QColor& colour)
+{
+    // A loudspeaker and two waves, drawn at the strip's scale.
+    const int size = px(240);
+    QPixmap picture(size, size);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(colour);
+    const qreal unit = size / 16.0;
+    const QPointF cone[] = {{1 * unit, 6 * unit}, {4 * unit, 6 * unit}, {8 * unit, 2 * unit},
+                            {8 * unit, 14 * unit}, {4 * unit, 10 * unit}, {1 * unit, 10 * unit}};
+    painter.drawPolygon(cone, 6);
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(colour, 1.2 * unit, Qt::SolidLine, Qt::RoundCap));
+    painter.drawArc(QRectF(6 * unit, 5 * unit, 6 * unit, 6 * unit), -50 * 16, 100 * 16);
+    painter.drawArc(QRectF(5 * unit, 2 * unit, 10 * unit, 12 * unit), -50 * 16, 100 * 16);
+    return QIcon(picture);
+}
+
+void TaskStrip::setReadAloud(bool on, bool sayAgainOffered)
+{
+    auto* readAloud = static_cast<QPushButton*>(control(StripControl::ReadAloud));
+    readAloud->setChecked(on);
+    control(StripControl::SayAgain)->setEnabled(sayAgainOffered);
 }
 
 void TaskStrip::place(QWidget* widget, TwipRect rect)
@@ -177,7 +235,7 @@ void TaskStrip::present(const StripScene& scene, const std::function<void()>& mo
     // A teacher's list ends with its result line, in the feedback's two lines.
     static_cast<QLabel*>(control(StripControl::Feedback))
         ->setText(joinedPhrases(scene.isShown(StripControl::Result) ? scene.result : scene.feedback));
-    const std::array<std::pair<QWidget*, StripControl>, 7> parts{{
+    const std::array<std::pair<QWidget*, StripControl>, 9> parts{{
         {control(StripControl::AnswerLabel), StripControl::AnswerLabel},
         {m_answerBox, StripControl::AnswerBox},
         {control(StripControl::Check), StripControl::Check},
@@ -185,6 +243,8 @@ void TaskStrip::present(const StripScene& scene, const std::function<void()>& mo
         {control(StripControl::Again), StripControl::Again},
         {control(StripControl::NextLevel), StripControl::NextLevel},
         {m_copyResult, StripControl::CopyResult},
+        {control(StripControl::ReadAloud), StripControl::ReadAloud},
+        {control(StripControl::SayAgain), StripControl::SayAgain},
     }};
     // What shows comes first and what goes last, so that the focus moves between shown controls.
     for (const auto& [widget, part] : parts) {

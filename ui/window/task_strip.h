@@ -7,6 +7,7 @@
 #include <functional>
 #include <vector>
 
+#include <QIcon>
 #include <QString>
 #include <QWidget>
 
@@ -46,6 +47,9 @@ public:
     // The strip's height in twips for such a round.
     static int heightFor(bool teacherList);
 
+    // Read aloud's switch pressed while `on`; Say again offered or not.
+    void setReadAloud(bool on, bool sayAgainOffered);
+
     // Shows the strip's scene as the conversation gives it: the task or the tally, the
     // progress, the title, the feedback or result line, the controls it shows. `moveFocus`, when given, is
     // called once the controls that come have shown and before those that go are hidden,
@@ -59,14 +63,17 @@ signals:
     void againClicked();
     void nextLevelClicked();
     void copyResultClicked();
+    void readAloudClicked();  // the switch pressed; setReadAloud shows what became of it
+    void sayAgainClicked();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     void place(QWidget* widget, TwipRect rect);
+    static QIcon speakerPicture(const QColor& colour);
 
-    std::array<QWidget*, 9> m_controls{};  // by StripControl
+    std::array<QWidget*, kStripControlCount> m_controls{};  // by StripControl
     QLineEdit* m_answerBox = nullptr;
     QLabel* m_listTitle = nullptr;
     PushButton* m_copyResult = nullptr;

@@ -1,14 +1,15 @@
 // SPDX-FileCopyrightText: 2026 The Korvinel developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The keys of the whole window: the access keys (Alt and a caption's letter), F1 and F2 from
-// anywhere in it, and F10 to the menu bar and back.
+// The keys of the whole window: the access keys (Alt and a caption's letter), F1, F2 and F9
+// (Say again) from anywhere in it, and F10 to the menu bar and back.
 
 import { byId, controls } from './window.js';
 import { closeMenus, focusBeforeMenus, menus, openMenu } from './menus.js';
 import { strip, stripOpen } from './practice.js';
 import { farewell } from './farewell.js';
 import { newFrame } from './start.js';
+import { sayAgain } from './speech.js';
 
 export {
   listenForKeys,
@@ -27,6 +28,12 @@ function listenForKeys() {
       event.preventDefault();
       closeMenus();
       if (event.key === 'F1') newFrame(); else farewell();
+      return;
+    }
+    // F9: Say again, from anywhere in the window.
+    if (event.key === 'F9' && !event.altKey && !event.ctrlKey && !event.metaKey) {
+      event.preventDefault();
+      sayAgain();
       return;
     }
     // F10 takes the keyboard to the menu bar, its first menu open, and back again.

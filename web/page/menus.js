@@ -13,6 +13,7 @@ import { openEditor } from './task_editor.js';
 import { openOpenBox } from './open_box.js';
 import { farewell } from './farewell.js';
 import { newFrame } from './start.js';
+import { onReadAloudShown, readAloud, sayAgain, switchReadAloud } from './speech.js';
 
 export {
   menus, buildMenu, openMenu, closeMenus, focusBeforeMenus, watchFocusBeforeMenus,
@@ -65,6 +66,17 @@ function buildMenu() {
   applyFont(bar, layout.fonts.dialog);
   menus.length = 0;
   const practice = layout.practice;
+  // Read aloud's switch, checked while on, and Say again (F9), offered while it is on.
+  const speaking = practice.strip.readAloud;
+  const readAloudItem = menuItem('menuitemcheckbox', tr(speaking.context, speaking.caption));
+  const sayAgainItem = menuItem('menuitem', tr(speaking.context, speaking.sayAgain), 'F9');
+  const showSwitch = (state) => {
+    readAloudItem.setAttribute('aria-checked', String(state.on));
+    readAloudItem.firstChild.textContent = state.on ? '\u2713' : '';
+    sayAgainItem.setAttribute('aria-disabled', String(!state.sayAgain));
+  };
+  onReadAloudShown(showSwitch);
+  showSwitch(readAloud);
   const contents = [
     ['file', tr('Form1', '&File'), [['New', 'F1', () => newFrame()], ['Exit', 'F2', farewell]].map(([name, key, action]) => {
       const item = menuItem('menuitemcheckbox', tr('Form1', name), key);
@@ -77,6 +89,9 @@ function buildMenu() {
       [null],
       [menuItem('menuitem', tr('Practice', layout.teacherTasks.captions.MakeTasksItem)), () => openEditor()],
       [menuItem('menuitem', tr('Practice', layout.teacherTasks.captions.OpenTasksItem)), () => openOpenBox()],
+      [null],
+      [readAloudItem, () => switchReadAloud()],
+      [sayAgainItem, () => sayAgain()],
       [null],
       [menuItem('menuitem', tr('Practice', practice.stop)), () => stopPractising()],
     ]],

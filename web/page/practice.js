@@ -15,6 +15,7 @@ import { describeDeck, say, undescribed } from './presses.js';
 import { focusBeforeMenus, showStopEnabled } from './menus.js';
 import { copyText } from './task_dialogs.js';
 import { fit } from './fit.js';
+import { onReadAloudShown, readAloud, sayAgain, speakTurn, switchReadAloud } from './speech.js';
 
 export {
   round, strip, stripOpen, setStripWritten, fromCore, phraseText, phrasesText, joined, stripHeight, applyTurn,
@@ -109,7 +110,34 @@ function buildStrip() {
       whenReady(check);
     }
   });
+  // Read aloud's switch, with a speaker's picture before its name, and Say again.
+  const speaking = p.strip.readAloud;
+  const readAloudButton = (name, words, action) => {
+    const b = at(name, document.createElement('button'));
+    b.type = 'button';
+    b.className = 'strip-button read-aloud';
+    const inner = document.createElement('span');
+    caption(b, inner, tr(speaking.context, words));
+    b.append(inner);
+    b.addEventListener('click', () => whenReady(action));
+    return b;
+  };
+  const switchButton = readAloudButton('ReadAloud', speaking.caption, switchReadAloud);
+  const picture = svg('svg', { viewBox: '0 0 16 16', width: '12', height: '12', 'aria-hidden': 'true', class: 'speaker' });
+  picture.append(svg('path', { d: 'M1 6h3l4-4v12l-4-4H1z', fill: 'currentColor' }),
+    svg('path', { d: 'M10.5 5.5a3.5 3.5 0 0 1 0 5M12 3a7 7 0 0 1 0 10', fill: 'none', stroke: 'currentColor',
+      'stroke-width': '1.3', 'stroke-linecap': 'round' }));
+  switchButton.firstChild.prepend(picture);
+  const againButton = readAloudButton('SayAgain', speaking.sayAgain, sayAgain);
+  const showSwitch = (state) => {
+    switchButton.setAttribute('aria-pressed', String(state.on));
+    switchButton.title = state.said;
+    againButton.disabled = !state.sayAgain;
+  };
+  onReadAloudShown(showSwitch);
+  showSwitch(readAloud);
   const controlsInOrder = {
+    ReadAloud: switchButton, SayAgain: againButton,
     AnswerBox: box, Check: button('Check', check), ShowMe: button('ShowMe', showMe),
     Again: button('Again', () => applyTurn(fromCore(core._korvinel_practice_again(newSeed())))),
     NextLevel: button('NextLevel', () => applyTurn(fromCore(core._korvinel_practice_next_level(newSeed())))),
@@ -214,7 +242,7 @@ function showScene(scene) {
   strip.Progress.textContent = scene.progress ? phraseText(scene.progress) : '';
   strip.Progress.hidden = !shown('Progress');
   for (const name of ['AnswerLabel', 'AnswerBox', 'Check', 'ShowMe', 'Again', 'NextLevel', 'CopyResult', 'Back',
-    'StepAgain', 'Next', 'NextLesson', 'PractiseThis']) {
+    'StepAgain', 'Next', 'NextLesson', 'PractiseThis', 'ReadAloud', 'SayAgain']) {
     showInStrip(strip[name], shown(name));
   }
   markRod(scene.markedRod);
@@ -295,6 +323,7 @@ function applyTurn(turn, { focus = true } = {}) {
     setTimeout(() => whenReady(() => applyTurn(fromCore(core._korvinel_lesson_shown_move()))),
       layout.lessons.showMovePauseMs);
   }
+  speakTurn(turn);
 }
 // Where the turn sends the keyboard: the answer box, Check, Practise again, a bead button;
 // out of the strip that goes, to where it was before the menu (page/menus.js).

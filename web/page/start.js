@@ -16,6 +16,7 @@ import { rewriteTaskDialogs } from './task_dialogs.js';
 import { openTasksFromPage } from './open_box.js';
 import { writeFarewell } from './farewell.js';
 import { fit, refitOnChange } from './fit.js';
+import { startReadAloud } from './speech.js';
 
 export {
   newFrame, focusGiven, begin,
@@ -49,6 +50,7 @@ function start() {
   rewriteTaskDialogs();
   newFrame(focusGiven);
   if (!focusGiven) focusOnceLoaded();
+  startReadAloud();
   openTasksFromPage();
   openLessonFromPage();
 }

@@ -124,8 +124,9 @@ class PracticeRoundTest(SessionTestCase):
         s = self.session
         # The open menu, and its first item, which holds the focus.
         menu = s.find(lambda n: n.get_role() == s.role("popup menu") and s.showing(n), "the Practice menu open")
-        # The six levels, a separator, Make Tasks and Open Tasks, a separator, Stop practising.
-        s.wait(lambda: menu.get_child_count() == 11 and menu.get_child_at_index(0).get_name() == "Level 1: set a rod, 1 to 9",
+        # The six levels, a separator, Make Tasks and Open Tasks, a separator, Read aloud and
+        # Say again, a separator, Stop practising.
+        s.wait(lambda: menu.get_child_count() == 14 and menu.get_child_at_index(0).get_name() == "Level 1: set a rod, 1 to 9",
                "the Practice menu's items")
 
     def type_answer(self, text):

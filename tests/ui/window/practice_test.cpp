@@ -6,6 +6,7 @@
 
 #include <QAccessible>
 #include <QAction>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QMenu>
@@ -180,8 +181,9 @@ void PracticeTest::practiceMenuAfterFile()
     QCOMPARE(practice->objectName(), QStringLiteral("Practice"));
     QCOMPARE(practice->title(), QStringLiteral("&Practice"));
     const QList<QAction*> items = practice->actions();
-    // The levels; a teacher's own lists (made, or opened from a code); Stop practising.
-    QCOMPARE(items.size(), kLastLevel + 5);
+    // The levels; a teacher's own lists (made, or opened from a code); Read aloud and Say
+    // again; Stop practising.
+    QCOMPARE(items.size(), kLastLevel + 8);
     for (int level = kFirstLevel; level <= kLastLevel; ++level) {
         QCOMPARE(items[level - 1]->text(), toQString(levelTitle(level)));
         QVERIFY(items[level - 1]->isEnabled());
@@ -191,7 +193,15 @@ void PracticeTest::practiceMenuAfterFile()
     QCOMPARE(items[kLastLevel + 2]->text(), QStringLiteral("&Open Tasks..."));
     QVERIFY(items[kLastLevel + 1]->isEnabled() && items[kLastLevel + 2]->isEnabled());
     QVERIFY(items[kLastLevel + 3]->isSeparator());
-    QAction* stop = items[kLastLevel + 4];
+    QAction* readAloud = items[kLastLevel + 4];
+    QCOMPARE(readAloud->text(), QStringLiteral("Read alo&ud"));
+    QVERIFY(readAloud->isCheckable() && !readAloud->isChecked() && readAloud->isEnabled());
+    QAction* sayAgain = items[kLastLevel + 5];
+    QCOMPARE(sayAgain->text(), QStringLiteral("Sa&y again"));
+    QCOMPARE(sayAgain->shortcut(), QKeySequence(Qt::Key_F9));
+    QVERIFY(!sayAgain->isEnabled());  // offered while read aloud is on
+    QVERIFY(items[kLastLevel + 6]->isSeparator());
+    QAction* stop = items[kLastLevel + 7];
     QCOMPARE(stop->text(), QStringLiteral("&Stop practising"));
     QVERIFY(!stop->isEnabled());
     chooseLevel(*m_window, 1);
@@ -454,7 +464,8 @@ void PracticeTest::stripJoinsTheTabOrderAfterTheBox()
 {
     chooseLevel(*m_window, 6);
     textBinOf(*m_window)->setFocus();
-    const std::vector<StripControl> order{StripControl::AnswerBox, StripControl::Check};
+    // Say again is offered while read aloud is on, and takes no focus before.
+    const std::vector<StripControl> order{StripControl::AnswerBox, StripControl::Check, StripControl::ReadAloud};
     for (const StripControl control : order) {
         pressKey(*m_window, Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), stripControl(*m_window, control));
@@ -539,7 +550,8 @@ void PracticeTest::stripCaptionsFit()
     m_window = std::make_unique<Form1>();
     m_window->startPractice(3);  // a typed task: the label before the box shows
     for (const StripControl control :
-         {StripControl::AnswerLabel, StripControl::Check, StripControl::ShowMe, StripControl::Again, StripControl::NextLevel}) {
+         {StripControl::AnswerLabel, StripControl::Check, StripControl::ShowMe, StripControl::Again, StripControl::NextLevel,
+          StripControl::ReadAloud, StripControl::SayAgain}) {
         QWidget* widget = stripControl(*m_window, control);
         QString text;
         QSize room;
