@@ -1247,7 +1247,7 @@ Practice task: %1 a hexadecimal digit A..F, %2 a rod, counted from the right</ex
     <message>
         <source>Read alo&amp;ud</source>
         <extracomment>Button and Practice menu item with a speaker&apos;s picture: the computer&apos;s voice reads each task and answer aloud; pressed while on</extracomment>
-        <translation>読み上げ(&amp;U)</translation>
+        <translation>読み上げ(&amp;I)</translation>
     </message>
     <message>
         <source>Sa&amp;y again</source>

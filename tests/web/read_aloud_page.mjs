@@ -56,9 +56,11 @@ try {
     const beforeTouch = await tab.evaluate(() => window.__utterances.length);
     const round = [];
     if (on) {
-      // The Practice menu from the keyboard (F10, then the next title), level 6 by its number.
+      // The Practice menu from the keyboard (F10, then the next title in the language's
+      // direction), level 6 by its number.
+      const rtl = await tab.evaluate(() => getComputedStyle(document.getElementById('menubar')).direction === 'rtl');
       await tab.keyboard.press('F10');
-      await tab.keyboard.press('ArrowRight');
+      await tab.keyboard.press(rtl ? 'ArrowLeft' : 'ArrowRight');
       await tab.keyboard.press('6');
       for (let task = 1; task <= 10; task += 1) {
         await tab.waitForFunction((n) => window.__utterances.length >= n, task, bound);
