@@ -9,6 +9,7 @@ program and silence on the null sink, so the desktop's bell is the one sound.
 Usage: x11_bell_test.py <korvinel program> <xkb_bell_counter program>
 """
 import os
+import subprocess
 import sys
 import time
 
@@ -30,6 +31,13 @@ def sound_libraries(pid):
     with open(f"/proc/{pid}/maps") as maps:
         paths = {line.split()[-1] for line in maps if "/" in line}
     return sorted(path for path in paths if os.path.basename(path).startswith(SOUND_LIBRARIES))
+
+
+def linked_libraries(program):
+    """What the dynamic linker maps as the program starts, whatever it does then (Qt's speech
+    module of Qt 6.8 links Qt Multimedia, and with it PulseAudio's client library)."""
+    listed = subprocess.run(["ldd", program], capture_output=True, text=True, check=True).stdout
+    return {os.path.realpath(part) for line in listed.splitlines() for part in line.split() if part.startswith("/")}
 
 
 def find_window(session, other_than=None):
@@ -72,7 +80,11 @@ def main():
         expect("X bells for 5 bead clicks, 2 of them after Reset", bells(), 5)
         expect("sounds on the sound server", session.sounds(), 0)
         expect("sound connections from the program", session.pulse_clients().count("Korvinel"), 0)
-        expect("sound libraries mapped by the program", sound_libraries(korvinel.pid), [])
+        # The sound theme's library is never loaded on X11, nor anything it brings.
+        linked = linked_libraries(program)
+        expect("sound libraries loaded by the program as it ran",
+               [path for path in sound_libraries(korvinel.pid) if os.path.realpath(path) not in linked], [])
+        expect("the sound theme's library linked", [path for path in linked if "libcanberra" in path], [])
         if korvinel.poll() is not None:
             raise Failure(f"the program ended with status {korvinel.returncode}")
     print("x11 bell: one X bell per click, nothing else")
