@@ -222,7 +222,7 @@
     <message>
         <source>Now keep clicking above rod 1: the upper beads go back up, one at a time, until rod 1 shows 0.</source>
         <extracomment>Lessons, lesson 3, step 3</extracomment>
-        <translation>والآن استمر في الضغط فوق السلك 1: ترجع الخرزات العلوية إلى أعلى واحدة بعد واحدة، حتى يُظهر السلك 1 الرقم 0.</translation>
+        <translation>والآن استمر في الضغط فوق السلك 1: ترجع الخرزتان العلويتان إلى أعلى واحدةً بعد الأخرى، حتى يُظهر السلك 1 الرقم 0.</translation>
     </message>
     <message>
         <source>Right! Both upper beads are back up. Rod 1 shows 0.</source>
@@ -392,7 +392,7 @@
     <message>
         <source>Right! In Base 10, rod 1 shows 15 again.</source>
         <extracomment>Lessons, lesson 6, step 5 done</extracomment>
-        <translation>صحيح! في النظام العشري يُظهر السلك 1 الرقم 15 من جديد.</translation>
+        <translation>صحيح! في النظام العشري يُظهر السلك 1 العدد 15 من جديد.</translation>
     </message>
     <message>
         <source>Lesson &amp;7: the box adds up</source>
@@ -407,7 +407,7 @@
     <message>
         <source>The box at the right adds up all the rods: 3 and 4 make 7. Now make rod 1 show 5, and look at the box.</source>
         <extracomment>Lessons, lesson 7, step 1</extracomment>
-        <translation>المربّع الذي على اليمين يجمع كل الأسلاك: 3 و4 تساوي 7. والآن اجعل السلك 1 يُظهر 5، وانظر إلى المربّع.</translation>
+        <translation>المربّع الذي بجانب الأسلاك يجمع كل الأسلاك: 3 و4 تساوي 7. والآن اجعل السلك 1 يُظهر 5، وانظر إلى المربّع.</translation>
     </message>
     <message>
         <source>Right! 5 and 4 make 9, and the box shows 9.</source>
@@ -493,12 +493,12 @@
         <source>Yes! Rod %1 shows %2 now. %n more to go.</source>
         <extracomment>Lessons: a click that brings the rod nearer the step&apos;s number; %n: the clicks still to make</extracomment>
         <translation>
-            <numerusform>نعم! السلك %1 يُظهر %2 الآن. بقي %n نقرة.</numerusform>
-            <numerusform>نعم! السلك %1 يُظهر %2 الآن. بقيت %n نقرة.</numerusform>
-            <numerusform>نعم! السلك %1 يُظهر %2 الآن. بقيت %n نقرتان.</numerusform>
-            <numerusform>نعم! السلك %1 يُظهر %2 الآن. بقيت %n نقرات.</numerusform>
-            <numerusform>نعم! السلك %1 يُظهر %2 الآن. بقيت %n نقرة.</numerusform>
-            <numerusform>نعم! السلك %1 يُظهر %2 الآن. بقيت %n نقرة.</numerusform>
+            <numerusform>نعم! السلك %1 يُظهر %2 الآن. بقي %n ضغطة.</numerusform>
+            <numerusform>نعم! السلك %1 يُظهر %2 الآن. بقيت %n ضغطة.</numerusform>
+            <numerusform>نعم! السلك %1 يُظهر %2 الآن. بقيت %n ضغطتان.</numerusform>
+            <numerusform>نعم! السلك %1 يُظهر %2 الآن. بقيت %n ضغطات.</numerusform>
+            <numerusform>نعم! السلك %1 يُظهر %2 الآن. بقيت %n ضغطة.</numerusform>
+            <numerusform>نعم! السلك %1 يُظهر %2 الآن. بقيت %n ضغطة.</numerusform>
         </translation>
     </message>
     <message>
@@ -603,12 +603,12 @@
     <message>
         <source>&amp;Next</source>
         <extracomment>Lesson strip button, large, offered once the step is done: the next step</extracomment>
-        <translation>&amp;قُدُمًا</translation>
+        <translation>&amp;هيّا تابِع</translation>
     </message>
     <message>
         <source>Nex&amp;t lesson</source>
         <extracomment>Lesson strip button at a lesson&apos;s end: the lesson after this one</extracomment>
-        <translation>&amp;ثمّ الدرس التالي</translation>
+        <translation>&amp;نحو الدرس التالي</translation>
     </message>
     <message>
         <source>Practi&amp;se this</source>

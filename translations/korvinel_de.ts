@@ -95,7 +95,7 @@
     <message>
         <source>Lesson &amp;1: a lower bead is 1</source>
         <extracomment>Lessons menu item: a lower bead is worth 1, counting up to 5 on one rod</extracomment>
-        <translation>Lektion &amp;1: eine untere Kugel ist 1</translation>
+        <translation>Lektion &amp;1: Eine untere Kugel ist 1</translation>
     </message>
     <message>
         <source>Well done! Now you know: each lower bead is 1, and one rod counts up to 5 with them.</source>
@@ -135,7 +135,7 @@
     <message>
         <source>Lesson &amp;2: the beads come back</source>
         <extracomment>Lessons menu item: after 5, the lower beads come back down one by one</extracomment>
-        <translation>Lektion &amp;2: die Kugeln kommen zurück</translation>
+        <translation>Lektion &amp;2: Die Kugeln kommen zurück</translation>
     </message>
     <message>
         <source>Well done! Now you know: after 5, each click takes one lower bead back down, until the rod shows 0.</source>
@@ -175,7 +175,7 @@
     <message>
         <source>Lesson &amp;3: an upper bead is 5</source>
         <extracomment>Lessons menu item: an upper bead is worth 5, two make 10</extracomment>
-        <translation>Lektion &amp;3: eine obere Kugel ist 5</translation>
+        <translation>Lektion &amp;3: Eine obere Kugel ist 5</translation>
     </message>
     <message>
         <source>Well done! Now you know: each upper bead is 5, two make 10, and they go back up one at a time.</source>
@@ -255,7 +255,7 @@
     <message>
         <source>Lesson &amp;5: reading the beads</source>
         <extracomment>Lessons menu item: reading a rod&apos;s beads while its number is hidden</extracomment>
-        <translation>Lektion &amp;5: die Kugeln lesen</translation>
+        <translation>Lektion &amp;5: Die Kugeln lesen</translation>
     </message>
     <message>
         <source>Well done! Now you can read a rod without its number: first the fives, then the ones.</source>
@@ -265,7 +265,7 @@
     <message>
         <source>The numbers are hidden. Look at rod 1: each upper bead at the beam is 5, each lower bead is 1. Type what rod 1 shows, then press Check.</source>
         <extracomment>Lessons, lesson 5, step 1</extracomment>
-        <translation>Die Zahlen sind versteckt. Schau dir Stange 1 an: Jede obere Kugel am Balken ist 5, jede untere Kugel ist 1. Tippe ein, was Stange 1 zeigt, und drücke dann Prüfen.</translation>
+        <translation>Die Zahlen sind versteckt. Schau dir Stange 1 an: Jede obere Kugel am Balken ist 5, jede untere Kugel ist 1. Tippe ein, was Stange 1 zeigt, und drücke dann auf „Prüfen“.</translation>
     </message>
     <message>
         <source>Right! 5 and 3 make 8.</source>
@@ -280,7 +280,7 @@
     <message>
         <source>Count rod 1 again: first the fives, then the ones. Type what it shows, then press Check.</source>
         <extracomment>Lessons, lesson 5, step 2</extracomment>
-        <translation>Zähl Stange 1 noch einmal: erst die Fünfer, dann die Einer. Tippe ein, was sie zeigt, und drücke dann Prüfen.</translation>
+        <translation>Zähl Stange 1 noch einmal: erst die Fünfer, dann die Einer. Tippe ein, was sie zeigt, und drücke dann auf „Prüfen“.</translation>
     </message>
     <message>
         <source>Right! 10 and 1 make 11.</source>
@@ -305,12 +305,12 @@
     <message>
         <source>Not yet. Count the upper beads of rod 3 first, 5 each, then 1 for each lower bead.</source>
         <extracomment>Lessons, lesson 5, step 3: a wrong answer</extracomment>
-        <translation>Noch nicht. Zähl zuerst die oberen Kugeln von Stange 3, je 5, dann 1 für jede untere Kugel.</translation>
+        <translation>Noch nicht. Zähl zuerst die oberen Kugeln von Stange 3, jede ist 5, dann 1 für jede untere Kugel.</translation>
     </message>
     <message>
         <source>Press View Answers: do the numbers say what you counted?</source>
         <extracomment>Lessons, lesson 5, step 4</extracomment>
-        <translation>Drücke Zahlen zeigen: Sagen die Zahlen, was du gezählt hast?</translation>
+        <translation>Drücke den Knopf „Zahlen zeigen“: Zeigen die Zahlen das, was du gezählt hast?</translation>
     </message>
     <message>
         <source>Right! The numbers are back: rod 3 shows 14, as you counted.</source>
@@ -320,7 +320,7 @@
     <message>
         <source>Lesson &amp;6: after 9 come A to F</source>
         <extracomment>Lessons menu item: 10 to 15 written as one hexadecimal digit, A to F</extracomment>
-        <translation>Lektion &amp;6: nach 9 kommen A bis F</translation>
+        <translation>Lektion &amp;6: Nach 9 kommen A bis F</translation>
     </message>
     <message>
         <source>Well done! Now you know: in hexadecimal, 10 to 15 are the digits A, B, C, D, E and F.</source>
@@ -380,7 +380,7 @@
     <message>
         <source>Lesson &amp;7: the box adds up</source>
         <extracomment>Lessons menu item: the box at the right adds up all the rods</extracomment>
-        <translation>Lektion &amp;7: das Feld zählt zusammen</translation>
+        <translation>Lektion &amp;7: Das Feld zählt zusammen</translation>
     </message>
     <message>
         <source>Well done! Now you know: the box adds up all the rods, in Base 10 and in hexadecimal.</source>
@@ -415,7 +415,7 @@
     <message>
         <source>Right! In hexadecimal, the box shows D: the digit for 13.</source>
         <extracomment>Lessons, lesson 7, step 3 done</extracomment>
-        <translation>Richtig! Hexadezimal zeigt das Feld D: die Ziffer für 13.</translation>
+        <translation>Richtig! Jetzt zeigt das Feld D. Das ist hexadezimal die Ziffer für 13.</translation>
     </message>
     <message>
         <source>Press the Base 10 button: the box adds up the rods in Base 10 again.</source>
@@ -430,7 +430,7 @@
     <message>
         <source>Lesson &amp;8: the box changes numbers</source>
         <extracomment>Lessons menu item: a number typed into the box, shown in hexadecimal</extracomment>
-        <translation>Lektion &amp;8: das Feld verwandelt Zahlen</translation>
+        <translation>Lektion &amp;8: Das Feld verwandelt Zahlen</translation>
     </message>
     <message>
         <source>Well done! Now you know: type a number into the box, press HexaDecimal, and the box writes it in hexadecimal.</source>
@@ -450,7 +450,7 @@
     <message>
         <source>Press the Base 10 button: the box adds up the rods again. They are all 0.</source>
         <extracomment>Lessons, lesson 8, step 2</extracomment>
-        <translation>Drücke den Knopf Basis 10: Das Feld zählt wieder die Stangen zusammen. Sie sind alle 0.</translation>
+        <translation>Drücke den Knopf Basis 10: Das Feld zählt wieder die Stangen zusammen. Alle Stangen zeigen 0.</translation>
     </message>
     <message>
         <source>Right! The box shows 0, the sum of the rods.</source>
@@ -483,17 +483,17 @@
     <message>
         <source>Rod %1 shows %2 now, and this step wants %3. Keep clicking: once all five lower beads are up, they come back down one by one.</source>
         <extracomment>Lessons: a lower bead took the rod past the step&apos;s number; the lower beads go on round</extracomment>
-        <translation>Stange %1 zeigt jetzt %2, und dieser Schritt will %3. Klicke weiter: Wenn alle fünf unteren Kugeln oben sind, kommen sie einzeln wieder herunter.</translation>
+        <translation>Stange %1 zeigt jetzt %2, sie soll aber %3 zeigen. Klicke weiter: Wenn alle fünf unteren Kugeln oben sind, kommen sie einzeln wieder herunter.</translation>
     </message>
     <message>
         <source>Rod %1 shows %2 now, and this step wants %3. Keep clicking: once both upper beads are down, they go back up one by one.</source>
         <extracomment>Lessons: an upper bead took the rod past the step&apos;s number; the upper beads go on round</extracomment>
-        <translation>Stange %1 zeigt jetzt %2, und dieser Schritt will %3. Klicke weiter: Wenn beide oberen Kugeln unten sind, gehen sie einzeln wieder hoch.</translation>
+        <translation>Stange %1 zeigt jetzt %2, sie soll aber %3 zeigen. Klicke weiter: Wenn beide oberen Kugeln unten sind, gehen sie einzeln wieder hoch.</translation>
     </message>
     <message>
         <source>Rod %1 shows %2 now, and this step wants %3. Keep clicking: the beads come back one by one.</source>
         <extracomment>Lessons: a bead took the rod past the step&apos;s number, upper and lower beads both in use</extracomment>
-        <translation>Stange %1 zeigt jetzt %2, und dieser Schritt will %3. Klicke weiter: Die Kugeln kommen einzeln zurück.</translation>
+        <translation>Stange %1 zeigt jetzt %2, sie soll aber %3 zeigen. Klicke weiter: Die Kugeln kommen einzeln zurück.</translation>
     </message>
     <message>
         <source>That was rod %1. This step is about rod %2, with the mark under it. The bead went back.</source>
@@ -537,12 +537,12 @@
     <message>
         <source>The box had %1 in it, not %2. Press Again, then type %3 into the box.</source>
         <extracomment>Lessons: HexaDecimal was pressed with another number in the box than the step asks for; %1: what the box held</extracomment>
-        <translation>Im Feld stand %1, nicht %2. Drücke Nochmal und tippe dann %3 in das Feld.</translation>
+        <translation>Im Feld stand %1, nicht %2. Drücke den Knopf „Nochmal“ und tippe dann %3 in das Feld.</translation>
     </message>
     <message>
         <source>Type your number in the answer box, then press Check.</source>
         <extracomment>Lessons: Check was pressed with the answer box empty</extracomment>
-        <translation>Tippe deine Zahl in das Antwortfeld und drücke dann Prüfen.</translation>
+        <translation>Tippe deine Zahl in das Antwortfeld und drücke dann auf „Prüfen“.</translation>
     </message>
     <message>
         <source>Watch!</source>
@@ -567,7 +567,7 @@
     <message>
         <source>Show &amp;me</source>
         <extracomment>Lesson strip button: the frame plays the step&apos;s moves, one bead at a time</extracomment>
-        <translation>Zeig &amp;mir</translation>
+        <translation>Zeig es &amp;mir</translation>
     </message>
     <message>
         <source>Bac&amp;k</source>
@@ -592,7 +592,7 @@
     <message>
         <source>Practi&amp;se this</source>
         <extracomment>Lesson strip button at a lesson&apos;s end: a practice round of what the lesson taught</extracomment>
-        <translation>Da&amp;s üben</translation>
+        <translation>&amp;Selbst üben</translation>
     </message>
 </context>
 <context>

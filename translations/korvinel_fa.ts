@@ -172,7 +172,7 @@
     <message>
         <source>Keep clicking under rod 1 until it shows 2.</source>
         <extracomment>Lessons, lesson 2, step 2</extracomment>
-        <translation>زیر میله 1 را بزن تا 2 را نشان دهد.</translation>
+        <translation>آن‌قدر زیر میله 1 را بزن تا 2 را نشان دهد.</translation>
     </message>
     <message>
         <source>Right! Each click took one bead down. Rod 1 shows 2.</source>
@@ -202,7 +202,7 @@
     <message>
         <source>Each bead above the beam is worth 5. Click the button above rod 1 once: one bead comes down to the beam.</source>
         <extracomment>Lessons, lesson 3, step 1</extracomment>
-        <translation>هر مهره روی تیرک ارزش 5 دارد. دکمه بالای میله 1 را یک بار بزن: یک مهره تا تیرک پایین می‌آید.</translation>
+        <translation>هر مهره بالای تیرک ارزش 5 دارد. دکمه بالای میله 1 را یک بار بزن: یک مهره تا تیرک پایین می‌آید.</translation>
     </message>
     <message>
         <source>Right! One upper bead makes 5.</source>
@@ -222,7 +222,7 @@
     <message>
         <source>Now keep clicking above rod 1: the upper beads go back up, one at a time, until rod 1 shows 0.</source>
         <extracomment>Lessons, lesson 3, step 3</extracomment>
-        <translation>حالا بالای میله 1 را بزن: مهره‌های بالا یکی‌یکی به بالا برمی‌گردند، تا میله 1 عدد 0 را نشان دهد.</translation>
+        <translation>حالا باز هم بالای میله 1 را بزن: مهره‌های بالا یکی‌یکی به بالا برمی‌گردند، تا میله 1 عدد 0 را نشان دهد.</translation>
     </message>
     <message>
         <source>Right! Both upper beads are back up. Rod 1 shows 0.</source>
@@ -342,7 +342,7 @@
     <message>
         <source>Well done! Now you know: in hexadecimal, 10 to 15 are the digits A, B, C, D, E and F.</source>
         <extracomment>Lessons: said at the end of lesson 6</extracomment>
-        <translation>آفرین! حالا می‌دانی: در مبنای 16، عددهای 10 تا 15 رقم‌های A، B، C، D، E و F هستند.</translation>
+        <translation>آفرین! حالا می‌دانی: در مبنای 16، عددهای 10 تا 15 رقم‌های A و B و C و D و E و F هستند.</translation>
     </message>
     <message>
         <source>Rod 1 shows 9. Click the button under rod 1 once to make 10.</source>
@@ -367,7 +367,7 @@
     <message>
         <source>Now make rod 1 show 15, the most it can.</source>
         <extracomment>Lessons, lesson 6, step 3</extracomment>
-        <translation>حالا میله 1 را روی 15 بگذار، بیشترین عددی که می‌تواند.</translation>
+        <translation>حالا میله 1 را روی 15 بگذار؛ این بزرگ‌ترین عددی است که می‌تواند نشان دهد.</translation>
     </message>
     <message>
         <source>Right! Rod 1 shows 15.</source>
@@ -382,7 +382,7 @@
     <message>
         <source>Right! 15 is the digit F. After 9 come A, B, C, D, E and F.</source>
         <extracomment>Lessons, lesson 6, step 4 done</extracomment>
-        <translation>درست است! 15 رقم F است. بعد از 9، A، B، C، D، E و F می‌آیند.</translation>
+        <translation>درست است! 15 رقم F است. بعد از 9، A و B و C و D و E و F می‌آیند.</translation>
     </message>
     <message>
         <source>Press the Base 10 button to go back to the numbers you know.</source>
@@ -407,7 +407,7 @@
     <message>
         <source>The box at the right adds up all the rods: 3 and 4 make 7. Now make rod 1 show 5, and look at the box.</source>
         <extracomment>Lessons, lesson 7, step 1</extracomment>
-        <translation>خانه سمت راست همه میله‌ها را جمع می‌کند: 3 و 4 می‌شود 7. حالا میله 1 را روی 5 بگذار و به خانه نگاه کن.</translation>
+        <translation>خانه جمع، کنار میله‌ها، همه میله‌ها را جمع می‌کند: 3 و 4 می‌شود 7. حالا میله 1 را روی 5 بگذار و به خانه نگاه کن.</translation>
     </message>
     <message>
         <source>Right! 5 and 4 make 9, and the box shows 9.</source>
@@ -493,7 +493,7 @@
         <source>Yes! Rod %1 shows %2 now. %n more to go.</source>
         <extracomment>Lessons: a click that brings the rod nearer the step&apos;s number; %n: the clicks still to make</extracomment>
         <translation>
-            <numerusform>آره! میله %1 حالا %2 را نشان می‌دهد. %n بار دیگر مانده.</numerusform>
+            <numerusform>بله! میله %1 حالا %2 را نشان می‌دهد. %n بار دیگر بزن.</numerusform>
         </translation>
     </message>
     <message>
@@ -523,7 +523,7 @@
     </message>
     <message>
         <source>That was a lower bead, worth 1. This step uses the upper beads, above the beam. The bead went back.</source>
-        <translation>آن یک مهره پایین بود، به ارزش 1. این گام با مهره‌های بالا است، روی تیرک. مهره سر جایش برگشت.</translation>
+        <translation>آن یک مهره پایین بود، به ارزش 1. این گام با مهره‌های بالاست، بالای تیرک. مهره سر جایش برگشت.</translation>
     </message>
     <message>
         <source>This step needs no beads. The bead went back. Press the HexaDecimal button.</source>
@@ -608,7 +608,7 @@
     <message>
         <source>Practi&amp;se this</source>
         <extracomment>Lesson strip button at a lesson&apos;s end: a practice round of what the lesson taught</extracomment>
-        <translation>تمرین همین(&amp;S)</translation>
+        <translation>همین را تمرین کن(&amp;P)</translation>
     </message>
 </context>
 <context>

@@ -113,7 +113,7 @@ nombres</translation>
     <message>
         <source>Now make rod 1 show 3. Click until three beads are up at the beam.</source>
         <extracomment>Lessons, lesson 1, step 2</extracomment>
-        <translation>Maintenant, fais montrer 3 à la tige 1. Clique jusqu’à ce que trois boules soient en haut contre la barre.</translation>
+        <translation>Maintenant, la tige 1 doit montrer 3. Clique jusqu’à ce que trois boules soient en haut contre la barre.</translation>
     </message>
     <message>
         <source>Right! Three lower beads make 3.</source>
@@ -123,7 +123,7 @@ nombres</translation>
     <message>
         <source>Now make rod 1 show 5: push up all five lower beads.</source>
         <extracomment>Lessons, lesson 1, step 3</extracomment>
-        <translation>Maintenant, fais montrer 5 à la tige 1 : pousse en haut les cinq boules du bas.</translation>
+        <translation>Maintenant, la tige 1 doit montrer 5 : fais monter les cinq boules du bas.</translation>
     </message>
     <message>
         <source>Right! Five lower beads make 5. That is all the lower beads of a rod.</source>
@@ -163,7 +163,7 @@ nombres</translation>
     <message>
         <source>Now click until no lower bead is up and rod 1 shows 0.</source>
         <extracomment>Lessons, lesson 2, step 3</extracomment>
-        <translation>Maintenant, clique jusqu’à ce qu’aucune boule du bas ne soit en haut et que la tige 1 montre 0.</translation>
+        <translation>Maintenant, clique jusqu’à ce que toutes les boules du bas soient redescendues et que la tige 1 montre 0.</translation>
     </message>
     <message>
         <source>Right! All the beads are back down. Rod 1 shows 0 again.</source>
@@ -213,7 +213,7 @@ nombres</translation>
     <message>
         <source>Lesson &amp;4: fives and ones together</source>
         <extracomment>Lessons menu item: upper and lower beads together make 7, 12 and 15</extracomment>
-        <translation>Leçon &amp;4 : les cinq et les un ensemble</translation>
+        <translation>Leçon &amp;4 : les boules de 5 et de 1 ensemble</translation>
     </message>
     <message>
         <source>Well done! Now you know: a rod adds up its upper beads and its lower beads, from 0 to 15.</source>
@@ -248,7 +248,7 @@ nombres</translation>
     <message>
         <source>Right! 10 and 5 make 15. That is the most one rod can show.</source>
         <extracomment>Lessons, lesson 4, step 3 done</extracomment>
-        <translation>C’est juste ! 10 et 5 font 15. C’est le plus qu’une tige peut montrer.</translation>
+        <translation>C’est juste ! 10 et 5 font 15. C’est le plus grand nombre qu’une tige peut montrer.</translation>
     </message>
     <message>
         <source>Lesson &amp;5: reading the beads</source>
@@ -258,7 +258,7 @@ nombres</translation>
     <message>
         <source>Well done! Now you can read a rod without its number: first the fives, then the ones.</source>
         <extracomment>Lessons: said at the end of lesson 5</extracomment>
-        <translation>Bravo ! Maintenant tu sais lire une tige sans son nombre : d’abord les cinq, puis les un.</translation>
+        <translation>Bravo ! Maintenant tu sais lire une tige sans son nombre : d’abord les boules de 5, puis les boules de 1.</translation>
     </message>
     <message>
         <source>The numbers are hidden. Look at rod 1: each upper bead at the beam is 5, each lower bead is 1. Type what rod 1 shows, then press Check.</source>
@@ -273,12 +273,12 @@ nombres</translation>
     <message>
         <source>Not yet. Count again: 5 for the upper bead, then 1 for each lower bead.</source>
         <extracomment>Lessons, lesson 5, step 1: a wrong answer</extracomment>
-        <translation>Pas encore. Compte encore : 5 pour la boule du haut, puis 1 pour chaque boule du bas.</translation>
+        <translation>Pas encore. Recompte : 5 pour la boule du haut, puis 1 pour chaque boule du bas.</translation>
     </message>
     <message>
         <source>Count rod 1 again: first the fives, then the ones. Type what it shows, then press Check.</source>
         <extracomment>Lessons, lesson 5, step 2</extracomment>
-        <translation>Compte encore la tige 1 : d’abord les cinq, puis les un. Tape ce qu’elle montre, puis appuie sur Vérifier.</translation>
+        <translation>Compte encore la tige 1 : d’abord les boules de 5, puis les boules de 1. Tape ce qu’elle montre, puis appuie sur Vérifier.</translation>
     </message>
     <message>
         <source>Right! 10 and 1 make 11.</source>
@@ -293,7 +293,7 @@ nombres</translation>
     <message>
         <source>Now look at rod 3, with the mark under it. What does it show?</source>
         <extracomment>Lessons, lesson 5, step 3</extracomment>
-        <translation>Maintenant, regarde la tige 3, avec la marque en dessous. Que montre-t-elle ?</translation>
+        <translation>Maintenant, regarde la tige 3, avec la marque en dessous. Qu’est-ce que la tige 3 montre ?</translation>
     </message>
     <message>
         <source>Right! 10 and 4 make 14.</source>
@@ -308,7 +308,7 @@ nombres</translation>
     <message>
         <source>Press View Answers: do the numbers say what you counted?</source>
         <extracomment>Lessons, lesson 5, step 4</extracomment>
-        <translation>Appuie sur Voir les nombres : les nombres disent-ils ce que tu as compté ?</translation>
+        <translation>Appuie sur Voir les nombres : est-ce que les nombres montrent ce que tu as compté ?</translation>
     </message>
     <message>
         <source>Right! The numbers are back: rod 3 shows 14, as you counted.</source>
@@ -348,7 +348,7 @@ nombres</translation>
     <message>
         <source>Now make rod 1 show 15, the most it can.</source>
         <extracomment>Lessons, lesson 6, step 3</extracomment>
-        <translation>Maintenant, fais montrer 15 à la tige 1, le plus qu’elle peut.</translation>
+        <translation>Maintenant, la tige 1 doit montrer 15 : c’est le plus grand nombre possible.</translation>
     </message>
     <message>
         <source>Right! Rod 1 shows 15.</source>
@@ -388,7 +388,7 @@ nombres</translation>
     <message>
         <source>The box at the right adds up all the rods: 3 and 4 make 7. Now make rod 1 show 5, and look at the box.</source>
         <extracomment>Lessons, lesson 7, step 1</extracomment>
-        <translation>La case à droite additionne toutes les tiges : 3 et 4 font 7. Maintenant, fais montrer 5 à la tige 1, et regarde la case.</translation>
+        <translation>La case à droite additionne toutes les tiges : 3 et 4 font 7. Maintenant, la tige 1 doit montrer 5. Regarde la case.</translation>
     </message>
     <message>
         <source>Right! 5 and 4 make 9, and the box shows 9.</source>
@@ -398,7 +398,7 @@ nombres</translation>
     <message>
         <source>Now make rod 2 show 8. What will the box show?</source>
         <extracomment>Lessons, lesson 7, step 2</extracomment>
-        <translation>Maintenant, fais montrer 8 à la tige 2. Que va montrer la case ?</translation>
+        <translation>Maintenant, la tige 2 doit montrer 8. Que va montrer la case ?</translation>
     </message>
     <message>
         <source>Right! 5 and 8 make 13, and the box shows 13.</source>
@@ -481,17 +481,17 @@ nombres</translation>
     <message>
         <source>Rod %1 shows %2 now, and this step wants %3. Keep clicking: once all five lower beads are up, they come back down one by one.</source>
         <extracomment>Lessons: a lower bead took the rod past the step&apos;s number; the lower beads go on round</extracomment>
-        <translation>La tige %1 montre %2 maintenant, et cette étape veut %3. Continue à cliquer : quand les cinq boules du bas sont en haut, elles redescendent une par une.</translation>
+        <translation>La tige %1 montre %2 maintenant, mais il faut %3. Continue à cliquer : quand les cinq boules du bas sont en haut, elles redescendent une par une.</translation>
     </message>
     <message>
         <source>Rod %1 shows %2 now, and this step wants %3. Keep clicking: once both upper beads are down, they go back up one by one.</source>
         <extracomment>Lessons: an upper bead took the rod past the step&apos;s number; the upper beads go on round</extracomment>
-        <translation>La tige %1 montre %2 maintenant, et cette étape veut %3. Continue à cliquer : quand les deux boules du haut sont en bas, elles remontent une par une.</translation>
+        <translation>La tige %1 montre %2 maintenant, mais il faut %3. Continue à cliquer : quand les deux boules du haut sont en bas, elles remontent une par une.</translation>
     </message>
     <message>
         <source>Rod %1 shows %2 now, and this step wants %3. Keep clicking: the beads come back one by one.</source>
         <extracomment>Lessons: a bead took the rod past the step&apos;s number, upper and lower beads both in use</extracomment>
-        <translation>La tige %1 montre %2 maintenant, et cette étape veut %3. Continue à cliquer : les boules reviennent une par une.</translation>
+        <translation>La tige %1 montre %2 maintenant, mais il faut %3. Continue à cliquer : les boules reviennent une par une.</translation>
     </message>
     <message>
         <source>That was rod %1. This step is about rod %2, with the mark under it. The bead went back.</source>
@@ -535,7 +535,7 @@ nombres</translation>
     <message>
         <source>The box had %1 in it, not %2. Press Again, then type %3 into the box.</source>
         <extracomment>Lessons: HexaDecimal was pressed with another number in the box than the step asks for; %1: what the box held</extracomment>
-        <translation>La case contenait %1, pas %2. Appuie sur Encore, puis tape %3 dans la case.</translation>
+        <translation>Il y avait %1 dans la case, pas %2. Appuie sur le bouton «&#xa0;Encore une fois&#xa0;», puis tape %3 dans la case.</translation>
     </message>
     <message>
         <source>Type your number in the answer box, then press Check.</source>
@@ -575,7 +575,7 @@ nombres</translation>
     <message>
         <source>A&amp;gain</source>
         <extracomment>Lesson strip button: this step once more, from its start</extracomment>
-        <translation>Enc&amp;ore</translation>
+        <translation>Enc&amp;ore une fois</translation>
     </message>
     <message>
         <source>&amp;Next</source>
@@ -590,7 +590,7 @@ nombres</translation>
     <message>
         <source>Practi&amp;se this</source>
         <extracomment>Lesson strip button at a lesson&apos;s end: a practice round of what the lesson taught</extracomment>
-        <translation>&amp;Pratiquer cela</translation>
+        <translation>E&amp;xerce-toi</translation>
     </message>
 </context>
 <context>

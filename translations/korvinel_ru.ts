@@ -119,7 +119,7 @@
     <message>
         <source>Well done! Now you know: each lower bead is 1, and one rod counts up to 5 with them.</source>
         <extracomment>Lessons: said at the end of lesson 1</extracomment>
-        <translation>Молодец! Теперь ты знаешь: каждая нижняя костяшка — это 1, и с ними одна спица считает до 5.</translation>
+        <translation>Молодец! Теперь ты знаешь: каждая нижняя костяшка — это 1, и на одной спице с ними можно досчитать до 5.</translation>
     </message>
     <message>
         <source>Each bead below the beam is worth 1. Click the button under rod 1 once: one bead goes up to the beam.</source>
@@ -214,7 +214,7 @@
     <message>
         <source>Click the button above rod 1 once more. How much do two upper beads make?</source>
         <extracomment>Lessons, lesson 3, step 2</extracomment>
-        <translation>Нажми ещё раз на кнопку над спицей 1. Сколько будет две верхние костяшки?</translation>
+        <translation>Нажми ещё раз на кнопку над спицей 1. Сколько дают две верхние костяшки?</translation>
     </message>
     <message>
         <source>Right! Two upper beads make 10.</source>
@@ -234,7 +234,7 @@
     <message>
         <source>Lesson &amp;4: fives and ones together</source>
         <extracomment>Lessons menu item: upper and lower beads together make 7, 12 and 15</extracomment>
-        <translation>Урок &amp;4: пятёрки и единицы вместе</translation>
+        <translation>Урок &amp;4: верхние и нижние костяшки вместе</translation>
     </message>
     <message>
         <source>Well done! Now you know: a rod adds up its upper beads and its lower beads, from 0 to 15.</source>
@@ -314,7 +314,7 @@
     <message>
         <source>Now look at rod 3, with the mark under it. What does it show?</source>
         <extracomment>Lessons, lesson 5, step 3</extracomment>
-        <translation>Теперь посмотри на спицу 3, под ней метка. Что она показывает?</translation>
+        <translation>Теперь посмотри на спицу 3, под ней метка. Что показывает спица 3?</translation>
     </message>
     <message>
         <source>Right! 10 and 4 make 14.</source>
@@ -329,7 +329,7 @@
     <message>
         <source>Press View Answers: do the numbers say what you counted?</source>
         <extracomment>Lessons, lesson 5, step 4</extracomment>
-        <translation>Нажми «Показать числа»: числа говорят то, что ты насчитал?</translation>
+        <translation>Нажми «Показать числа»: числа такие же, как у тебя получилось?</translation>
     </message>
     <message>
         <source>Right! The numbers are back: rod 3 shows 14, as you counted.</source>
@@ -364,12 +364,12 @@
     <message>
         <source>Right! In hexadecimal, 10 is the digit A.</source>
         <extracomment>Lessons, lesson 6, step 2 done</extracomment>
-        <translation>Верно! В шестнадцатеричной системе 10 — это цифра A.</translation>
+        <translation>Верно! По основанию 16 число 10 пишется цифрой A.</translation>
     </message>
     <message>
         <source>Now make rod 1 show 15, the most it can.</source>
         <extracomment>Lessons, lesson 6, step 3</extracomment>
-        <translation>Теперь пусть спица 1 покажет 15, больше она не может.</translation>
+        <translation>Теперь пусть спица 1 покажет 15 — это самое большое число для одной спицы.</translation>
     </message>
     <message>
         <source>Right! Rod 1 shows 15.</source>
@@ -394,7 +394,7 @@
     <message>
         <source>Right! In Base 10, rod 1 shows 15 again.</source>
         <extracomment>Lessons, lesson 6, step 5 done</extracomment>
-        <translation>Верно! В десятичной системе спица 1 снова показывает 15.</translation>
+        <translation>Верно! По основанию 10 спица 1 снова показывает 15.</translation>
     </message>
     <message>
         <source>Lesson &amp;7: the box adds up</source>
@@ -503,17 +503,17 @@
     <message>
         <source>Rod %1 shows %2 now, and this step wants %3. Keep clicking: once all five lower beads are up, they come back down one by one.</source>
         <extracomment>Lessons: a lower bead took the rod past the step&apos;s number; the lower beads go on round</extracomment>
-        <translation>Спица %1 теперь показывает %2, а этому шагу нужно %3. Нажимай дальше: когда все пять нижних костяшек наверху, они опускаются обратно по одной.</translation>
+        <translation>Спица %1 теперь показывает %2, а нужно %3. Нажимай дальше: когда все пять нижних костяшек наверху, они опускаются обратно по одной.</translation>
     </message>
     <message>
         <source>Rod %1 shows %2 now, and this step wants %3. Keep clicking: once both upper beads are down, they go back up one by one.</source>
         <extracomment>Lessons: an upper bead took the rod past the step&apos;s number; the upper beads go on round</extracomment>
-        <translation>Спица %1 теперь показывает %2, а этому шагу нужно %3. Нажимай дальше: когда обе верхние костяшки внизу, они поднимаются обратно по одной.</translation>
+        <translation>Спица %1 теперь показывает %2, а нужно %3. Нажимай дальше: когда обе верхние костяшки внизу, они поднимаются обратно по одной.</translation>
     </message>
     <message>
         <source>Rod %1 shows %2 now, and this step wants %3. Keep clicking: the beads come back one by one.</source>
         <extracomment>Lessons: a bead took the rod past the step&apos;s number, upper and lower beads both in use</extracomment>
-        <translation>Спица %1 теперь показывает %2, а этому шагу нужно %3. Нажимай дальше: костяшки возвращаются по одной.</translation>
+        <translation>Спица %1 теперь показывает %2, а нужно %3. Нажимай дальше: костяшки возвращаются по одной.</translation>
     </message>
     <message>
         <source>That was rod %1. This step is about rod %2, with the mark under it. The bead went back.</source>

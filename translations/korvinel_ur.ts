@@ -162,7 +162,7 @@
     <message>
         <source>All five lower beads of rod 1 are up. Click the button under rod 1 once more, and watch.</source>
         <extracomment>Lessons, lesson 2, step 1</extracomment>
-        <translation>سلاخ 1 کے نیچے کے پانچوں منکے اوپر ہیں۔ سلاخ 1 کے نیچے والا بٹن ایک بار اور دبائیں، اور دیکھیں۔</translation>
+        <translation>سلاخ 1 پر نیچے کے پانچوں منکے اوپر ہیں۔ سلاخ 1 کے نیچے والا بٹن ایک بار اور دبائیں، اور دیکھیں۔</translation>
     </message>
     <message>
         <source>Right! One bead came back down. Rod 1 shows 4.</source>
@@ -232,7 +232,7 @@
     <message>
         <source>Lesson &amp;4: fives and ones together</source>
         <extracomment>Lessons menu item: upper and lower beads together make 7, 12 and 15</extracomment>
-        <translation>سبق 4: پانچ اور ایک ساتھ ساتھ(&amp;4)</translation>
+        <translation>سبق 4: پانچ والے اور ایک والے منکے ایک ساتھ(&amp;4)</translation>
     </message>
     <message>
         <source>Well done! Now you know: a rod adds up its upper beads and its lower beads, from 0 to 15.</source>
@@ -242,7 +242,7 @@
     <message>
         <source>Make 7 on rod 1: one upper bead is 5, and two lower beads are 2 more.</source>
         <extracomment>Lessons, lesson 4, step 1</extracomment>
-        <translation>سلاخ 1 پر 7 بنائیں: اوپر کا ایک منکا 5 ہے، اور نیچے کے دو منکے 2 اور۔</translation>
+        <translation>سلاخ 1 پر 7 بنائیں: اوپر کا ایک منکا 5 ہے، اور نیچے کے دو منکے 2 اور جوڑتے ہیں۔</translation>
     </message>
     <message>
         <source>Right! 5 and 2 make 7.</source>
@@ -282,7 +282,7 @@
     <message>
         <source>The numbers are hidden. Look at rod 1: each upper bead at the beam is 5, each lower bead is 1. Type what rod 1 shows, then press Check.</source>
         <extracomment>Lessons, lesson 5, step 1</extracomment>
-        <translation>عدد چھپے ہوئے ہیں۔ سلاخ 1 کو دیکھیں: پٹی کے پاس اوپر کا ہر منکا 5 ہے، نیچے کا ہر منکا 1 ہے۔ سلاخ 1 کا عدد لکھیں، پھر جانچیں دبائیں۔</translation>
+        <translation>عدد چھپے ہوئے ہیں۔ سلاخ 1 کو دیکھیں: پٹی کے پاس اوپر کا ہر منکا 5 ہے، نیچے کا ہر منکا 1 ہے۔ سلاخ 1 کا عدد لکھیں، پھر «جانچیں» کا بٹن دبائیں۔</translation>
     </message>
     <message>
         <source>Right! 5 and 3 make 8.</source>
@@ -297,7 +297,7 @@
     <message>
         <source>Count rod 1 again: first the fives, then the ones. Type what it shows, then press Check.</source>
         <extracomment>Lessons, lesson 5, step 2</extracomment>
-        <translation>سلاخ 1 کو پھر سے گنیں: پہلے پانچ، پھر ایک۔ اس کا عدد لکھیں، پھر جانچیں دبائیں۔</translation>
+        <translation>سلاخ 1 کو پھر سے گنیں: پہلے پانچ، پھر ایک۔ اس کا عدد لکھیں، پھر «جانچیں» کا بٹن دبائیں۔</translation>
     </message>
     <message>
         <source>Right! 10 and 1 make 11.</source>
@@ -327,7 +327,7 @@
     <message>
         <source>Press View Answers: do the numbers say what you counted?</source>
         <extracomment>Lessons, lesson 5, step 4</extracomment>
-        <translation>جواب دکھائیں دبائیں: کیا عدد وہی بتاتے ہیں جو آپ نے گنا؟</translation>
+        <translation>«جواب دکھائیں» کا بٹن دبائیں: کیا عدد وہی بتاتے ہیں جو آپ نے گنا؟</translation>
     </message>
     <message>
         <source>Right! The numbers are back: rod 3 shows 14, as you counted.</source>
@@ -342,7 +342,7 @@
     <message>
         <source>Well done! Now you know: in hexadecimal, 10 to 15 are the digits A, B, C, D, E and F.</source>
         <extracomment>Lessons: said at the end of lesson 6</extracomment>
-        <translation>شاباش! اب آپ جانتے ہیں: اساس 16 میں 10 سے 15 تک ہندسے A، B، C، D، E اور F ہیں۔</translation>
+        <translation>شاباش! اب آپ جانتے ہیں: اساس 16 میں 10 سے 15 تک ہندسے A اور B اور C اور D اور E اور F ہیں۔</translation>
     </message>
     <message>
         <source>Rod 1 shows 9. Click the button under rod 1 once to make 10.</source>
@@ -382,7 +382,7 @@
     <message>
         <source>Right! 15 is the digit F. After 9 come A, B, C, D, E and F.</source>
         <extracomment>Lessons, lesson 6, step 4 done</extracomment>
-        <translation>درست! 15 ہندسہ F ہے۔ 9 کے بعد A، B، C، D، E اور F آتے ہیں۔</translation>
+        <translation>درست! 15 ہندسہ F ہے۔ 9 کے بعد A اور B اور C اور D اور E اور F آتے ہیں۔</translation>
     </message>
     <message>
         <source>Press the Base 10 button to go back to the numbers you know.</source>
@@ -407,7 +407,7 @@
     <message>
         <source>The box at the right adds up all the rods: 3 and 4 make 7. Now make rod 1 show 5, and look at the box.</source>
         <extracomment>Lessons, lesson 7, step 1</extracomment>
-        <translation>دائیں طرف کا خانہ ساری سلاخوں کو جمع کرتا ہے: 3 اور 4 مل کر 7۔ اب سلاخ 1 پر 5 دکھائیں، اور خانے کو دیکھیں۔</translation>
+        <translation>مجموعے کا خانہ ساری سلاخوں کو جمع کرتا ہے: 3 اور 4 مل کر 7۔ اب سلاخ 1 پر 5 دکھائیں، اور خانے کو دیکھیں۔</translation>
     </message>
     <message>
         <source>Right! 5 and 4 make 9, and the box shows 9.</source>
@@ -462,7 +462,7 @@
     <message>
         <source>Right! 200 in hexadecimal is C8.</source>
         <extracomment>Lessons, lesson 8, step 1 done</extracomment>
-        <translation>درست! اساس 16 میں 200 ہے C8۔</translation>
+        <translation>درست! اساس 16 میں 200 کو C8 لکھتے ہیں۔</translation>
     </message>
     <message>
         <source>Press the Base 10 button: the box adds up the rods again. They are all 0.</source>
@@ -482,12 +482,12 @@
     <message>
         <source>Right! 255 in hexadecimal is FF.</source>
         <extracomment>Lessons, lesson 8, step 3 done</extracomment>
-        <translation>درست! اساس 16 میں 255 ہے FF۔</translation>
+        <translation>درست! اساس 16 میں 255 کو FF لکھتے ہیں۔</translation>
     </message>
     <message>
         <source>Lesson %1, step %2 of %3</source>
         <extracomment>Lessons: the lesson&apos;s number, the step at hand and how many steps the lesson has</extracomment>
-        <translation>سبق %1، قدم %2 از %3</translation>
+        <translation>سبق %1، قدم %2 (کل %3 میں سے)</translation>
     </message>
     <message numerus="yes">
         <source>Yes! Rod %1 shows %2 now. %n more to go.</source>
@@ -539,12 +539,12 @@
     <message>
         <source>This step needs no beads. The bead went back. Press the Hide Answers button.</source>
         <extracomment>Lessons: a bead press in a step that asks for the Hide Answers button; the bead went back</extracomment>
-        <translation>اس قدم میں منکوں کی ضرورت نہیں۔ منکا واپس اپنی جگہ چلا گیا۔ جواب چھپائیں کا بٹن دبائیں۔</translation>
+        <translation>اس قدم میں منکوں کی ضرورت نہیں۔ منکا واپس اپنی جگہ چلا گیا۔ «جواب چھپائیں» کا بٹن دبائیں۔</translation>
     </message>
     <message>
         <source>This step needs no beads. The bead went back. Press the View Answers button.</source>
         <extracomment>Lessons: a bead press in a step that asks for the View Answers button; the bead went back</extracomment>
-        <translation>اس قدم میں منکوں کی ضرورت نہیں۔ منکا واپس اپنی جگہ چلا گیا۔ جواب دکھائیں کا بٹن دبائیں۔</translation>
+        <translation>اس قدم میں منکوں کی ضرورت نہیں۔ منکا واپس اپنی جگہ چلا گیا۔ «جواب دکھائیں» کا بٹن دبائیں۔</translation>
     </message>
     <message>
         <source>This step needs no beads. The bead went back. Type the number in the answer box.</source>
@@ -554,12 +554,12 @@
     <message>
         <source>The box had %1 in it, not %2. Press Again, then type %3 into the box.</source>
         <extracomment>Lessons: HexaDecimal was pressed with another number in the box than the step asks for; %1: what the box held</extracomment>
-        <translation>خانے میں %1 تھا، %2 نہیں۔ پھر سے دبائیں، پھر خانے میں %3 لکھیں۔</translation>
+        <translation>خانے میں %1 تھا، %2 نہیں۔ «پھر سے» کا بٹن دبائیں، پھر خانے میں %3 لکھیں۔</translation>
     </message>
     <message>
         <source>Type your number in the answer box, then press Check.</source>
         <extracomment>Lessons: Check was pressed with the answer box empty</extracomment>
-        <translation>اپنا عدد جواب کے خانے میں لکھیں، پھر جانچیں دبائیں۔</translation>
+        <translation>اپنا عدد جواب کے خانے میں لکھیں، پھر «جانچیں» کا بٹن دبائیں۔</translation>
     </message>
     <message>
         <source>Watch!</source>
@@ -584,7 +584,7 @@
     <message>
         <source>Show &amp;me</source>
         <extracomment>Lesson strip button: the frame plays the step&apos;s moves, one bead at a time</extracomment>
-        <translation>دکھائیں(&amp;M)</translation>
+        <translation>مجھے دکھائیں(&amp;M)</translation>
     </message>
     <message>
         <source>Bac&amp;k</source>
@@ -609,7 +609,7 @@
     <message>
         <source>Practi&amp;se this</source>
         <extracomment>Lesson strip button at a lesson&apos;s end: a practice round of what the lesson taught</extracomment>
-        <translation>اس کی مشق(&amp;S)</translation>
+        <translation>اس کی مشق کریں(&amp;S)</translation>
     </message>
 </context>
 <context>
