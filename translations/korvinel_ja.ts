@@ -117,17 +117,17 @@
     <message>
         <source>Well done! Now you know: each lower bead is 1, and one rod counts up to 5 with them.</source>
         <extracomment>Lessons: said at the end of lesson 1</extracomment>
-        <translation>よくできました！下の玉は 1 こ 1 で、1 本のぼうで 5 まで数えられることがわかりましたね。</translation>
+        <translation>よくできました！下の玉は 1 こが 1 で、1 本のぼうで 5 まで数えられることがわかりましたね。</translation>
     </message>
     <message>
         <source>Each bead below the beam is worth 1. Click the button under rod 1 once: one bead goes up to the beam.</source>
         <extracomment>Lessons, lesson 1, step 1</extracomment>
-        <translation>はりの下の玉は 1 こが 1 です。1 ばんのぼうの下のボタンを 1 回おしましょう：玉が 1 こ、はりまで上がります。</translation>
+        <translation>まん中のよこのしきり（はり）の下の玉は 1 こが 1 です。1 ばんのぼうの下のボタンを 1 回おしましょう：玉が 1 こ、はりまで上がります。</translation>
     </message>
     <message>
         <source>Right! One bead at the beam makes 1.</source>
         <extracomment>Lessons, lesson 1, step 1 done</extracomment>
-        <translation>正解！はりについた玉 1 こで 1 です。</translation>
+        <translation>せいかい！はりについた玉 1 こで 1 です。</translation>
     </message>
     <message>
         <source>Now make rod 1 show 3. Click until three beads are up at the beam.</source>
@@ -137,17 +137,17 @@
     <message>
         <source>Right! Three lower beads make 3.</source>
         <extracomment>Lessons, lesson 1, step 2 done</extracomment>
-        <translation>正解！下の玉 3 こで 3 です。</translation>
+        <translation>せいかい！下の玉 3 こで 3 です。</translation>
     </message>
     <message>
         <source>Now make rod 1 show 5: push up all five lower beads.</source>
         <extracomment>Lessons, lesson 1, step 3</extracomment>
-        <translation>こんどは 1 ばんのぼうを 5 にしましょう：下の玉を 5 こ全部上げます。</translation>
+        <translation>こんどは 1 ばんのぼうを 5 にしましょう：下の玉を 5 こぜんぶ上げます。</translation>
     </message>
     <message>
         <source>Right! Five lower beads make 5. That is all the lower beads of a rod.</source>
         <extracomment>Lessons, lesson 1, step 3 done</extracomment>
-        <translation>正解！下の玉 5 こで 5 です。これで 1 本のぼうの下の玉は全部です。</translation>
+        <translation>せいかい！下の玉 5 こで 5 です。これで 1 本のぼうの下の玉はぜんぶです。</translation>
     </message>
     <message>
         <source>Lesson &amp;2: the beads come back</source>
@@ -162,12 +162,12 @@
     <message>
         <source>All five lower beads of rod 1 are up. Click the button under rod 1 once more, and watch.</source>
         <extracomment>Lessons, lesson 2, step 1</extracomment>
-        <translation>1 ばんのぼうの下の玉が 5 こ全部上がっています。1 ばんのぼうの下のボタンをもう 1 回おして、見ていてください。</translation>
+        <translation>1 ばんのぼうの下の玉が 5 こぜんぶ上がっています。1 ばんのぼうの下のボタンをもう 1 回おして、見ていてください。</translation>
     </message>
     <message>
         <source>Right! One bead came back down. Rod 1 shows 4.</source>
         <extracomment>Lessons, lesson 2, step 1 done</extracomment>
-        <translation>正解！玉が 1 こもどりました。1 ばんのぼうは 4 です。</translation>
+        <translation>せいかい！玉が 1 こもどりました。1 ばんのぼうは 4 です。</translation>
     </message>
     <message>
         <source>Keep clicking under rod 1 until it shows 2.</source>
@@ -177,17 +177,17 @@
     <message>
         <source>Right! Each click took one bead down. Rod 1 shows 2.</source>
         <extracomment>Lessons, lesson 2, step 2 done</extracomment>
-        <translation>正解！おすたびに玉が 1 こ下がりました。1 ばんのぼうは 2 です。</translation>
+        <translation>せいかい！おすたびに玉が 1 こ下がりました。1 ばんのぼうは 2 です。</translation>
     </message>
     <message>
         <source>Now click until no lower bead is up and rod 1 shows 0.</source>
         <extracomment>Lessons, lesson 2, step 3</extracomment>
-        <translation>こんどは、上がっている下の玉がなくなって 1 ばんのぼうが 0 になるまでおしましょう。</translation>
+        <translation>こんどは、下の玉がぜんぶもどって、1 ばんのぼうが 0 になるまでおしましょう。</translation>
     </message>
     <message>
         <source>Right! All the beads are back down. Rod 1 shows 0 again.</source>
         <extracomment>Lessons, lesson 2, step 3 done</extracomment>
-        <translation>正解！玉は全部もどりました。1 ばんのぼうはまた 0 です。</translation>
+        <translation>せいかい！玉はぜんぶもどりました。1 ばんのぼうはまた 0 です。</translation>
     </message>
     <message>
         <source>Lesson &amp;3: an upper bead is 5</source>
@@ -202,12 +202,12 @@
     <message>
         <source>Each bead above the beam is worth 5. Click the button above rod 1 once: one bead comes down to the beam.</source>
         <extracomment>Lessons, lesson 3, step 1</extracomment>
-        <translation>はりの上の玉は 1 こが 5 です。1 ばんのぼうの上のボタンを 1 回おしましょう：玉が 1 こ、はりまで下ります。</translation>
+        <translation>はりの上の玉は 1 こが 5 です。1 ばんのぼうの上のボタンを 1 回おしましょう：玉が 1 こ、はりまで下がります。</translation>
     </message>
     <message>
         <source>Right! One upper bead makes 5.</source>
         <extracomment>Lessons, lesson 3, step 1 done</extracomment>
-        <translation>正解！上の玉 1 こで 5 です。</translation>
+        <translation>せいかい！上の玉 1 こで 5 です。</translation>
     </message>
     <message>
         <source>Click the button above rod 1 once more. How much do two upper beads make?</source>
@@ -217,7 +217,7 @@
     <message>
         <source>Right! Two upper beads make 10.</source>
         <extracomment>Lessons, lesson 3, step 2 done</extracomment>
-        <translation>正解！上の玉 2 こで 10 です。</translation>
+        <translation>せいかい！上の玉 2 こで 10 です。</translation>
     </message>
     <message>
         <source>Now keep clicking above rod 1: the upper beads go back up, one at a time, until rod 1 shows 0.</source>
@@ -227,7 +227,7 @@
     <message>
         <source>Right! Both upper beads are back up. Rod 1 shows 0.</source>
         <extracomment>Lessons, lesson 3, step 3 done</extracomment>
-        <translation>正解！上の玉は 2 こともどりました。1 ばんのぼうは 0 です。</translation>
+        <translation>せいかい！上の玉は 2 こ、どちらも上にもどりました。1 ばんのぼうは 0 です。</translation>
     </message>
     <message>
         <source>Lesson &amp;4: fives and ones together</source>
@@ -247,7 +247,7 @@
     <message>
         <source>Right! 5 and 2 make 7.</source>
         <extracomment>Lessons, lesson 4, step 1 done</extracomment>
-        <translation>正解！5 と 2 で 7 です。</translation>
+        <translation>せいかい！5 と 2 で 7 です。</translation>
     </message>
     <message>
         <source>Now make 12 on rod 2: two upper beads are 10. How many lower beads make 2 more?</source>
@@ -257,17 +257,17 @@
     <message>
         <source>Right! 10 and 2 make 12.</source>
         <extracomment>Lessons, lesson 4, step 2 done</extracomment>
-        <translation>正解！10 と 2 で 12 です。</translation>
+        <translation>せいかい！10 と 2 で 12 です。</translation>
     </message>
     <message>
         <source>Now make 15 on rod 1: both upper beads and all five lower beads.</source>
         <extracomment>Lessons, lesson 4, step 3</extracomment>
-        <translation>こんどは 1 ばんのぼうで 15 を作りましょう：上の玉 2 こと下の玉 5 こ全部です。</translation>
+        <translation>こんどは 1 ばんのぼうで 15 を作りましょう：上の玉を 2 こ、下の玉を 5 こ、ぜんぶです。</translation>
     </message>
     <message>
         <source>Right! 10 and 5 make 15. That is the most one rod can show.</source>
         <extracomment>Lessons, lesson 4, step 3 done</extracomment>
-        <translation>正解！10 と 5 で 15 です。これが 1 本のぼうであらわせるいちばん大きい数です。</translation>
+        <translation>せいかい！10 と 5 で 15 です。これが 1 本のぼうであらわせるいちばん大きい数です。</translation>
     </message>
     <message>
         <source>Lesson &amp;5: reading the beads</source>
@@ -287,22 +287,22 @@
     <message>
         <source>Right! 5 and 3 make 8.</source>
         <extracomment>Lessons, lesson 5, step 1 done</extracomment>
-        <translation>正解！5 と 3 で 8 です。</translation>
+        <translation>せいかい！5 と 3 で 8 です。</translation>
     </message>
     <message>
         <source>Not yet. Count again: 5 for the upper bead, then 1 for each lower bead.</source>
         <extracomment>Lessons, lesson 5, step 1: a wrong answer</extracomment>
-        <translation>まだです。もう一度数えましょう：上の玉で 5、それから下の玉 1 こにつき 1 です。</translation>
+        <translation>まだです。もういちど数えましょう：上の玉で 5、それから下の玉は 1 こで 1 です。</translation>
     </message>
     <message>
         <source>Count rod 1 again: first the fives, then the ones. Type what it shows, then press Check.</source>
         <extracomment>Lessons, lesson 5, step 2</extracomment>
-        <translation>1 ばんのぼうをもう一度数えましょう：まず 5 の玉、つぎに 1 の玉です。数を入力して、「答え合わせ」をおしましょう。</translation>
+        <translation>1 ばんのぼうをもういちど数えましょう：まず 5 の玉、つぎに 1 の玉です。数を入力して、「答え合わせ」をおしましょう。</translation>
     </message>
     <message>
         <source>Right! 10 and 1 make 11.</source>
         <extracomment>Lessons, lesson 5, step 2 done</extracomment>
-        <translation>正解！10 と 1 で 11 です。</translation>
+        <translation>せいかい！10 と 1 で 11 です。</translation>
     </message>
     <message>
         <source>Not yet. Two upper beads make 10. Then add the lower bead.</source>
@@ -317,22 +317,22 @@
     <message>
         <source>Right! 10 and 4 make 14.</source>
         <extracomment>Lessons, lesson 5, step 3 done</extracomment>
-        <translation>正解！10 と 4 で 14 です。</translation>
+        <translation>せいかい！10 と 4 で 14 です。</translation>
     </message>
     <message>
         <source>Not yet. Count the upper beads of rod 3 first, 5 each, then 1 for each lower bead.</source>
         <extracomment>Lessons, lesson 5, step 3: a wrong answer</extracomment>
-        <translation>まだです。まず 3 ばんのぼうの上の玉を 1 こ 5 として数え、それから下の玉 1 こにつき 1 をたしましょう。</translation>
+        <translation>まだです。まず 3 ばんのぼうの上の玉を数えましょう。1 こで 5 です。それから下の玉を 1 こで 1 ずつたしましょう。</translation>
     </message>
     <message>
         <source>Press View Answers: do the numbers say what you counted?</source>
         <extracomment>Lessons, lesson 5, step 4</extracomment>
-        <translation>「数字を見る」をおしましょう：数字はあなたが数えたとおりかな？</translation>
+        <translation>「数字を見る」をおしましょう：数字は、数えたとおりかな？</translation>
     </message>
     <message>
         <source>Right! The numbers are back: rod 3 shows 14, as you counted.</source>
         <extracomment>Lessons, lesson 5, step 4 done</extracomment>
-        <translation>正解！数字がもどりました：3 ばんのぼうは、あなたが数えたとおり 14 です。</translation>
+        <translation>せいかい！数字がもどりました：3 ばんのぼうは、数えたとおり 14 です。</translation>
     </message>
     <message>
         <source>Lesson &amp;6: after 9 come A to F</source>
@@ -352,7 +352,7 @@
     <message>
         <source>Right! Rod 1 shows 10. That is two digits for one rod.</source>
         <extracomment>Lessons, lesson 6, step 1 done</extracomment>
-        <translation>正解！1 ばんのぼうは 10 です。1 本のぼうに数字が 2 けたです。</translation>
+        <translation>せいかい！1 ばんのぼうは 10 です。1 本のぼうの数字が 2 けたになりました。</translation>
     </message>
     <message>
         <source>Press the HexaDecimal button: it writes every rod with one digit.</source>
@@ -362,7 +362,7 @@
     <message>
         <source>Right! In hexadecimal, 10 is the digit A.</source>
         <extracomment>Lessons, lesson 6, step 2 done</extracomment>
-        <translation>正解！16進数では、10 は A という数字です。</translation>
+        <translation>せいかい！16進数では、10 は A という数字です。</translation>
     </message>
     <message>
         <source>Now make rod 1 show 15, the most it can.</source>
@@ -372,17 +372,17 @@
     <message>
         <source>Right! Rod 1 shows 15.</source>
         <extracomment>Lessons, lesson 6, step 3 done</extracomment>
-        <translation>正解！1 ばんのぼうは 15 です。</translation>
+        <translation>せいかい！1 ばんのぼうは 15 です。</translation>
     </message>
     <message>
         <source>Press the HexaDecimal button again. Which digit is 15?</source>
         <extracomment>Lessons, lesson 6, step 4</extracomment>
-        <translation>もう一度「16進数」ボタンをおしましょう。15 はどの数字かな？</translation>
+        <translation>もういちど「16進数」ボタンをおしましょう。15 はどの数字かな？</translation>
     </message>
     <message>
         <source>Right! 15 is the digit F. After 9 come A, B, C, D, E and F.</source>
         <extracomment>Lessons, lesson 6, step 4 done</extracomment>
-        <translation>正解！15 は F という数字です。9 のつぎは A、B、C、D、E、F です。</translation>
+        <translation>せいかい！15 は F という数字です。9 のつぎは A、B、C、D、E、F です。</translation>
     </message>
     <message>
         <source>Press the Base 10 button to go back to the numbers you know.</source>
@@ -392,7 +392,7 @@
     <message>
         <source>Right! In Base 10, rod 1 shows 15 again.</source>
         <extracomment>Lessons, lesson 6, step 5 done</extracomment>
-        <translation>正解！10進数で、1 ばんのぼうはまた 15 です。</translation>
+        <translation>せいかい！10進数で、1 ばんのぼうはまた 15 です。</translation>
     </message>
     <message>
         <source>Lesson &amp;7: the box adds up</source>
@@ -402,17 +402,17 @@
     <message>
         <source>Well done! Now you know: the box adds up all the rods, in Base 10 and in hexadecimal.</source>
         <extracomment>Lessons: said at the end of lesson 7</extracomment>
-        <translation>よくできました！ボックスは、10進数でも 16進数でも、全部のぼうをたすことがわかりましたね。</translation>
+        <translation>よくできました！ボックスは、10進数でも 16進数でも、ぜんぶのぼうをたすことがわかりましたね。</translation>
     </message>
     <message>
         <source>The box at the right adds up all the rods: 3 and 4 make 7. Now make rod 1 show 5, and look at the box.</source>
         <extracomment>Lessons, lesson 7, step 1</extracomment>
-        <translation>右のボックスは全部のぼうをたします：3 と 4 で 7 です。こんどは 1 ばんのぼうを 5 にして、ボックスを見てください。</translation>
+        <translation>右のボックスはぜんぶのぼうをたします：3 と 4 で 7 です。こんどは 1 ばんのぼうを 5 にして、ボックスを見てください。</translation>
     </message>
     <message>
         <source>Right! 5 and 4 make 9, and the box shows 9.</source>
         <extracomment>Lessons, lesson 7, step 1 done</extracomment>
-        <translation>正解！5 と 4 で 9、ボックスも 9 です。</translation>
+        <translation>せいかい！5 と 4 で 9、ボックスも 9 です。</translation>
     </message>
     <message>
         <source>Now make rod 2 show 8. What will the box show?</source>
@@ -422,7 +422,7 @@
     <message>
         <source>Right! 5 and 8 make 13, and the box shows 13.</source>
         <extracomment>Lessons, lesson 7, step 2 done</extracomment>
-        <translation>正解！5 と 8 で 13、ボックスも 13 です。</translation>
+        <translation>せいかい！5 と 8 で 13、ボックスも 13 です。</translation>
     </message>
     <message>
         <source>Press the HexaDecimal button: the box writes 13 in hexadecimal.</source>
@@ -432,7 +432,7 @@
     <message>
         <source>Right! In hexadecimal, the box shows D: the digit for 13.</source>
         <extracomment>Lessons, lesson 7, step 3 done</extracomment>
-        <translation>正解！16進数で、ボックスは D です：13 の数字です。</translation>
+        <translation>せいかい！16進数で、ボックスは D です：D は 13 のことです。</translation>
     </message>
     <message>
         <source>Press the Base 10 button: the box adds up the rods in Base 10 again.</source>
@@ -442,12 +442,12 @@
     <message>
         <source>Right! The box shows 13 again.</source>
         <extracomment>Lessons, lesson 7, step 4 done</extracomment>
-        <translation>正解！ボックスはまた 13 です。</translation>
+        <translation>せいかい！ボックスはまた 13 です。</translation>
     </message>
     <message>
         <source>Lesson &amp;8: the box changes numbers</source>
         <extracomment>Lessons menu item: a number typed into the box, shown in hexadecimal</extracomment>
-        <translation>レッスン 8：ボックスは数をかえる(&amp;8)</translation>
+        <translation>レッスン 8：ボックスは数を書きかえる(&amp;8)</translation>
     </message>
     <message>
         <source>Well done! Now you know: type a number into the box, press HexaDecimal, and the box writes it in hexadecimal.</source>
@@ -462,17 +462,17 @@
     <message>
         <source>Right! 200 in hexadecimal is C8.</source>
         <extracomment>Lessons, lesson 8, step 1 done</extracomment>
-        <translation>正解！200 は 16進数で C8 です。</translation>
+        <translation>せいかい！200 は 16進数で C8 です。</translation>
     </message>
     <message>
         <source>Press the Base 10 button: the box adds up the rods again. They are all 0.</source>
         <extracomment>Lessons, lesson 8, step 2</extracomment>
-        <translation>「10進数」ボタンをおしましょう：ボックスはまたぼうをたします。どのぼうも 0 です。</translation>
+        <translation>「10進数」ボタンをおしましょう：ボックスは また、ぼうを たします。どのぼうも 0 です。</translation>
     </message>
     <message>
         <source>Right! The box shows 0, the sum of the rods.</source>
         <extracomment>Lessons, lesson 8, step 2 done</extracomment>
-        <translation>正解！ボックスは 0、ぼうの合計です。</translation>
+        <translation>せいかい！ボックスは 0 です。ぼうを ぜんぶ たした数です。</translation>
     </message>
     <message>
         <source>Now type 255 into the box, then press the HexaDecimal button.</source>
@@ -482,12 +482,12 @@
     <message>
         <source>Right! 255 in hexadecimal is FF.</source>
         <extracomment>Lessons, lesson 8, step 3 done</extracomment>
-        <translation>正解！255 は 16進数で FF です。</translation>
+        <translation>せいかい！255 は 16進数で FF です。</translation>
     </message>
     <message>
         <source>Lesson %1, step %2 of %3</source>
         <extracomment>Lessons: the lesson&apos;s number, the step at hand and how many steps the lesson has</extracomment>
-        <translation>レッスン %1、ステップ %2 / %3</translation>
+        <translation>レッスン %1&#x3000;ステップ %2（ぜんぶで %3）</translation>
     </message>
     <message numerus="yes">
         <source>Yes! Rod %1 shows %2 now. %n more to go.</source>
@@ -499,61 +499,61 @@
     <message>
         <source>Rod %1 shows %2 now, and this step wants %3. Keep clicking: once all five lower beads are up, they come back down one by one.</source>
         <extracomment>Lessons: a lower bead took the rod past the step&apos;s number; the lower beads go on round</extracomment>
-        <translation>%1 ばんのぼうは今 %2 で、このステップは %3 です。おしつづけましょう：下の玉が 5 こ全部上がると、1 こずつもどってきます。</translation>
+        <translation>%1 ばんのぼうは今 %2 です。このステップでは %3 にします。おしつづけましょう：下の玉が 5 こぜんぶ上がると、1 こずつもどってきます。</translation>
     </message>
     <message>
         <source>Rod %1 shows %2 now, and this step wants %3. Keep clicking: once both upper beads are down, they go back up one by one.</source>
         <extracomment>Lessons: an upper bead took the rod past the step&apos;s number; the upper beads go on round</extracomment>
-        <translation>%1 ばんのぼうは今 %2 で、このステップは %3 です。おしつづけましょう：上の玉が 2 こ全部下りると、1 こずつ上にもどります。</translation>
+        <translation>%1 ばんのぼうは今 %2 です。このステップでは %3 にします。おしつづけましょう：上の玉が 2 こぜんぶ下がると、1 こずつ上にもどります。</translation>
     </message>
     <message>
         <source>Rod %1 shows %2 now, and this step wants %3. Keep clicking: the beads come back one by one.</source>
         <extracomment>Lessons: a bead took the rod past the step&apos;s number, upper and lower beads both in use</extracomment>
-        <translation>%1 ばんのぼうは今 %2 で、このステップは %3 です。おしつづけましょう：玉は 1 こずつもどってきます。</translation>
+        <translation>%1 ばんのぼうは今 %2 です。このステップでは %3 にします。おしつづけましょう：玉は 1 こずつもどってきます。</translation>
     </message>
     <message>
         <source>That was rod %1. This step is about rod %2, with the mark under it. The bead went back.</source>
         <extracomment>Lessons: a bead of another rod than the step&apos;s; it went back where it was</extracomment>
-        <translation>それは %1 ばんのぼうでした。このステップは、下にしるしのある %2 ばんのぼうです。玉はもとにもどりました。</translation>
+        <translation>それは %1 ばんのぼうでした。このステップでは、下にしるしのある %2 ばんのぼうをつかいます。玉はもとにもどりました。</translation>
     </message>
     <message>
         <source>That was an upper bead, worth 5. This step uses the lower beads, below the beam. The bead went back.</source>
         <extracomment>Lessons: an upper bead, in a step about the lower beads; it went back where it was</extracomment>
-        <translation>それは上の玉で、5 です。このステップでは、はりの下にある下の玉を使います。玉はもとにもどりました。</translation>
+        <translation>それは上の玉で、5 です。このステップでは、はりの下にある下の玉をつかいます。玉はもとにもどりました。</translation>
     </message>
     <message>
         <source>That was a lower bead, worth 1. This step uses the upper beads, above the beam. The bead went back.</source>
-        <translation>それは下の玉で、1 です。このステップでは、はりの上にある上の玉を使います。玉はもとにもどりました。</translation>
+        <translation>それは下の玉で、1 です。このステップでは、はりの上にある上の玉をつかいます。玉はもとにもどりました。</translation>
     </message>
     <message>
         <source>This step needs no beads. The bead went back. Press the HexaDecimal button.</source>
         <extracomment>Lessons: a bead press in a step that asks for the HexaDecimal button; the bead went back</extracomment>
-        <translation>このステップでは玉を使いません。玉はもとにもどりました。「16進数」ボタンをおしましょう。</translation>
+        <translation>このステップでは玉をつかいません。玉はもとにもどりました。「16進数」ボタンをおしましょう。</translation>
     </message>
     <message>
         <source>This step needs no beads. The bead went back. Press the Base 10 button.</source>
         <extracomment>Lessons: a bead press in a step that asks for the Base 10 button; the bead went back</extracomment>
-        <translation>このステップでは玉を使いません。玉はもとにもどりました。「10進数」ボタンをおしましょう。</translation>
+        <translation>このステップでは玉をつかいません。玉はもとにもどりました。「10進数」ボタンをおしましょう。</translation>
     </message>
     <message>
         <source>This step needs no beads. The bead went back. Press the Hide Answers button.</source>
         <extracomment>Lessons: a bead press in a step that asks for the Hide Answers button; the bead went back</extracomment>
-        <translation>このステップでは玉を使いません。玉はもとにもどりました。「数字をかくす」ボタンをおしましょう。</translation>
+        <translation>このステップでは玉をつかいません。玉はもとにもどりました。「数字をかくす」ボタンをおしましょう。</translation>
     </message>
     <message>
         <source>This step needs no beads. The bead went back. Press the View Answers button.</source>
         <extracomment>Lessons: a bead press in a step that asks for the View Answers button; the bead went back</extracomment>
-        <translation>このステップでは玉を使いません。玉はもとにもどりました。「数字を見る」ボタンをおしましょう。</translation>
+        <translation>このステップでは玉をつかいません。玉はもとにもどりました。「数字を見る」ボタンをおしましょう。</translation>
     </message>
     <message>
         <source>This step needs no beads. The bead went back. Type the number in the answer box.</source>
         <extracomment>Lessons: a bead press in a step that asks for a number typed below; the bead went back</extracomment>
-        <translation>このステップでは玉を使いません。玉はもとにもどりました。答えのボックスに数を入力しましょう。</translation>
+        <translation>このステップでは玉をつかいません。玉はもとにもどりました。答えのボックスに数を入力しましょう。</translation>
     </message>
     <message>
         <source>The box had %1 in it, not %2. Press Again, then type %3 into the box.</source>
         <extracomment>Lessons: HexaDecimal was pressed with another number in the box than the step asks for; %1: what the box held</extracomment>
-        <translation>ボックスには %2 ではなく %1 が入っていました。「もう一度」をおして、ボックスに %3 と入力しましょう。</translation>
+        <translation>ボックスには %2 ではなく %1 が入っていました。「もういちど」をおして、ボックスに %3 と入力しましょう。</translation>
     </message>
     <message>
         <source>Type your number in the answer box, then press Check.</source>
@@ -593,7 +593,7 @@
     <message>
         <source>A&amp;gain</source>
         <extracomment>Lesson strip button: this step once more, from its start</extracomment>
-        <translation>もう一度(&amp;G)</translation>
+        <translation>もういちど(&amp;G)</translation>
     </message>
     <message>
         <source>&amp;Next</source>
@@ -608,7 +608,7 @@
     <message>
         <source>Practi&amp;se this</source>
         <extracomment>Lesson strip button at a lesson&apos;s end: a practice round of what the lesson taught</extracomment>
-        <translation>これを練習する(&amp;S)</translation>
+        <translation>これをれんしゅうする(&amp;S)</translation>
     </message>
 </context>
 <context>

@@ -184,7 +184,7 @@
     <message>
         <source>Now click until no lower bead is up and rod 1 shows 0.</source>
         <extracomment>Lessons, lesson 2, step 3</extracomment>
-        <translation>이제 올라가 있는 아래 알이 하나도 없고 1번 막대가 0이 될 때까지 누르세요.</translation>
+        <translation>이제 아래 알이 모두 내려와서 1번 막대가 0이 될 때까지 누르세요.</translation>
     </message>
     <message>
         <source>Right! All the beads are back down. Rod 1 shows 0 again.</source>
@@ -279,7 +279,7 @@
     <message>
         <source>Well done! Now you can read a rod without its number: first the fives, then the ones.</source>
         <extracomment>Lessons: said at the end of lesson 5</extracomment>
-        <translation>잘했어요! 이제 숫자 없이도 막대를 읽을 수 있어요: 먼저 5를, 그다음 1을 세요.</translation>
+        <translation>잘했어요! 이제 숫자 없이도 막대를 읽을 수 있어요: 먼저 위 알(5)을, 그다음 아래 알(1)을 세요.</translation>
     </message>
     <message>
         <source>The numbers are hidden. Look at rod 1: each upper bead at the beam is 5, each lower bead is 1. Type what rod 1 shows, then press Check.</source>
@@ -299,7 +299,7 @@
     <message>
         <source>Count rod 1 again: first the fives, then the ones. Type what it shows, then press Check.</source>
         <extracomment>Lessons, lesson 5, step 2</extracomment>
-        <translation>1번 막대를 다시 세어 보세요: 먼저 5를, 그다음 1을 세요. 수를 입력하고 「확인하기」를 누르세요.</translation>
+        <translation>1번 막대를 다시 세어 보세요: 먼저 위 알(5)을, 그다음 아래 알(1)을 세요. 수를 입력하고 「확인하기」를 누르세요.</translation>
     </message>
     <message>
         <source>Right! 10 and 1 make 11.</source>
@@ -434,7 +434,7 @@
     <message>
         <source>Right! In hexadecimal, the box shows D: the digit for 13.</source>
         <extracomment>Lessons, lesson 7, step 3 done</extracomment>
-        <translation>맞았어요! 16진법에서 상자는 D예요: 13의 숫자예요.</translation>
+        <translation>맞았어요! 16진법에서 상자는 D예요: D는 13을 나타내는 숫자예요.</translation>
     </message>
     <message>
         <source>Press the Base 10 button: the box adds up the rods in Base 10 again.</source>
@@ -449,12 +449,12 @@
     <message>
         <source>Lesson &amp;8: the box changes numbers</source>
         <extracomment>Lessons menu item: a number typed into the box, shown in hexadecimal</extracomment>
-        <translation>레슨 8: 상자가 수를 바꿔요(&amp;8)</translation>
+        <translation>레슨 8: 상자가 수를 바꿔 써요(&amp;8)</translation>
     </message>
     <message>
         <source>Well done! Now you know: type a number into the box, press HexaDecimal, and the box writes it in hexadecimal.</source>
         <extracomment>Lessons: said at the end of lesson 8</extracomment>
-        <translation>잘했어요! 이제 알았죠: 상자에 수를 입력하고 「16진법으로 보기」을 누르면, 상자가 그 수를 16진법으로 써요.</translation>
+        <translation>잘했어요! 이제 알았죠: 상자에 수를 입력하고 「16진법으로 보기」를 누르면, 상자가 그 수를 16진법으로 써요.</translation>
     </message>
     <message>
         <source>You can type a number into the box. Click the box, type 200, then press the HexaDecimal button.</source>
@@ -495,28 +495,28 @@
         <source>Yes! Rod %1 shows %2 now. %n more to go.</source>
         <extracomment>Lessons: a click that brings the rod nearer the step&apos;s number; %n: the clicks still to make</extracomment>
         <translation>
-            <numerusform>좋아요! %1번 막대는 이제 %2예요. %n번 더 누르면 돼요.</numerusform>
+            <numerusform>좋아요! %1번 막대가 %2까지 왔어요. %n번 더 누르면 돼요.</numerusform>
         </translation>
     </message>
     <message>
         <source>Rod %1 shows %2 now, and this step wants %3. Keep clicking: once all five lower beads are up, they come back down one by one.</source>
         <extracomment>Lessons: a lower bead took the rod past the step&apos;s number; the lower beads go on round</extracomment>
-        <translation>%1번 막대는 이제 %2인데, 이 단계는 %3을 원해요. 계속 누르세요: 아래 알 다섯 개가 모두 올라가면 하나씩 다시 내려와요.</translation>
+        <translation>%1번 막대가 지금 %2까지 왔는데, 이 단계에서는 %3에서 멈춰야 해요. 계속 누르세요: 아래 알 다섯 개가 모두 올라가면 하나씩 다시 내려와요.</translation>
     </message>
     <message>
         <source>Rod %1 shows %2 now, and this step wants %3. Keep clicking: once both upper beads are down, they go back up one by one.</source>
         <extracomment>Lessons: an upper bead took the rod past the step&apos;s number; the upper beads go on round</extracomment>
-        <translation>%1번 막대는 이제 %2인데, 이 단계는 %3을 원해요. 계속 누르세요: 위 알 두 개가 모두 내려오면 하나씩 다시 올라가요.</translation>
+        <translation>%1번 막대가 지금 %2까지 왔는데, 이 단계에서는 %3에서 멈춰야 해요. 계속 누르세요: 위 알 두 개가 모두 내려오면 하나씩 다시 올라가요.</translation>
     </message>
     <message>
         <source>Rod %1 shows %2 now, and this step wants %3. Keep clicking: the beads come back one by one.</source>
         <extracomment>Lessons: a bead took the rod past the step&apos;s number, upper and lower beads both in use</extracomment>
-        <translation>%1번 막대는 이제 %2인데, 이 단계는 %3을 원해요. 계속 누르세요: 알이 하나씩 돌아와요.</translation>
+        <translation>%1번 막대가 지금 %2까지 왔는데, 이 단계에서는 %3에서 멈춰야 해요. 계속 누르세요: 알이 하나씩 돌아와요.</translation>
     </message>
     <message>
         <source>That was rod %1. This step is about rod %2, with the mark under it. The bead went back.</source>
         <extracomment>Lessons: a bead of another rod than the step&apos;s; it went back where it was</extracomment>
-        <translation>그건 %1번 막대였어요. 이 단계는 아래에 표시가 있는 %2번 막대예요. 알은 제자리로 돌아갔어요.</translation>
+        <translation>그건 %1번 막대였어요. 이 단계에서는 아래에 표시가 있는 %2번 막대를 써요. 알은 제자리로 돌아갔어요.</translation>
     </message>
     <message>
         <source>That was an upper bead, worth 5. This step uses the lower beads, below the beam. The bead went back.</source>
@@ -555,7 +555,7 @@
     <message>
         <source>The box had %1 in it, not %2. Press Again, then type %3 into the box.</source>
         <extracomment>Lessons: HexaDecimal was pressed with another number in the box than the step asks for; %1: what the box held</extracomment>
-        <translation>상자에는 %2가 아니라 %1이 있었어요. 「다시」를 누르고 상자에 %3을 입력하세요.</translation>
+        <translation>상자에 들어 있던 수: %1 (%2 아님). 「다시」를 누르고 상자에 %3 입력하세요.</translation>
     </message>
     <message>
         <source>Type your number in the answer box, then press Check.</source>

@@ -119,7 +119,7 @@ sistem</translation>
     <message>
         <source>Well done! Now you know: each lower bead is 1, and one rod counts up to 5 with them.</source>
         <extracomment>Lessons: said at the end of lesson 1</extracomment>
-        <translation>Aferin! Artık biliyorsun: alttaki her boncuk 1&apos;dir ve bir çubuk onlarla 5&apos;e kadar sayar.</translation>
+        <translation>Aferin! Artık biliyorsun: alttaki her boncuk 1&apos;dir ve bir çubuk bu boncuklarla 5&apos;e kadar sayar.</translation>
     </message>
     <message>
         <source>Each bead below the beam is worth 1. Click the button under rod 1 once: one bead goes up to the beam.</source>
@@ -144,7 +144,7 @@ sistem</translation>
     <message>
         <source>Now make rod 1 show 5: push up all five lower beads.</source>
         <extracomment>Lessons, lesson 1, step 3</extracomment>
-        <translation>Şimdi 1. çubuk 5 göstersin: alttaki beş boncuğun hepsini yukarı it.</translation>
+        <translation>Şimdi 1. çubuk 5 göstersin: alttaki beş boncuğun hepsini yukarı çıkar.</translation>
     </message>
     <message>
         <source>Right! Five lower beads make 5. That is all the lower beads of a rod.</source>
@@ -159,7 +159,7 @@ sistem</translation>
     <message>
         <source>Well done! Now you know: after 5, each click takes one lower bead back down, until the rod shows 0.</source>
         <extracomment>Lessons: said at the end of lesson 2</extracomment>
-        <translation>Aferin! Artık biliyorsun: 5&apos;ten sonra her tıklama alttaki bir boncuğu geri indirir, ta ki çubuk 0 gösterene kadar.</translation>
+        <translation>Aferin! Artık biliyorsun: 5&apos;ten sonra her tıklama alttaki bir boncuğu geri indirir; çubuk 0 gösterene kadar böyle devam eder.</translation>
     </message>
     <message>
         <source>All five lower beads of rod 1 are up. Click the button under rod 1 once more, and watch.</source>
@@ -184,7 +184,7 @@ sistem</translation>
     <message>
         <source>Now click until no lower bead is up and rod 1 shows 0.</source>
         <extracomment>Lessons, lesson 2, step 3</extracomment>
-        <translation>Şimdi yukarıda alttaki hiç boncuk kalmayana ve 1. çubuk 0 gösterene kadar tıkla.</translation>
+        <translation>Şimdi alt boncukların hepsi aşağı inene ve 1. çubuk 0 gösterene kadar tıkla.</translation>
     </message>
     <message>
         <source>Right! All the beads are back down. Rod 1 shows 0 again.</source>
@@ -224,7 +224,7 @@ sistem</translation>
     <message>
         <source>Now keep clicking above rod 1: the upper beads go back up, one at a time, until rod 1 shows 0.</source>
         <extracomment>Lessons, lesson 3, step 3</extracomment>
-        <translation>Şimdi 1. çubuğun üstüne tıklamaya devam et: üstteki boncuklar tek tek geri çıkar, ta ki 1. çubuk 0 gösterene kadar.</translation>
+        <translation>Şimdi 1. çubuğun üstündeki düğmeye tıklamaya devam et: üst boncuklar tek tek geri çıkar; 1. çubuk 0 gösterene kadar tıkla.</translation>
     </message>
     <message>
         <source>Right! Both upper beads are back up. Rod 1 shows 0.</source>
@@ -284,7 +284,7 @@ sistem</translation>
     <message>
         <source>The numbers are hidden. Look at rod 1: each upper bead at the beam is 5, each lower bead is 1. Type what rod 1 shows, then press Check.</source>
         <extracomment>Lessons, lesson 5, step 1</extracomment>
-        <translation>Sayılar gizli. 1. çubuğa bak: kirişteki üst boncukların her biri 5, alt boncukların her biri 1&apos;dir. 1. çubuğun gösterdiğini yaz, sonra Kontrol et&apos;e bas.</translation>
+        <translation>Rakamlar gizli. 1. çubuğa bak: kirişteki üst boncukların her biri 5, alt boncukların her biri 1&apos;dir. 1. çubuğun gösterdiğini yaz, sonra Kontrol et&apos;e bas.</translation>
     </message>
     <message>
         <source>Right! 5 and 3 make 8.</source>
@@ -324,17 +324,17 @@ sistem</translation>
     <message>
         <source>Not yet. Count the upper beads of rod 3 first, 5 each, then 1 for each lower bead.</source>
         <extracomment>Lessons, lesson 5, step 3: a wrong answer</extracomment>
-        <translation>Henüz değil. Önce 3. çubuğun üstteki boncuklarını say, her biri 5, sonra alttaki her boncuk için 1.</translation>
+        <translation>Henüz değil. Önce 3. çubuğun üst boncuklarını say, her biri 5&apos;tir; sonra her alt boncuk için 1 ekle.</translation>
     </message>
     <message>
         <source>Press View Answers: do the numbers say what you counted?</source>
         <extracomment>Lessons, lesson 5, step 4</extracomment>
-        <translation>Rakamları göster&apos;e bas: sayılar senin saydığını mı söylüyor?</translation>
+        <translation>Rakamları göster&apos;e bas: rakamlar senin saydığını mı söylüyor?</translation>
     </message>
     <message>
         <source>Right! The numbers are back: rod 3 shows 14, as you counted.</source>
         <extracomment>Lessons, lesson 5, step 4 done</extracomment>
-        <translation>Doğru! Sayılar geri geldi: 3. çubuk, senin saydığın gibi 14 gösteriyor.</translation>
+        <translation>Doğru! Rakamlar geri geldi: 3. çubuk, senin saydığın gibi 14 gösteriyor.</translation>
     </message>
     <message>
         <source>Lesson &amp;6: after 9 come A to F</source>
@@ -399,7 +399,7 @@ sistem</translation>
     <message>
         <source>Lesson &amp;7: the box adds up</source>
         <extracomment>Lessons menu item: the box at the right adds up all the rods</extracomment>
-        <translation>Ders &amp;7: kutu toplar</translation>
+        <translation>Ders &amp;7: kutu toplama yapar</translation>
     </message>
     <message>
         <source>Well done! Now you know: the box adds up all the rods, in Base 10 and in hexadecimal.</source>
@@ -454,7 +454,7 @@ sistem</translation>
     <message>
         <source>Well done! Now you know: type a number into the box, press HexaDecimal, and the box writes it in hexadecimal.</source>
         <extracomment>Lessons: said at the end of lesson 8</extracomment>
-        <translation>Aferin! Artık biliyorsun: kutuya bir sayı yaz, Onaltılık sistem düğmesine bas, kutu onu onaltılık sistemde yazar.</translation>
+        <translation>Aferin! Artık biliyorsun: kutuya bir sayı yazıp Onaltılık sistem düğmesine basınca kutu onu onaltılık sistemde yazar.</translation>
     </message>
     <message>
         <source>You can type a number into the box. Click the box, type 200, then press the HexaDecimal button.</source>
@@ -489,7 +489,7 @@ sistem</translation>
     <message>
         <source>Lesson %1, step %2 of %3</source>
         <extracomment>Lessons: the lesson&apos;s number, the step at hand and how many steps the lesson has</extracomment>
-        <translation>Ders %1, adım %2 / %3</translation>
+        <translation>Ders %1, adım %2 (toplam %3)</translation>
     </message>
     <message numerus="yes">
         <source>Yes! Rod %1 shows %2 now. %n more to go.</source>

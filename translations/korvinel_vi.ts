@@ -144,7 +144,7 @@ hệ 10</translation>
     <message>
         <source>Now make rod 1 show 5: push up all five lower beads.</source>
         <extracomment>Lessons, lesson 1, step 3</extracomment>
-        <translation>Bây giờ hãy làm cho cột 1 có giá trị 5: đẩy cả năm hạt dưới lên.</translation>
+        <translation>Bây giờ hãy làm cho cột 1 có giá trị 5: bấm cho đến khi cả năm hạt dưới lên sát thanh ngang.</translation>
     </message>
     <message>
         <source>Right! Five lower beads make 5. That is all the lower beads of a rod.</source>
@@ -184,7 +184,7 @@ hệ 10</translation>
     <message>
         <source>Now click until no lower bead is up and rod 1 shows 0.</source>
         <extracomment>Lessons, lesson 2, step 3</extracomment>
-        <translation>Bây giờ bấm cho đến khi không còn hạt dưới nào ở trên và cột 1 có giá trị 0.</translation>
+        <translation>Bây giờ bấm cho đến khi cả năm hạt dưới đã xuống hết và cột 1 có giá trị 0.</translation>
     </message>
     <message>
         <source>Right! All the beads are back down. Rod 1 shows 0 again.</source>
@@ -204,7 +204,7 @@ hệ 10</translation>
     <message>
         <source>Each bead above the beam is worth 5. Click the button above rod 1 once: one bead comes down to the beam.</source>
         <extracomment>Lessons, lesson 3, step 1</extracomment>
-        <translation>Mỗi hạt trên thanh ngang có giá trị 5. Bấm nút trên cột 1 một lần: một hạt đi xuống sát thanh ngang.</translation>
+        <translation>Mỗi hạt ở phía trên thanh ngang có giá trị 5. Bấm nút ở phía trên cột 1 một lần: một hạt đi xuống sát thanh ngang.</translation>
     </message>
     <message>
         <source>Right! One upper bead makes 5.</source>
@@ -224,7 +224,7 @@ hệ 10</translation>
     <message>
         <source>Now keep clicking above rod 1: the upper beads go back up, one at a time, until rod 1 shows 0.</source>
         <extracomment>Lessons, lesson 3, step 3</extracomment>
-        <translation>Bây giờ bấm tiếp trên cột 1: các hạt trên đi lên lại từng hạt một, cho đến khi cột 1 có giá trị 0.</translation>
+        <translation>Bây giờ bấm tiếp nút phía trên cột 1: các hạt trên đi lên lại từng hạt một, cho đến khi cột 1 có giá trị 0.</translation>
     </message>
     <message>
         <source>Right! Both upper beads are back up. Rod 1 shows 0.</source>
@@ -329,7 +329,7 @@ hệ 10</translation>
     <message>
         <source>Press View Answers: do the numbers say what you counted?</source>
         <extracomment>Lessons, lesson 5, step 4</extracomment>
-        <translation>Bấm Xem các số dưới cột: các số có giống với số em đếm không?</translation>
+        <translation>Bấm nút «Xem các số dưới cột»: các số có giống với số em đếm không?</translation>
     </message>
     <message>
         <source>Right! The numbers are back: rod 3 shows 14, as you counted.</source>
@@ -399,7 +399,7 @@ hệ 10</translation>
     <message>
         <source>Lesson &amp;7: the box adds up</source>
         <extracomment>Lessons menu item: the box at the right adds up all the rods</extracomment>
-        <translation>Bài &amp;7: ô tổng cộng lại</translation>
+        <translation>Bài &amp;7: ô tổng cộng các cột</translation>
     </message>
     <message>
         <source>Well done! Now you know: the box adds up all the rods, in Base 10 and in hexadecimal.</source>

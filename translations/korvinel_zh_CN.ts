@@ -260,7 +260,7 @@
     <message>
         <source>Now make 15 on rod 1: both upper beads and all five lower beads.</source>
         <extracomment>Lessons, lesson 4, step 3</extracomment>
-        <translation>现在在第 1 档拨出 15：两颗上珠和五颗下珠全都拨上。</translation>
+        <translation>现在在第 1 档拨出 15：两颗上珠和五颗下珠全都拨到横梁边。</translation>
     </message>
     <message>
         <source>Right! 10 and 5 make 15. That is the most one rod can show.</source>
@@ -275,7 +275,7 @@
     <message>
         <source>Well done! Now you can read a rod without its number: first the fives, then the ones.</source>
         <extracomment>Lessons: said at the end of lesson 5</extracomment>
-        <translation>真棒！现在你不看数字也能读出一档了：先数五，再数一。</translation>
+        <translation>真棒！现在你不看数字也能读出一档了：先数上珠（每颗 5），再数下珠（每颗 1）。</translation>
     </message>
     <message>
         <source>The numbers are hidden. Look at rod 1: each upper bead at the beam is 5, each lower bead is 1. Type what rod 1 shows, then press Check.</source>
@@ -295,7 +295,7 @@
     <message>
         <source>Count rod 1 again: first the fives, then the ones. Type what it shows, then press Check.</source>
         <extracomment>Lessons, lesson 5, step 2</extracomment>
-        <translation>再数一遍第 1 档：先数五，再数一。输入它显示的数，然后按“检查”。</translation>
+        <translation>再数一遍第 1 档：先数上珠（每颗 5），再数下珠（每颗 1）。输入它显示的数，然后按“检查”。</translation>
     </message>
     <message>
         <source>Right! 10 and 1 make 11.</source>
@@ -395,7 +395,7 @@
     <message>
         <source>Lesson &amp;7: the box adds up</source>
         <extracomment>Lessons menu item: the box at the right adds up all the rods</extracomment>
-        <translation>第 7 课：方框会相加(&amp;7)</translation>
+        <translation>第 7 课：方框会做加法(&amp;7)</translation>
     </message>
     <message>
         <source>Well done! Now you know: the box adds up all the rods, in Base 10 and in hexadecimal.</source>
@@ -430,7 +430,7 @@
     <message>
         <source>Right! In hexadecimal, the box shows D: the digit for 13.</source>
         <extracomment>Lessons, lesson 7, step 3 done</extracomment>
-        <translation>对了！在十六进制里，方框显示 D：就是 13 的数字。</translation>
+        <translation>对了！在十六进制里，方框显示 D：D 就是 13。</translation>
     </message>
     <message>
         <source>Press the Base 10 button: the box adds up the rods in Base 10 again.</source>
@@ -445,7 +445,7 @@
     <message>
         <source>Lesson &amp;8: the box changes numbers</source>
         <extracomment>Lessons menu item: a number typed into the box, shown in hexadecimal</extracomment>
-        <translation>第 8 课：方框会换数(&amp;8)</translation>
+        <translation>第 8 课：方框换个写法(&amp;8)</translation>
     </message>
     <message>
         <source>Well done! Now you know: type a number into the box, press HexaDecimal, and the box writes it in hexadecimal.</source>

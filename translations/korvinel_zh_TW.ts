@@ -140,7 +140,7 @@
     <message>
         <source>Now make rod 1 show 5: push up all five lower beads.</source>
         <extracomment>Lessons, lesson 1, step 3</extracomment>
-        <translation>現在讓第 1 檔顯示 5：把五顆下珠都推上去。</translation>
+        <translation>現在讓第 1 檔顯示 5：一直點，直到五顆下珠都到橫樑邊。</translation>
     </message>
     <message>
         <source>Right! Five lower beads make 5. That is all the lower beads of a rod.</source>
@@ -180,7 +180,7 @@
     <message>
         <source>Now click until no lower bead is up and rod 1 shows 0.</source>
         <extracomment>Lessons, lesson 2, step 3</extracomment>
-        <translation>現在一直點，直到沒有下珠在上面，第 1 檔顯示 0。</translation>
+        <translation>現在一直點，直到五顆下珠都落回去，第 1 檔顯示 0。</translation>
     </message>
     <message>
         <source>Right! All the beads are back down. Rod 1 shows 0 again.</source>
@@ -250,7 +250,7 @@
     <message>
         <source>Now make 12 on rod 2: two upper beads are 10. How many lower beads make 2 more?</source>
         <extracomment>Lessons, lesson 4, step 2</extracomment>
-        <translation>現在在第 2 檔撥出 12：兩顆上珠是 10。要几顆下珠再加 2？</translation>
+        <translation>現在在第 2 檔撥出 12：兩顆上珠是 10。要幾顆下珠再加 2？</translation>
     </message>
     <message>
         <source>Right! 10 and 2 make 12.</source>
@@ -260,7 +260,7 @@
     <message>
         <source>Now make 15 on rod 1: both upper beads and all five lower beads.</source>
         <extracomment>Lessons, lesson 4, step 3</extracomment>
-        <translation>現在在第 1 檔撥出 15：兩顆上珠和五顆下珠全都撥上。</translation>
+        <translation>現在在第 1 檔撥出 15：兩顆上珠和五顆下珠全都撥到橫樑邊。</translation>
     </message>
     <message>
         <source>Right! 10 and 5 make 15. That is the most one rod can show.</source>
@@ -275,7 +275,7 @@
     <message>
         <source>Well done! Now you can read a rod without its number: first the fives, then the ones.</source>
         <extracomment>Lessons: said at the end of lesson 5</extracomment>
-        <translation>真棒！現在你不看數字也能讀出一檔了：先數五，再數一。</translation>
+        <translation>真棒！現在你不看數字也能讀出一檔了：先數上珠（每顆 5），再數下珠（每顆 1）。</translation>
     </message>
     <message>
         <source>The numbers are hidden. Look at rod 1: each upper bead at the beam is 5, each lower bead is 1. Type what rod 1 shows, then press Check.</source>
@@ -295,7 +295,7 @@
     <message>
         <source>Count rod 1 again: first the fives, then the ones. Type what it shows, then press Check.</source>
         <extracomment>Lessons, lesson 5, step 2</extracomment>
-        <translation>再數一遍第 1 檔：先數五，再數一。輸入它顯示的數，然後按「檢查」。</translation>
+        <translation>再數一遍第 1 檔：先數上珠（每顆 5），再數下珠（每顆 1）。輸入它顯示的數，然後按「檢查」。</translation>
     </message>
     <message>
         <source>Right! 10 and 1 make 11.</source>
@@ -325,7 +325,7 @@
     <message>
         <source>Press View Answers: do the numbers say what you counted?</source>
         <extracomment>Lessons, lesson 5, step 4</extracomment>
-        <translation>按「顯示數字」：數字和你數的一樣吗？</translation>
+        <translation>按「顯示數字」：數字和你數的一樣嗎？</translation>
     </message>
     <message>
         <source>Right! The numbers are back: rod 3 shows 14, as you counted.</source>
@@ -445,7 +445,7 @@
     <message>
         <source>Lesson &amp;8: the box changes numbers</source>
         <extracomment>Lessons menu item: a number typed into the box, shown in hexadecimal</extracomment>
-        <translation>第 8 課：方框會換數(&amp;8)</translation>
+        <translation>第 8 課：方框會換算(&amp;8)</translation>
     </message>
     <message>
         <source>Well done! Now you know: type a number into the box, press HexaDecimal, and the box writes it in hexadecimal.</source>
