@@ -120,7 +120,7 @@
     <message>
         <source>Each bead below the beam is worth 1. Click the button under rod 1 once: one bead goes up to the beam.</source>
         <extracomment>Lessons, lesson 1, step 1</extracomment>
-        <translation>আড়কাঠির নিচের প্রতিটি গুটির মান 1। দণ্ড 1-এর নিচের বোতামটি একবার চাপো: একটি গুটি উপরে আড়কাঠি পর্যন্ত যায়।</translation>
+        <translation>মাঝের আড়াআড়ি কাঠটির (আড়কাঠি) নিচের প্রতিটি গুটির মান 1। দণ্ড 1-এর নিচের বোতামটি একবার চাপো: একটি গুটি উপরে আড়কাঠি পর্যন্ত যায়।</translation>
     </message>
     <message>
         <source>Right! One bead at the beam makes 1.</source>
@@ -130,7 +130,7 @@
     <message>
         <source>Now make rod 1 show 3. Click until three beads are up at the beam.</source>
         <extracomment>Lessons, lesson 1, step 2</extracomment>
-        <translation>এবার দণ্ড 1-এ 3 দেখাও। তিনটি গুটি আড়কাঠি পর্যন্ত না ওঠা পর্যন্ত চাপো।</translation>
+        <translation>এবার দণ্ড 1-এ 3 দেখাও। চাপতে থাকো, যতক্ষণ না তিনটি গুটি আড়কাঠিতে ওঠে।</translation>
     </message>
     <message>
         <source>Right! Three lower beads make 3.</source>
@@ -180,7 +180,7 @@
     <message>
         <source>Now click until no lower bead is up and rod 1 shows 0.</source>
         <extracomment>Lessons, lesson 2, step 3</extracomment>
-        <translation>এবার চাপতে থাকো, যতক্ষণ না নিচের কোনো গুটি উপরে থাকে না আর দণ্ড 1 দেখায় 0।</translation>
+        <translation>এবার চাপতে থাকো, যতক্ষণ না নিচের সব গুটি নেমে আসে আর দণ্ড 1 দেখায় 0।</translation>
     </message>
     <message>
         <source>Right! All the beads are back down. Rod 1 shows 0 again.</source>
@@ -275,12 +275,12 @@
     <message>
         <source>Well done! Now you can read a rod without its number: first the fives, then the ones.</source>
         <extracomment>Lessons: said at the end of lesson 5</extracomment>
-        <translation>দারুণ! এখন তুমি সংখ্যা ছাড়াই একটি দণ্ড পড়তে পারো: আগে পাঁচগুলো, তারপর একগুলো।</translation>
+        <translation>দারুণ! এখন তুমি সংখ্যা ছাড়াই একটি দণ্ড পড়তে পারো: আগে 5-এর গুটিগুলো, তারপর 1-এর গুটিগুলো।</translation>
     </message>
     <message>
         <source>The numbers are hidden. Look at rod 1: each upper bead at the beam is 5, each lower bead is 1. Type what rod 1 shows, then press Check.</source>
         <extracomment>Lessons, lesson 5, step 1</extracomment>
-        <translation>সংখ্যাগুলো লুকানো। দণ্ড 1 দেখো: আড়কাঠির কাছে উপরের প্রতিটি গুটি 5, নিচের প্রতিটি গুটি 1। দণ্ড 1 যা দেখায় তা লেখো, তারপর যাচাই করো চাপো।</translation>
+        <translation>সংখ্যাগুলো লুকানো। দণ্ড 1 দেখো: আড়কাঠির কাছে উপরের প্রতিটি গুটি 5, নিচের প্রতিটি গুটি 1। দণ্ড 1 যা দেখায় তা লেখো, তারপর &apos;যাচাই করো&apos; বোতামটি চাপো।</translation>
     </message>
     <message>
         <source>Right! 5 and 3 make 8.</source>
@@ -295,7 +295,7 @@
     <message>
         <source>Count rod 1 again: first the fives, then the ones. Type what it shows, then press Check.</source>
         <extracomment>Lessons, lesson 5, step 2</extracomment>
-        <translation>দণ্ড 1 আবার গোনো: আগে পাঁচগুলো, তারপর একগুলো। যা দেখায় তা লেখো, তারপর যাচাই করো চাপো।</translation>
+        <translation>দণ্ড 1 আবার গোনো: আগে 5-এর গুটি, তারপর 1-এর গুটি। যা দেখায় তা লেখো, তারপর &apos;যাচাই করো&apos; বোতামটি চাপো।</translation>
     </message>
     <message>
         <source>Right! 10 and 1 make 11.</source>
@@ -325,7 +325,7 @@
     <message>
         <source>Press View Answers: do the numbers say what you counted?</source>
         <extracomment>Lessons, lesson 5, step 4</extracomment>
-        <translation>অঙ্ক দেখাও চাপো: সংখ্যাগুলো কি তোমার গোনার সাথে মেলে?</translation>
+        <translation>&apos;অঙ্ক দেখাও&apos; বোতামটি চাপো: সংখ্যাগুলো কি তোমার গোনার সাথে মেলে?</translation>
     </message>
     <message>
         <source>Right! The numbers are back: rod 3 shows 14, as you counted.</source>
@@ -365,7 +365,7 @@
     <message>
         <source>Now make rod 1 show 15, the most it can.</source>
         <extracomment>Lessons, lesson 6, step 3</extracomment>
-        <translation>এবার দণ্ড 1-এ 15 দেখাও, যা সে সবচেয়ে বেশি দেখাতে পারে।</translation>
+        <translation>এবার দণ্ড 1-এ 15 দেখাও, যা দণ্ডটি সবচেয়ে বেশি দেখাতে পারে।</translation>
     </message>
     <message>
         <source>Right! Rod 1 shows 15.</source>
@@ -485,7 +485,7 @@
     <message>
         <source>Lesson %1, step %2 of %3</source>
         <extracomment>Lessons: the lesson&apos;s number, the step at hand and how many steps the lesson has</extracomment>
-        <translation>পাঠ %1, ধাপ %2 / %3</translation>
+        <translation>পাঠ %1, ধাপ %2 (মোট %3টি)</translation>
     </message>
     <message numerus="yes">
         <source>Yes! Rod %1 shows %2 now. %n more to go.</source>
@@ -552,12 +552,12 @@
     <message>
         <source>The box had %1 in it, not %2. Press Again, then type %3 into the box.</source>
         <extracomment>Lessons: HexaDecimal was pressed with another number in the box than the step asks for; %1: what the box held</extracomment>
-        <translation>বাক্সে ছিল %1, %2 নয়। আবার চাপো, তারপর বাক্সে %3 লেখো।</translation>
+        <translation>বাক্সে ছিল %1, %2 নয়। &apos;আবার&apos; বোতামটি চাপো, তারপর বাক্সে %3 লেখো।</translation>
     </message>
     <message>
         <source>Type your number in the answer box, then press Check.</source>
         <extracomment>Lessons: Check was pressed with the answer box empty</extracomment>
-        <translation>উত্তরের ঘরে তোমার সংখ্যা লেখো, তারপর যাচাই করো চাপো।</translation>
+        <translation>উত্তরের ঘরে তোমার সংখ্যা লেখো, তারপর &apos;যাচাই করো&apos; বোতামটি চাপো।</translation>
     </message>
     <message>
         <source>Watch!</source>
@@ -582,12 +582,12 @@
     <message>
         <source>Show &amp;me</source>
         <extracomment>Lesson strip button: the frame plays the step&apos;s moves, one bead at a time</extracomment>
-        <translation>দেখাও(&amp;M)</translation>
+        <translation>আমাকে দেখাও(&amp;M)</translation>
     </message>
     <message>
         <source>Bac&amp;k</source>
         <extracomment>Lesson strip button: the step before, the frame as that step started</extracomment>
-        <translation>পিছনে(&amp;K)</translation>
+        <translation>আগের ধাপ(&amp;K)</translation>
     </message>
     <message>
         <source>A&amp;gain</source>

@@ -99,7 +99,7 @@ números</translation>
     <message>
         <source>Well done! Now you know: each lower bead is 1, and one rod counts up to 5 with them.</source>
         <extracomment>Lessons: said at the end of lesson 1</extracomment>
-        <translation>¡Muy bien! Ahora ya sabes: cada cuenta de abajo vale 1, y una varilla cuenta con ellas hasta 5.</translation>
+        <translation>¡Muy bien! Ahora ya sabes: cada cuenta de abajo vale 1, y con ellas una varilla llega hasta 5.</translation>
     </message>
     <message>
         <source>Each bead below the beam is worth 1. Click the button under rod 1 once: one bead goes up to the beam.</source>
@@ -164,7 +164,7 @@ números</translation>
     <message>
         <source>Now click until no lower bead is up and rod 1 shows 0.</source>
         <extracomment>Lessons, lesson 2, step 3</extracomment>
-        <translation>Ahora haz clic hasta que ninguna cuenta de abajo esté arriba y la varilla 1 muestre 0.</translation>
+        <translation>Ahora haz clic hasta que todas las cuentas de abajo hayan bajado y la varilla 1 muestre 0.</translation>
     </message>
     <message>
         <source>Right! All the beads are back down. Rod 1 shows 0 again.</source>
@@ -204,7 +204,7 @@ números</translation>
     <message>
         <source>Now keep clicking above rod 1: the upper beads go back up, one at a time, until rod 1 shows 0.</source>
         <extracomment>Lessons, lesson 3, step 3</extracomment>
-        <translation>Ahora sigue haciendo clic encima de la varilla 1: las cuentas de arriba vuelven a subir de una en una, hasta que la varilla 1 muestra 0.</translation>
+        <translation>Ahora sigue haciendo clic en el botón de encima de la varilla 1: las cuentas de arriba vuelven a subir de una en una, hasta que la varilla 1 muestre 0.</translation>
     </message>
     <message>
         <source>Right! Both upper beads are back up. Rod 1 shows 0.</source>
@@ -214,7 +214,7 @@ números</translation>
     <message>
         <source>Lesson &amp;4: fives and ones together</source>
         <extracomment>Lessons menu item: upper and lower beads together make 7, 12 and 15</extracomment>
-        <translation>Lección &amp;4: cincos y unos juntos</translation>
+        <translation>Lección &amp;4: cuentas de 5 y de 1 juntas</translation>
     </message>
     <message>
         <source>Well done! Now you know: a rod adds up its upper beads and its lower beads, from 0 to 15.</source>
@@ -319,7 +319,7 @@ números</translation>
     <message>
         <source>Lesson &amp;6: after 9 come A to F</source>
         <extracomment>Lessons menu item: 10 to 15 written as one hexadecimal digit, A to F</extracomment>
-        <translation>Lección &amp;6: después del 9 vienen A a F</translation>
+        <translation>Lección &amp;6: después del 9 vienen de la A a la F</translation>
     </message>
     <message>
         <source>Well done! Now you know: in hexadecimal, 10 to 15 are the digits A, B, C, D, E and F.</source>
@@ -339,7 +339,7 @@ números</translation>
     <message>
         <source>Press the HexaDecimal button: it writes every rod with one digit.</source>
         <extracomment>Lessons, lesson 6, step 2</extracomment>
-        <translation>Pulsa el botón Hexadecimal: escribe cada varilla con una sola cifra.</translation>
+        <translation>Pulsa el botón Hexadecimal: así cada varilla se escribe con una sola cifra.</translation>
     </message>
     <message>
         <source>Right! In hexadecimal, 10 is the digit A.</source>
@@ -536,7 +536,7 @@ números</translation>
     <message>
         <source>The box had %1 in it, not %2. Press Again, then type %3 into the box.</source>
         <extracomment>Lessons: HexaDecimal was pressed with another number in the box than the step asks for; %1: what the box held</extracomment>
-        <translation>En la casilla había %1, no %2. Pulsa Otra vez y luego escribe %3 en la casilla.</translation>
+        <translation>En la casilla había %1, no %2. Pulsa el botón Otra vez y luego escribe %3 en la casilla.</translation>
     </message>
     <message>
         <source>Type your number in the answer box, then press Check.</source>

@@ -277,12 +277,12 @@
     <message>
         <source>Well done! Now you can read a rod without its number: first the fives, then the ones.</source>
         <extracomment>Lessons: said at the end of lesson 5</extracomment>
-        <translation>शाबाश! अब तुम बिना संख्या के भी छड़ पढ़ सकते हो: पहले पाँच, फिर एक।</translation>
+        <translation>शाबाश! अब तुम बिना संख्या के भी छड़ पढ़ सकते हो: पहले 5 वाले मनके, फिर 1 वाले मनके।</translation>
     </message>
     <message>
         <source>The numbers are hidden. Look at rod 1: each upper bead at the beam is 5, each lower bead is 1. Type what rod 1 shows, then press Check.</source>
         <extracomment>Lessons, lesson 5, step 1</extracomment>
-        <translation>संख्याएँ छिपी हैं। छड़ 1 को देखो: पट्टी पर ऊपर का हर मनका 5 है, नीचे का हर मनका 1 है। छड़ 1 की संख्या लिखो, फिर जाँचें दबाओ।</translation>
+        <translation>संख्याएँ छिपी हैं। छड़ 1 को देखो: पट्टी पर ऊपर का हर मनका 5 है, नीचे का हर मनका 1 है। छड़ 1 की संख्या लिखो, फिर &apos;जाँचें&apos; बटन दबाओ।</translation>
     </message>
     <message>
         <source>Right! 5 and 3 make 8.</source>
@@ -297,7 +297,7 @@
     <message>
         <source>Count rod 1 again: first the fives, then the ones. Type what it shows, then press Check.</source>
         <extracomment>Lessons, lesson 5, step 2</extracomment>
-        <translation>छड़ 1 को फिर से गिनो: पहले पाँच, फिर एक। उसकी संख्या लिखो, फिर जाँचें दबाओ।</translation>
+        <translation>छड़ 1 को फिर से गिनो: पहले 5 वाले मनके, फिर 1 वाले मनके। उसकी संख्या लिखो, फिर &apos;जाँचें&apos; बटन दबाओ।</translation>
     </message>
     <message>
         <source>Right! 10 and 1 make 11.</source>
@@ -327,7 +327,7 @@
     <message>
         <source>Press View Answers: do the numbers say what you counted?</source>
         <extracomment>Lessons, lesson 5, step 4</extracomment>
-        <translation>अंक दिखाएँ दबाओ: क्या संख्याएँ वही बताती हैं जो तुमने गिना?</translation>
+        <translation>&apos;अंक दिखाएँ&apos; बटन दबाओ: क्या संख्याएँ वही हैं जो तुमने गिनी?</translation>
     </message>
     <message>
         <source>Right! The numbers are back: rod 3 shows 14, as you counted.</source>
@@ -487,7 +487,7 @@
     <message>
         <source>Lesson %1, step %2 of %3</source>
         <extracomment>Lessons: the lesson&apos;s number, the step at hand and how many steps the lesson has</extracomment>
-        <translation>पाठ %1, चरण %2 / %3</translation>
+        <translation>पाठ %1, चरण %2 (कुल %3)</translation>
     </message>
     <message numerus="yes">
         <source>Yes! Rod %1 shows %2 now. %n more to go.</source>
@@ -520,11 +520,11 @@
     <message>
         <source>That was an upper bead, worth 5. This step uses the lower beads, below the beam. The bead went back.</source>
         <extracomment>Lessons: an upper bead, in a step about the lower beads; it went back where it was</extracomment>
-        <translation>वह ऊपर का मनका था, 5 का। यह चरण पट्टी के नीचे के मनकों से है। मनका वापस अपनी जगह चला गया।</translation>
+        <translation>वह ऊपर का मनका था, 5 का। इस चरण में पट्टी के नीचे वाले मनके चाहिए। मनका वापस अपनी जगह चला गया।</translation>
     </message>
     <message>
         <source>That was a lower bead, worth 1. This step uses the upper beads, above the beam. The bead went back.</source>
-        <translation>वह नीचे का मनका था, 1 का। यह चरण पट्टी के ऊपर के मनकों से है। मनका वापस अपनी जगह चला गया।</translation>
+        <translation>वह नीचे का मनका था, 1 का। इस चरण में पट्टी के ऊपर वाले मनके चाहिए। मनका वापस अपनी जगह चला गया।</translation>
     </message>
     <message>
         <source>This step needs no beads. The bead went back. Press the HexaDecimal button.</source>
@@ -554,12 +554,12 @@
     <message>
         <source>The box had %1 in it, not %2. Press Again, then type %3 into the box.</source>
         <extracomment>Lessons: HexaDecimal was pressed with another number in the box than the step asks for; %1: what the box held</extracomment>
-        <translation>बक्से में %1 था, %2 नहीं। फिर से दबाओ, फिर बक्से में %3 लिखो।</translation>
+        <translation>बक्से में %1 था, %2 नहीं। &apos;फिर से&apos; बटन दबाओ, फिर बक्से में %3 लिखो।</translation>
     </message>
     <message>
         <source>Type your number in the answer box, then press Check.</source>
         <extracomment>Lessons: Check was pressed with the answer box empty</extracomment>
-        <translation>अपनी संख्या उत्तर वाले खाने में लिखो, फिर जाँचें दबाओ।</translation>
+        <translation>अपनी संख्या उत्तर वाले खाने में लिखो, फिर &apos;जाँचें&apos; बटन दबाओ।</translation>
     </message>
     <message>
         <source>Watch!</source>
@@ -574,7 +574,7 @@
     <message>
         <source>&amp;Stop the lesson</source>
         <extracomment>Lessons menu item: ends the lesson, the window is as before</extracomment>
-        <translation>पाठ रोकें(&amp;S)</translation>
+        <translation>पाठ रोको(&amp;S)</translation>
     </message>
     <message>
         <source>Lesson</source>
@@ -584,7 +584,7 @@
     <message>
         <source>Show &amp;me</source>
         <extracomment>Lesson strip button: the frame plays the step&apos;s moves, one bead at a time</extracomment>
-        <translation>दिखाओ(&amp;M)</translation>
+        <translation>मुझे दिखाओ(&amp;M)</translation>
     </message>
     <message>
         <source>Bac&amp;k</source>

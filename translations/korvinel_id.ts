@@ -118,7 +118,7 @@ desimal</translation>
     <message>
         <source>Well done! Now you know: each lower bead is 1, and one rod counts up to 5 with them.</source>
         <extracomment>Lessons: said at the end of lesson 1</extracomment>
-        <translation>Hebat! Sekarang kamu tahu: setiap biji bawah bernilai 1, dan satu batang bisa menghitung sampai 5 dengannya.</translation>
+        <translation>Hebat! Sekarang kamu tahu: setiap biji bawah bernilai 1, dan dengan biji-biji bawah itu satu batang bisa menghitung sampai 5.</translation>
     </message>
     <message>
         <source>Each bead below the beam is worth 1. Click the button under rod 1 once: one bead goes up to the beam.</source>
@@ -183,7 +183,7 @@ desimal</translation>
     <message>
         <source>Now click until no lower bead is up and rod 1 shows 0.</source>
         <extracomment>Lessons, lesson 2, step 3</extracomment>
-        <translation>Sekarang klik sampai tidak ada biji bawah yang naik dan batang 1 menunjukkan 0.</translation>
+        <translation>Sekarang klik terus sampai semua biji bawah turun lagi dan batang 1 menunjukkan 0.</translation>
     </message>
     <message>
         <source>Right! All the beads are back down. Rod 1 shows 0 again.</source>
@@ -278,7 +278,7 @@ desimal</translation>
     <message>
         <source>Well done! Now you can read a rod without its number: first the fives, then the ones.</source>
         <extracomment>Lessons: said at the end of lesson 5</extracomment>
-        <translation>Hebat! Sekarang kamu bisa membaca batang tanpa angkanya: lima-limaan dulu, lalu satu-satuan.</translation>
+        <translation>Hebat! Sekarang kamu bisa membaca batang tanpa angkanya: biji atas dulu, lalu biji bawah.</translation>
     </message>
     <message>
         <source>The numbers are hidden. Look at rod 1: each upper bead at the beam is 5, each lower bead is 1. Type what rod 1 shows, then press Check.</source>
@@ -298,7 +298,7 @@ desimal</translation>
     <message>
         <source>Count rod 1 again: first the fives, then the ones. Type what it shows, then press Check.</source>
         <extracomment>Lessons, lesson 5, step 2</extracomment>
-        <translation>Hitung batang 1 lagi: lima-limaan dulu, lalu satu-satuan. Ketik nilainya, lalu tekan Periksa.</translation>
+        <translation>Hitung batang 1 lagi: biji atas dulu, lalu biji bawah. Ketik nilainya, lalu tekan Periksa.</translation>
     </message>
     <message>
         <source>Right! 10 and 1 make 11.</source>
@@ -328,7 +328,7 @@ desimal</translation>
     <message>
         <source>Press View Answers: do the numbers say what you counted?</source>
         <extracomment>Lessons, lesson 5, step 4</extracomment>
-        <translation>Tekan Lihat angka: apakah angkanya sama dengan hitunganmu?</translation>
+        <translation>Tekan tombol Lihat angka: apakah angkanya sama dengan hitunganmu?</translation>
     </message>
     <message>
         <source>Right! The numbers are back: rod 3 shows 14, as you counted.</source>
@@ -554,7 +554,7 @@ desimal</translation>
     <message>
         <source>The box had %1 in it, not %2. Press Again, then type %3 into the box.</source>
         <extracomment>Lessons: HexaDecimal was pressed with another number in the box than the step asks for; %1: what the box held</extracomment>
-        <translation>Di kotak tertulis %1, bukan %2. Tekan Ulangi, lalu ketik %3 di kotak.</translation>
+        <translation>Di kotak tertulis %1, bukan %2. Tekan tombol Ulangi, lalu ketik %3 di kotak.</translation>
     </message>
     <message>
         <source>Type your number in the answer box, then press Check.</source>

@@ -98,7 +98,7 @@ números</translation>
     <message>
         <source>Well done! Now you know: each lower bead is 1, and one rod counts up to 5 with them.</source>
         <extracomment>Lessons: said at the end of lesson 1</extracomment>
-        <translation>Muito bem! Agora você sabe: cada conta de baixo vale 1, e uma vareta conta até 5 com elas.</translation>
+        <translation>Muito bem! Agora você sabe: cada conta de baixo vale 1, e com elas uma vareta chega até 5.</translation>
     </message>
     <message>
         <source>Each bead below the beam is worth 1. Click the button under rod 1 once: one bead goes up to the beam.</source>
@@ -163,7 +163,7 @@ números</translation>
     <message>
         <source>Now click until no lower bead is up and rod 1 shows 0.</source>
         <extracomment>Lessons, lesson 2, step 3</extracomment>
-        <translation>Agora clique até nenhuma conta de baixo estar em cima e a vareta 1 mostrar 0.</translation>
+        <translation>Agora clique até todas as contas de baixo descerem e a vareta 1 mostrar 0.</translation>
     </message>
     <message>
         <source>Right! All the beads are back down. Rod 1 shows 0 again.</source>
@@ -213,7 +213,7 @@ números</translation>
     <message>
         <source>Lesson &amp;4: fives and ones together</source>
         <extracomment>Lessons menu item: upper and lower beads together make 7, 12 and 15</extracomment>
-        <translation>Lição &amp;4: cincos e uns juntos</translation>
+        <translation>Lição &amp;4: contas de 5 e de 1 juntas</translation>
     </message>
     <message>
         <source>Well done! Now you know: a rod adds up its upper beads and its lower beads, from 0 to 15.</source>
@@ -253,7 +253,7 @@ números</translation>
     <message>
         <source>Lesson &amp;5: reading the beads</source>
         <extracomment>Lessons menu item: reading a rod&apos;s beads while its number is hidden</extracomment>
-        <translation>Lição &amp;5: ler as contas</translation>
+        <translation>Lição &amp;5: ler a vareta</translation>
     </message>
     <message>
         <source>Well done! Now you can read a rod without its number: first the fives, then the ones.</source>
@@ -273,7 +273,7 @@ números</translation>
     <message>
         <source>Not yet. Count again: 5 for the upper bead, then 1 for each lower bead.</source>
         <extracomment>Lessons, lesson 5, step 1: a wrong answer</extracomment>
-        <translation>Ainda não. Conte de novo: 5 pela conta de cima, depois 1 por cada conta de baixo.</translation>
+        <translation>Ainda não. Conte de novo: 5 pela conta de cima, depois 1 para cada conta de baixo.</translation>
     </message>
     <message>
         <source>Count rod 1 again: first the fives, then the ones. Type what it shows, then press Check.</source>
@@ -303,7 +303,7 @@ números</translation>
     <message>
         <source>Not yet. Count the upper beads of rod 3 first, 5 each, then 1 for each lower bead.</source>
         <extracomment>Lessons, lesson 5, step 3: a wrong answer</extracomment>
-        <translation>Ainda não. Conte primeiro as contas de cima da vareta 3, 5 cada uma, depois 1 por cada conta de baixo.</translation>
+        <translation>Ainda não. Conte primeiro as contas de cima da vareta 3, 5 cada uma, depois 1 para cada conta de baixo.</translation>
     </message>
     <message>
         <source>Press View Answers: do the numbers say what you counted?</source>
@@ -318,7 +318,7 @@ números</translation>
     <message>
         <source>Lesson &amp;6: after 9 come A to F</source>
         <extracomment>Lessons menu item: 10 to 15 written as one hexadecimal digit, A to F</extracomment>
-        <translation>Lição &amp;6: depois do 9 vêm A a F</translation>
+        <translation>Lição &amp;6: depois do 9 vêm as letras de A até F</translation>
     </message>
     <message>
         <source>Well done! Now you know: in hexadecimal, 10 to 15 are the digits A, B, C, D, E and F.</source>
@@ -535,7 +535,7 @@ números</translation>
     <message>
         <source>The box had %1 in it, not %2. Press Again, then type %3 into the box.</source>
         <extracomment>Lessons: HexaDecimal was pressed with another number in the box than the step asks for; %1: what the box held</extracomment>
-        <translation>A caixa tinha %1, não %2. Aperte De novo e depois digite %3 na caixa.</translation>
+        <translation>A caixa tinha %1, não %2. Aperte o botão De novo e depois digite %3 na caixa.</translation>
     </message>
     <message>
         <source>Type your number in the answer box, then press Check.</source>

@@ -222,7 +222,7 @@
     <message>
         <source>Now keep clicking above rod 1: the upper beads go back up, one at a time, until rod 1 shows 0.</source>
         <extracomment>Lessons, lesson 3, step 3</extracomment>
-        <translation>ต่อไปกดเหนือแกนที่ 1 ต่อไปเรื่อย ๆ เม็ดบนจะกลับขึ้นไปทีละเม็ด จนแกนที่ 1 แสดง 0</translation>
+        <translation>ต่อไปกดปุ่มเหนือแกนที่ 1 ไปเรื่อย ๆ เม็ดบนจะกลับขึ้นไปทีละเม็ด จนแกนที่ 1 แสดง 0</translation>
     </message>
     <message>
         <source>Right! Both upper beads are back up. Rod 1 shows 0.</source>
@@ -277,12 +277,12 @@
     <message>
         <source>Well done! Now you can read a rod without its number: first the fives, then the ones.</source>
         <extracomment>Lessons: said at the end of lesson 5</extracomment>
-        <translation>เก่งมาก! ตอนนี้หนูอ่านแกนได้โดยไม่ต้องดูตัวเลข นับห้าก่อน แล้วค่อยนับหนึ่ง</translation>
+        <translation>เก่งมาก! ตอนนี้หนูอ่านแกนได้โดยไม่ต้องดูตัวเลข นับเม็ดบนก่อน เม็ดละ 5 แล้วค่อยนับเม็ดล่าง เม็ดละ 1</translation>
     </message>
     <message>
         <source>The numbers are hidden. Look at rod 1: each upper bead at the beam is 5, each lower bead is 1. Type what rod 1 shows, then press Check.</source>
         <extracomment>Lessons, lesson 5, step 1</extracomment>
-        <translation>ตัวเลขถูกซ่อนไว้ ดูแกนที่ 1 เม็ดบนที่ชิดคานแต่ละเม็ดคือ 5 เม็ดล่างแต่ละเม็ดคือ 1 พิมพ์จำนวนที่แกนที่ 1 แสดง แล้วกด ตรวจ</translation>
+        <translation>ตัวเลขถูกซ่อนไว้ ดูแกนที่ 1 เม็ดบนที่ชิดคานแต่ละเม็ดคือ 5 เม็ดล่างแต่ละเม็ดคือ 1 พิมพ์จำนวนที่แกนที่ 1 แสดง แล้วกดปุ่ม &quot;ตรวจ&quot;</translation>
     </message>
     <message>
         <source>Right! 5 and 3 make 8.</source>
@@ -297,7 +297,7 @@
     <message>
         <source>Count rod 1 again: first the fives, then the ones. Type what it shows, then press Check.</source>
         <extracomment>Lessons, lesson 5, step 2</extracomment>
-        <translation>นับแกนที่ 1 อีกครั้ง นับห้าก่อน แล้วค่อยนับหนึ่ง พิมพ์จำนวนที่แสดง แล้วกด ตรวจ</translation>
+        <translation>นับแกนที่ 1 อีกครั้ง นับเม็ดบนก่อน เม็ดละ 5 แล้วค่อยนับเม็ดล่าง เม็ดละ 1 พิมพ์จำนวนที่แสดง แล้วกดปุ่ม &quot;ตรวจ&quot;</translation>
     </message>
     <message>
         <source>Right! 10 and 1 make 11.</source>
@@ -327,7 +327,7 @@
     <message>
         <source>Press View Answers: do the numbers say what you counted?</source>
         <extracomment>Lessons, lesson 5, step 4</extracomment>
-        <translation>กด แสดงตัวเลข ตัวเลขตรงกับที่หนูนับไหม</translation>
+        <translation>กดปุ่ม &quot;แสดงตัวเลข&quot; แล้วดูว่าตัวเลขตรงกับที่หนูนับไหม</translation>
     </message>
     <message>
         <source>Right! The numbers are back: rod 3 shows 14, as you counted.</source>
@@ -553,12 +553,12 @@
     <message>
         <source>The box had %1 in it, not %2. Press Again, then type %3 into the box.</source>
         <extracomment>Lessons: HexaDecimal was pressed with another number in the box than the step asks for; %1: what the box held</extracomment>
-        <translation>ในช่องมี %1 ไม่ใช่ %2 กด อีกครั้ง แล้วพิมพ์ %3 ลงในช่อง</translation>
+        <translation>ในช่องมี %1 ไม่ใช่ %2 กดปุ่ม &quot;อีกครั้ง&quot; แล้วพิมพ์ %3 ลงในช่อง</translation>
     </message>
     <message>
         <source>Type your number in the answer box, then press Check.</source>
         <extracomment>Lessons: Check was pressed with the answer box empty</extracomment>
-        <translation>พิมพ์ตัวเลขของหนูลงในช่องคำตอบ แล้วกด ตรวจ</translation>
+        <translation>พิมพ์ตัวเลขของหนูลงในช่องคำตอบ แล้วกดปุ่ม &quot;ตรวจ&quot;</translation>
     </message>
     <message>
         <source>Watch!</source>
