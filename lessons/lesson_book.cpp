@@ -125,12 +125,12 @@ std::vector<Lesson> makeBook()
         3,
         {
             {//: Lessons, lesson 5, step 1
-             KORVINEL_TRANSLATE_NOOP("Lessons", "The numbers are hidden. Look at rod 1: each upper bead at the beam is 5, each lower bead is 1. Type what rod 1 shows, then press Check."),
+             KORVINEL_TRANSLATE_NOOP("Lessons", "The numbers are hidden. Look at rod 1: only the beads at the beam count, an upper one 5 and a lower one 1. Type what rod 1 shows, then press Check."),
              {{0, 1, 3}}, false, false, StepDeed::AnswerInStrip, {}, StepDecks::Both, 0, -1, 8,
              //: Lessons, lesson 5, step 1 done
              KORVINEL_TRANSLATE_NOOP("Lessons", "Right! 5 and 3 make 8."),
              //: Lessons, lesson 5, step 1: a wrong answer
-             KORVINEL_TRANSLATE_NOOP("Lessons", "Not yet. Count again: 5 for the upper bead, then 1 for each lower bead.")},
+             KORVINEL_TRANSLATE_NOOP("Lessons", "Not yet. Count again: 5 for the upper bead, then 1 for each lower bead at the beam.")},
             {//: Lessons, lesson 5, step 2
              KORVINEL_TRANSLATE_NOOP("Lessons", "Count rod 1 again: first the fives, then the ones. Type what it shows, then press Check."),
              {{0, 2, 1}}, false, false, StepDeed::AnswerInStrip, {}, StepDecks::Both, 0, -1, 11,
@@ -144,7 +144,7 @@ std::vector<Lesson> makeBook()
              //: Lessons, lesson 5, step 3 done
              KORVINEL_TRANSLATE_NOOP("Lessons", "Right! 10 and 4 make 14."),
              //: Lessons, lesson 5, step 3: a wrong answer
-             KORVINEL_TRANSLATE_NOOP("Lessons", "Not yet. Count the upper beads of rod 3 first, 5 each, then 1 for each lower bead.")},
+             KORVINEL_TRANSLATE_NOOP("Lessons", "Not yet. Count the upper beads of rod 3 first, 5 each, then 1 for each lower bead at the beam.")},
             {//: Lessons, lesson 5, step 4
              KORVINEL_TRANSLATE_NOOP("Lessons", "Press View Answers: do the numbers say what you counted?"),
              {{2, 2, 4}}, false, false, StepDeed::ViewAnswers, {}, StepDecks::Both, 2, -1, 0,
@@ -226,10 +226,10 @@ std::vector<Lesson> makeBook()
         6,
         {
             {//: Lessons, lesson 8, step 1
-             KORVINEL_TRANSLATE_NOOP("Lessons", "You can type a number into the box. Click the box, type 200, then press the HexaDecimal button."),
-             {}, false, true, StepDeed::PressHexadecimal, {}, StepDecks::Both, -1, 200, 0,
+             KORVINEL_TRANSLATE_NOOP("Lessons", "You can type a number into the box. Click the box, type 202, then press the HexaDecimal button."),
+             {}, false, true, StepDeed::PressHexadecimal, {}, StepDecks::Both, -1, 202, 0,
              //: Lessons, lesson 8, step 1 done
-             KORVINEL_TRANSLATE_NOOP("Lessons", "Right! 200 in hexadecimal is C8.")},
+             KORVINEL_TRANSLATE_NOOP("Lessons", "Right! 202 in hexadecimal is CA.")},
             {//: Lessons, lesson 8, step 2
              KORVINEL_TRANSLATE_NOOP("Lessons", "Press the Base 10 button: the box adds up the rods again. They are all 0."),
              {}, true, true, StepDeed::PressBase, {}, StepDecks::Both, -1, -1, 0,

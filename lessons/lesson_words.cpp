@@ -45,15 +45,15 @@ Phrase pastPhrase(int rod, int value, int goal, StepDecks decks)
     switch (decks) {
     case StepDecks::Lower:
         //: Lessons: a lower bead took the rod past the step's number; the lower beads go on round
-        source = KORVINEL_TRANSLATE_NOOP("Lessons", "Rod %1 shows %2 now, and this step wants %3. Keep clicking: once all five lower beads are up, they come back down one by one.");
+        source = KORVINEL_TRANSLATE_NOOP("Lessons", "Rod %1 shows %2 now, but it should show %3. Keep clicking: once all five lower beads are up, they come back down one by one.");
         break;
     case StepDecks::Upper:
         //: Lessons: an upper bead took the rod past the step's number; the upper beads go on round
-        source = KORVINEL_TRANSLATE_NOOP("Lessons", "Rod %1 shows %2 now, and this step wants %3. Keep clicking: once both upper beads are down, they go back up one by one.");
+        source = KORVINEL_TRANSLATE_NOOP("Lessons", "Rod %1 shows %2 now, but it should show %3. Keep clicking: once both upper beads are down, they go back up one by one.");
         break;
     case StepDecks::Both:
         //: Lessons: a bead took the rod past the step's number, upper and lower beads both in use
-        source = KORVINEL_TRANSLATE_NOOP("Lessons", "Rod %1 shows %2 now, and this step wants %3. Keep clicking: the beads come back one by one.");
+        source = KORVINEL_TRANSLATE_NOOP("Lessons", "Rod %1 shows %2 now, but it should show %3. Keep clicking: the beads come back one by one.");
         break;
     }
     Phrase phrase = lessonPhrase(source);
@@ -110,7 +110,7 @@ Phrase noBeadsPhrase(StepDeed deed)
 Phrase wrongBoxPhrase(const std::string& boxText, int wanted)
 {
     //: Lessons: HexaDecimal was pressed with another number in the box than the step asks for; %1: what the box held
-    Phrase phrase = lessonPhrase(KORVINEL_TRANSLATE_NOOP("Lessons", "The box had %1 in it, not %2. Press Again, then type %3 into the box."));
+    Phrase phrase = lessonPhrase(KORVINEL_TRANSLATE_NOOP("Lessons", "The box had %1 in it, not %2. Press the Again button, then type %3 into the box."));
     phrase.args = {boxText, std::to_string(wanted), std::to_string(wanted)};
     return phrase;
 }

@@ -280,9 +280,9 @@
         <translation>أحسنت! الآن تستطيع أن تقرأ السلك بلا رقمه: الخمسات أولًا، ثم الآحاد.</translation>
     </message>
     <message>
-        <source>The numbers are hidden. Look at rod 1: each upper bead at the beam is 5, each lower bead is 1. Type what rod 1 shows, then press Check.</source>
+        <source>The numbers are hidden. Look at rod 1: only the beads at the beam count, an upper one 5 and a lower one 1. Type what rod 1 shows, then press Check.</source>
         <extracomment>Lessons, lesson 5, step 1</extracomment>
-        <translation>الأرقام مخفية. انظر إلى السلك 1: كل خرزة علوية عند العارضة تساوي 5، وكل خرزة سفلية تساوي 1. اكتب ما يُظهره السلك 1، ثم اضغط «دقّق».</translation>
+        <translation>الأرقام مخفية. انظر إلى السلك 1: لا تُعَدّ إلا الخرزات عند العارضة: العلوية تساوي 5، والسفلية تساوي 1. اكتب ما يُظهره السلك 1، ثم اضغط «دقّق».</translation>
     </message>
     <message>
         <source>Right! 5 and 3 make 8.</source>
@@ -290,9 +290,9 @@
         <translation>صحيح! 5 و3 تساوي 8.</translation>
     </message>
     <message>
-        <source>Not yet. Count again: 5 for the upper bead, then 1 for each lower bead.</source>
+        <source>Not yet. Count again: 5 for the upper bead, then 1 for each lower bead at the beam.</source>
         <extracomment>Lessons, lesson 5, step 1: a wrong answer</extracomment>
-        <translation>ليس بعد. عدّ من جديد: 5 للخرزة العلوية، ثم 1 لكل خرزة سفلية.</translation>
+        <translation>ليس بعد. عدّ من جديد: 5 للخرزة العلوية، ثم 1 لكل خرزة سفلية عند العارضة.</translation>
     </message>
     <message>
         <source>Count rod 1 again: first the fives, then the ones. Type what it shows, then press Check.</source>
@@ -320,9 +320,9 @@
         <translation>صحيح! 10 و4 تساوي 14.</translation>
     </message>
     <message>
-        <source>Not yet. Count the upper beads of rod 3 first, 5 each, then 1 for each lower bead.</source>
+        <source>Not yet. Count the upper beads of rod 3 first, 5 each, then 1 for each lower bead at the beam.</source>
         <extracomment>Lessons, lesson 5, step 3: a wrong answer</extracomment>
-        <translation>ليس بعد. عدّ أولًا الخرزات العلوية في السلك 3، كل واحدة 5، ثم 1 لكل خرزة سفلية.</translation>
+        <translation>ليس بعد. عدّ أولًا الخرزات العلوية في السلك 3، كل واحدة 5، ثم 1 لكل خرزة سفلية عند العارضة.</translation>
     </message>
     <message>
         <source>Press View Answers: do the numbers say what you counted?</source>
@@ -455,14 +455,14 @@
         <translation>أحسنت! الآن تعرف: اكتب عددًا في المربّع، واضغط «ست عشري»، فيكتبه المربّع بالنظام الست عشري.</translation>
     </message>
     <message>
-        <source>You can type a number into the box. Click the box, type 200, then press the HexaDecimal button.</source>
+        <source>You can type a number into the box. Click the box, type 202, then press the HexaDecimal button.</source>
         <extracomment>Lessons, lesson 8, step 1</extracomment>
-        <translation>تستطيع أن تكتب عددًا في المربّع. انقر المربّع، واكتب 200، ثم اضغط زر «ست عشري».</translation>
+        <translation>تستطيع أن تكتب عددًا في المربّع. انقر المربّع، واكتب 202، ثم اضغط زر «ست عشري».</translation>
     </message>
     <message>
-        <source>Right! 200 in hexadecimal is C8.</source>
+        <source>Right! 202 in hexadecimal is CA.</source>
         <extracomment>Lessons, lesson 8, step 1 done</extracomment>
-        <translation>صحيح! 200 بالنظام الست عشري هو C8.</translation>
+        <translation>صحيح! 202 بالنظام الست عشري هو CA.</translation>
     </message>
     <message>
         <source>Press the Base 10 button: the box adds up the rods again. They are all 0.</source>
@@ -502,17 +502,17 @@
         </translation>
     </message>
     <message>
-        <source>Rod %1 shows %2 now, and this step wants %3. Keep clicking: once all five lower beads are up, they come back down one by one.</source>
+        <source>Rod %1 shows %2 now, but it should show %3. Keep clicking: once all five lower beads are up, they come back down one by one.</source>
         <extracomment>Lessons: a lower bead took the rod past the step&apos;s number; the lower beads go on round</extracomment>
         <translation>السلك %1 يُظهر %2 الآن، وهذه الخطوة تريد %3. استمر في الضغط: عندما تصعد الخرزات السفلية الخمس كلها، تنزل من جديد واحدة بعد واحدة.</translation>
     </message>
     <message>
-        <source>Rod %1 shows %2 now, and this step wants %3. Keep clicking: once both upper beads are down, they go back up one by one.</source>
+        <source>Rod %1 shows %2 now, but it should show %3. Keep clicking: once both upper beads are down, they go back up one by one.</source>
         <extracomment>Lessons: an upper bead took the rod past the step&apos;s number; the upper beads go on round</extracomment>
         <translation>السلك %1 يُظهر %2 الآن، وهذه الخطوة تريد %3. استمر في الضغط: عندما تنزل الخرزتان العلويتان، تصعدان من جديد واحدة بعد واحدة.</translation>
     </message>
     <message>
-        <source>Rod %1 shows %2 now, and this step wants %3. Keep clicking: the beads come back one by one.</source>
+        <source>Rod %1 shows %2 now, but it should show %3. Keep clicking: the beads come back one by one.</source>
         <extracomment>Lessons: a bead took the rod past the step&apos;s number, upper and lower beads both in use</extracomment>
         <translation>السلك %1 يُظهر %2 الآن، وهذه الخطوة تريد %3. استمر في الضغط: الخرزات ترجع واحدة بعد واحدة.</translation>
     </message>
@@ -556,7 +556,7 @@
         <translation>لا تحتاج هذه الخطوة إلى الخرزات. رجعت الخرزة إلى مكانها. اكتب العدد في مربّع الإجابة.</translation>
     </message>
     <message>
-        <source>The box had %1 in it, not %2. Press Again, then type %3 into the box.</source>
+        <source>The box had %1 in it, not %2. Press the Again button, then type %3 into the box.</source>
         <extracomment>Lessons: HexaDecimal was pressed with another number in the box than the step asks for; %1: what the box held</extracomment>
         <translation>كان في المربّع %1، لا %2. اضغط «أعِد الخطوة»، ثم اكتب %3 في المربّع.</translation>
     </message>

@@ -278,9 +278,9 @@
         <translation>দারুণ! এখন তুমি সংখ্যা ছাড়াই একটি দণ্ড পড়তে পারো: আগে 5-এর গুটিগুলো, তারপর 1-এর গুটিগুলো।</translation>
     </message>
     <message>
-        <source>The numbers are hidden. Look at rod 1: each upper bead at the beam is 5, each lower bead is 1. Type what rod 1 shows, then press Check.</source>
+        <source>The numbers are hidden. Look at rod 1: only the beads at the beam count, an upper one 5 and a lower one 1. Type what rod 1 shows, then press Check.</source>
         <extracomment>Lessons, lesson 5, step 1</extracomment>
-        <translation>সংখ্যাগুলো লুকানো। দণ্ড 1 দেখো: আড়কাঠির কাছে উপরের প্রতিটি গুটি 5, নিচের প্রতিটি গুটি 1। দণ্ড 1 যা দেখায় তা লেখো, তারপর &apos;যাচাই করো&apos; বোতামটি চাপো।</translation>
+        <translation>সংখ্যাগুলো লুকানো। দণ্ড 1 দেখো: শুধু আড়কাঠির কাছের গুটিগুলো গোনা হয়, উপরের প্রতিটি গুটি 5, নিচের প্রতিটি গুটি 1। দণ্ড 1 যা দেখায় তা লেখো, তারপর &apos;যাচাই করো&apos; বোতামটি চাপো।</translation>
     </message>
     <message>
         <source>Right! 5 and 3 make 8.</source>
@@ -288,9 +288,9 @@
         <translation>ঠিক! 5 আর 3 মিলে 8।</translation>
     </message>
     <message>
-        <source>Not yet. Count again: 5 for the upper bead, then 1 for each lower bead.</source>
+        <source>Not yet. Count again: 5 for the upper bead, then 1 for each lower bead at the beam.</source>
         <extracomment>Lessons, lesson 5, step 1: a wrong answer</extracomment>
-        <translation>এখনো না। আবার গোনো: উপরের গুটির জন্য 5, তারপর নিচের প্রতিটি গুটির জন্য 1।</translation>
+        <translation>এখনো না। আবার গোনো: উপরের গুটির জন্য 5, তারপর আড়কাঠির কাছে নিচের প্রতিটি গুটির জন্য 1।</translation>
     </message>
     <message>
         <source>Count rod 1 again: first the fives, then the ones. Type what it shows, then press Check.</source>
@@ -318,9 +318,9 @@
         <translation>ঠিক! 10 আর 4 মিলে 14।</translation>
     </message>
     <message>
-        <source>Not yet. Count the upper beads of rod 3 first, 5 each, then 1 for each lower bead.</source>
+        <source>Not yet. Count the upper beads of rod 3 first, 5 each, then 1 for each lower bead at the beam.</source>
         <extracomment>Lessons, lesson 5, step 3: a wrong answer</extracomment>
-        <translation>এখনো না। আগে দণ্ড 3-এর উপরের গুটিগুলো গোনো, প্রতিটি 5, তারপর নিচের প্রতিটি গুটির জন্য 1।</translation>
+        <translation>এখনো না। আগে দণ্ড 3-এর উপরের গুটিগুলো গোনো, প্রতিটি 5, তারপর আড়কাঠির কাছে নিচের প্রতিটি গুটির জন্য 1।</translation>
     </message>
     <message>
         <source>Press View Answers: do the numbers say what you counted?</source>
@@ -453,14 +453,14 @@
         <translation>দারুণ! এখন তুমি জানো: বাক্সে একটি সংখ্যা লেখো, ভিত্তি 16 চাপো, আর বাক্সটি সেটি ভিত্তি 16-এ লেখে।</translation>
     </message>
     <message>
-        <source>You can type a number into the box. Click the box, type 200, then press the HexaDecimal button.</source>
+        <source>You can type a number into the box. Click the box, type 202, then press the HexaDecimal button.</source>
         <extracomment>Lessons, lesson 8, step 1</extracomment>
-        <translation>তুমি বাক্সে একটি সংখ্যা লিখতে পারো। বাক্সে ক্লিক করো, 200 লেখো, তারপর ভিত্তি 16 বোতামটি চাপো।</translation>
+        <translation>তুমি বাক্সে একটি সংখ্যা লিখতে পারো। বাক্সে ক্লিক করো, 202 লেখো, তারপর ভিত্তি 16 বোতামটি চাপো।</translation>
     </message>
     <message>
-        <source>Right! 200 in hexadecimal is C8.</source>
+        <source>Right! 202 in hexadecimal is CA.</source>
         <extracomment>Lessons, lesson 8, step 1 done</extracomment>
-        <translation>ঠিক! ভিত্তি 16-এ 200 হলো C8।</translation>
+        <translation>ঠিক! ভিত্তি 16-এ 202 হলো CA।</translation>
     </message>
     <message>
         <source>Press the Base 10 button: the box adds up the rods again. They are all 0.</source>
@@ -496,17 +496,17 @@
         </translation>
     </message>
     <message>
-        <source>Rod %1 shows %2 now, and this step wants %3. Keep clicking: once all five lower beads are up, they come back down one by one.</source>
+        <source>Rod %1 shows %2 now, but it should show %3. Keep clicking: once all five lower beads are up, they come back down one by one.</source>
         <extracomment>Lessons: a lower bead took the rod past the step&apos;s number; the lower beads go on round</extracomment>
         <translation>দণ্ড %1-এ এখন %2, আর এই ধাপ চায় %3। চাপতে থাকো: নিচের পাঁচটি গুটিই উপরে উঠলে সেগুলো একটি একটি করে আবার নেমে আসে।</translation>
     </message>
     <message>
-        <source>Rod %1 shows %2 now, and this step wants %3. Keep clicking: once both upper beads are down, they go back up one by one.</source>
+        <source>Rod %1 shows %2 now, but it should show %3. Keep clicking: once both upper beads are down, they go back up one by one.</source>
         <extracomment>Lessons: an upper bead took the rod past the step&apos;s number; the upper beads go on round</extracomment>
         <translation>দণ্ড %1-এ এখন %2, আর এই ধাপ চায় %3। চাপতে থাকো: উপরের দুটি গুটিই নামলে সেগুলো একটি একটি করে আবার উপরে যায়।</translation>
     </message>
     <message>
-        <source>Rod %1 shows %2 now, and this step wants %3. Keep clicking: the beads come back one by one.</source>
+        <source>Rod %1 shows %2 now, but it should show %3. Keep clicking: the beads come back one by one.</source>
         <extracomment>Lessons: a bead took the rod past the step&apos;s number, upper and lower beads both in use</extracomment>
         <translation>দণ্ড %1-এ এখন %2, আর এই ধাপ চায় %3। চাপতে থাকো: গুটিগুলো একটি একটি করে ফিরে আসে।</translation>
     </message>
@@ -550,7 +550,7 @@
         <translation>এই ধাপে কোনো গুটি লাগে না। গুটিটি নিজের জায়গায় ফিরে গেছে। উত্তরের ঘরে সংখ্যাটি লেখো।</translation>
     </message>
     <message>
-        <source>The box had %1 in it, not %2. Press Again, then type %3 into the box.</source>
+        <source>The box had %1 in it, not %2. Press the Again button, then type %3 into the box.</source>
         <extracomment>Lessons: HexaDecimal was pressed with another number in the box than the step asks for; %1: what the box held</extracomment>
         <translation>বাক্সে ছিল %1, %2 নয়। &apos;আবার&apos; বোতামটি চাপো, তারপর বাক্সে %3 লেখো।</translation>
     </message>

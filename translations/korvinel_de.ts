@@ -263,9 +263,9 @@
         <translation>Gut gemacht! Jetzt kannst du eine Stange ohne ihre Zahl lesen: erst die Fünfer, dann die Einer.</translation>
     </message>
     <message>
-        <source>The numbers are hidden. Look at rod 1: each upper bead at the beam is 5, each lower bead is 1. Type what rod 1 shows, then press Check.</source>
+        <source>The numbers are hidden. Look at rod 1: only the beads at the beam count, an upper one 5 and a lower one 1. Type what rod 1 shows, then press Check.</source>
         <extracomment>Lessons, lesson 5, step 1</extracomment>
-        <translation>Die Zahlen sind versteckt. Schau dir Stange 1 an: Jede obere Kugel am Balken ist 5, jede untere Kugel ist 1. Tippe ein, was Stange 1 zeigt, und drücke dann auf „Prüfen“.</translation>
+        <translation>Die Zahlen sind versteckt. Schau dir Stange 1 an: Jede obere Kugel am Balken ist 5, jede untere Kugel am Balken ist 1. Tippe ein, was Stange 1 zeigt, und drücke dann auf „Prüfen“.</translation>
     </message>
     <message>
         <source>Right! 5 and 3 make 8.</source>
@@ -273,9 +273,9 @@
         <translation>Richtig! 5 und 3 machen 8.</translation>
     </message>
     <message>
-        <source>Not yet. Count again: 5 for the upper bead, then 1 for each lower bead.</source>
+        <source>Not yet. Count again: 5 for the upper bead, then 1 for each lower bead at the beam.</source>
         <extracomment>Lessons, lesson 5, step 1: a wrong answer</extracomment>
-        <translation>Noch nicht. Zähl noch einmal: 5 für die obere Kugel, dann 1 für jede untere Kugel.</translation>
+        <translation>Noch nicht. Zähl noch einmal: 5 für die obere Kugel, dann 1 für jede untere Kugel am Balken.</translation>
     </message>
     <message>
         <source>Count rod 1 again: first the fives, then the ones. Type what it shows, then press Check.</source>
@@ -303,9 +303,9 @@
         <translation>Richtig! 10 und 4 machen 14.</translation>
     </message>
     <message>
-        <source>Not yet. Count the upper beads of rod 3 first, 5 each, then 1 for each lower bead.</source>
+        <source>Not yet. Count the upper beads of rod 3 first, 5 each, then 1 for each lower bead at the beam.</source>
         <extracomment>Lessons, lesson 5, step 3: a wrong answer</extracomment>
-        <translation>Noch nicht. Zähl zuerst die oberen Kugeln von Stange 3, jede ist 5, dann 1 für jede untere Kugel.</translation>
+        <translation>Noch nicht. Zähl zuerst die oberen Kugeln von Stange 3, jede ist 5, dann 1 für jede untere Kugel am Balken.</translation>
     </message>
     <message>
         <source>Press View Answers: do the numbers say what you counted?</source>
@@ -438,14 +438,14 @@
         <translation>Gut gemacht! Jetzt weißt du: Tippe eine Zahl in das Feld, drücke Hexadezimal, und das Feld schreibt sie hexadezimal.</translation>
     </message>
     <message>
-        <source>You can type a number into the box. Click the box, type 200, then press the HexaDecimal button.</source>
+        <source>You can type a number into the box. Click the box, type 202, then press the HexaDecimal button.</source>
         <extracomment>Lessons, lesson 8, step 1</extracomment>
-        <translation>Du kannst eine Zahl in das Feld tippen. Klicke in das Feld, tippe 200 und drücke dann den Knopf Hexadezimal.</translation>
+        <translation>Du kannst eine Zahl in das Feld tippen. Klicke in das Feld, tippe 202 und drücke dann den Knopf Hexadezimal.</translation>
     </message>
     <message>
-        <source>Right! 200 in hexadecimal is C8.</source>
+        <source>Right! 202 in hexadecimal is CA.</source>
         <extracomment>Lessons, lesson 8, step 1 done</extracomment>
-        <translation>Richtig! 200 ist hexadezimal C8.</translation>
+        <translation>Richtig! 202 ist hexadezimal CA.</translation>
     </message>
     <message>
         <source>Press the Base 10 button: the box adds up the rods again. They are all 0.</source>
@@ -481,17 +481,17 @@
         </translation>
     </message>
     <message>
-        <source>Rod %1 shows %2 now, and this step wants %3. Keep clicking: once all five lower beads are up, they come back down one by one.</source>
+        <source>Rod %1 shows %2 now, but it should show %3. Keep clicking: once all five lower beads are up, they come back down one by one.</source>
         <extracomment>Lessons: a lower bead took the rod past the step&apos;s number; the lower beads go on round</extracomment>
         <translation>Stange %1 zeigt jetzt %2, sie soll aber %3 zeigen. Klicke weiter: Wenn alle fünf unteren Kugeln oben sind, kommen sie einzeln wieder herunter.</translation>
     </message>
     <message>
-        <source>Rod %1 shows %2 now, and this step wants %3. Keep clicking: once both upper beads are down, they go back up one by one.</source>
+        <source>Rod %1 shows %2 now, but it should show %3. Keep clicking: once both upper beads are down, they go back up one by one.</source>
         <extracomment>Lessons: an upper bead took the rod past the step&apos;s number; the upper beads go on round</extracomment>
         <translation>Stange %1 zeigt jetzt %2, sie soll aber %3 zeigen. Klicke weiter: Wenn beide oberen Kugeln unten sind, gehen sie einzeln wieder hoch.</translation>
     </message>
     <message>
-        <source>Rod %1 shows %2 now, and this step wants %3. Keep clicking: the beads come back one by one.</source>
+        <source>Rod %1 shows %2 now, but it should show %3. Keep clicking: the beads come back one by one.</source>
         <extracomment>Lessons: a bead took the rod past the step&apos;s number, upper and lower beads both in use</extracomment>
         <translation>Stange %1 zeigt jetzt %2, sie soll aber %3 zeigen. Klicke weiter: Die Kugeln kommen einzeln zurück.</translation>
     </message>
@@ -535,7 +535,7 @@
         <translation>Dieser Schritt braucht keine Kugeln. Die Kugel ist zurückgegangen. Tippe die Zahl in das Antwortfeld.</translation>
     </message>
     <message>
-        <source>The box had %1 in it, not %2. Press Again, then type %3 into the box.</source>
+        <source>The box had %1 in it, not %2. Press the Again button, then type %3 into the box.</source>
         <extracomment>Lessons: HexaDecimal was pressed with another number in the box than the step asks for; %1: what the box held</extracomment>
         <translation>Im Feld stand %1, nicht %2. Drücke den Knopf „Nochmal“ und tippe dann %3 in das Feld.</translation>
     </message>

@@ -262,9 +262,9 @@ números</translation>
         <translation>¡Muy bien! Ahora sabes leer una varilla sin su número: primero los cincos, luego los unos.</translation>
     </message>
     <message>
-        <source>The numbers are hidden. Look at rod 1: each upper bead at the beam is 5, each lower bead is 1. Type what rod 1 shows, then press Check.</source>
+        <source>The numbers are hidden. Look at rod 1: only the beads at the beam count, an upper one 5 and a lower one 1. Type what rod 1 shows, then press Check.</source>
         <extracomment>Lessons, lesson 5, step 1</extracomment>
-        <translation>Los números están ocultos. Mira la varilla 1: cada cuenta de arriba junto a la barra es 5, cada cuenta de abajo es 1. Escribe lo que muestra la varilla 1 y luego pulsa Comprobar.</translation>
+        <translation>Los números están ocultos. Mira la varilla 1: cada cuenta de arriba junto a la barra es 5, cada cuenta de abajo junto a la barra es 1. Escribe lo que muestra la varilla 1 y luego pulsa Comprobar.</translation>
     </message>
     <message>
         <source>Right! 5 and 3 make 8.</source>
@@ -272,9 +272,9 @@ números</translation>
         <translation>¡Correcto! 5 y 3 hacen 8.</translation>
     </message>
     <message>
-        <source>Not yet. Count again: 5 for the upper bead, then 1 for each lower bead.</source>
+        <source>Not yet. Count again: 5 for the upper bead, then 1 for each lower bead at the beam.</source>
         <extracomment>Lessons, lesson 5, step 1: a wrong answer</extracomment>
-        <translation>Todavía no. Cuenta otra vez: 5 por la cuenta de arriba, y luego 1 por cada cuenta de abajo.</translation>
+        <translation>Todavía no. Cuenta otra vez: 5 por la cuenta de arriba, y luego 1 por cada cuenta de abajo junto a la barra.</translation>
     </message>
     <message>
         <source>Count rod 1 again: first the fives, then the ones. Type what it shows, then press Check.</source>
@@ -302,9 +302,9 @@ números</translation>
         <translation>¡Correcto! 10 y 4 hacen 14.</translation>
     </message>
     <message>
-        <source>Not yet. Count the upper beads of rod 3 first, 5 each, then 1 for each lower bead.</source>
+        <source>Not yet. Count the upper beads of rod 3 first, 5 each, then 1 for each lower bead at the beam.</source>
         <extracomment>Lessons, lesson 5, step 3: a wrong answer</extracomment>
-        <translation>Todavía no. Cuenta primero las cuentas de arriba de la varilla 3, 5 cada una, y luego 1 por cada cuenta de abajo.</translation>
+        <translation>Todavía no. Cuenta primero las cuentas de arriba de la varilla 3, 5 cada una, y luego 1 por cada cuenta de abajo junto a la barra.</translation>
     </message>
     <message>
         <source>Press View Answers: do the numbers say what you counted?</source>
@@ -437,14 +437,14 @@ números</translation>
         <translation>¡Muy bien! Ahora ya sabes: escribe un número en la casilla, pulsa Hexadecimal, y la casilla lo escribe en hexadecimal.</translation>
     </message>
     <message>
-        <source>You can type a number into the box. Click the box, type 200, then press the HexaDecimal button.</source>
+        <source>You can type a number into the box. Click the box, type 202, then press the HexaDecimal button.</source>
         <extracomment>Lessons, lesson 8, step 1</extracomment>
-        <translation>Puedes escribir un número en la casilla. Haz clic en la casilla, escribe 200 y luego pulsa el botón Hexadecimal.</translation>
+        <translation>Puedes escribir un número en la casilla. Haz clic en la casilla, escribe 202 y luego pulsa el botón Hexadecimal.</translation>
     </message>
     <message>
-        <source>Right! 200 in hexadecimal is C8.</source>
+        <source>Right! 202 in hexadecimal is CA.</source>
         <extracomment>Lessons, lesson 8, step 1 done</extracomment>
-        <translation>¡Correcto! 200 en hexadecimal es C8.</translation>
+        <translation>¡Correcto! 202 en hexadecimal es CA.</translation>
     </message>
     <message>
         <source>Press the Base 10 button: the box adds up the rods again. They are all 0.</source>
@@ -480,17 +480,17 @@ números</translation>
         </translation>
     </message>
     <message>
-        <source>Rod %1 shows %2 now, and this step wants %3. Keep clicking: once all five lower beads are up, they come back down one by one.</source>
+        <source>Rod %1 shows %2 now, but it should show %3. Keep clicking: once all five lower beads are up, they come back down one by one.</source>
         <extracomment>Lessons: a lower bead took the rod past the step&apos;s number; the lower beads go on round</extracomment>
         <translation>La varilla %1 muestra %2 ahora, y este paso pide %3. Sigue haciendo clic: cuando las cinco cuentas de abajo están arriba, vuelven a bajar de una en una.</translation>
     </message>
     <message>
-        <source>Rod %1 shows %2 now, and this step wants %3. Keep clicking: once both upper beads are down, they go back up one by one.</source>
+        <source>Rod %1 shows %2 now, but it should show %3. Keep clicking: once both upper beads are down, they go back up one by one.</source>
         <extracomment>Lessons: an upper bead took the rod past the step&apos;s number; the upper beads go on round</extracomment>
         <translation>La varilla %1 muestra %2 ahora, y este paso pide %3. Sigue haciendo clic: cuando las dos cuentas de arriba están abajo, vuelven a subir de una en una.</translation>
     </message>
     <message>
-        <source>Rod %1 shows %2 now, and this step wants %3. Keep clicking: the beads come back one by one.</source>
+        <source>Rod %1 shows %2 now, but it should show %3. Keep clicking: the beads come back one by one.</source>
         <extracomment>Lessons: a bead took the rod past the step&apos;s number, upper and lower beads both in use</extracomment>
         <translation>La varilla %1 muestra %2 ahora, y este paso pide %3. Sigue haciendo clic: las cuentas vuelven de una en una.</translation>
     </message>
@@ -534,7 +534,7 @@ números</translation>
         <translation>Este paso no necesita cuentas. La cuenta ha vuelto a su sitio. Escribe el número en la casilla de respuesta.</translation>
     </message>
     <message>
-        <source>The box had %1 in it, not %2. Press Again, then type %3 into the box.</source>
+        <source>The box had %1 in it, not %2. Press the Again button, then type %3 into the box.</source>
         <extracomment>Lessons: HexaDecimal was pressed with another number in the box than the step asks for; %1: what the box held</extracomment>
         <translation>En la casilla había %1, no %2. Pulsa el botón Otra vez y luego escribe %3 en la casilla.</translation>
     </message>

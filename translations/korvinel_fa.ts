@@ -280,9 +280,9 @@
         <translation>آفرین! حالا می‌توانی یک میله را بدون عددش بخوانی: اول پنج‌ها، بعد یک‌ها.</translation>
     </message>
     <message>
-        <source>The numbers are hidden. Look at rod 1: each upper bead at the beam is 5, each lower bead is 1. Type what rod 1 shows, then press Check.</source>
+        <source>The numbers are hidden. Look at rod 1: only the beads at the beam count, an upper one 5 and a lower one 1. Type what rod 1 shows, then press Check.</source>
         <extracomment>Lessons, lesson 5, step 1</extracomment>
-        <translation>عددها پنهان هستند. به میله 1 نگاه کن: هر مهره بالا کنار تیرک 5 است و هر مهره پایین 1. عدد میله 1 را بنویس، بعد «بررسی» را بزن.</translation>
+        <translation>عددها پنهان هستند. به میله 1 نگاه کن: فقط مهره‌های کنار تیرک شمرده می‌شوند، هر مهره بالا 5 و هر مهره پایین 1. عدد میله 1 را بنویس، بعد «بررسی» را بزن.</translation>
     </message>
     <message>
         <source>Right! 5 and 3 make 8.</source>
@@ -290,9 +290,9 @@
         <translation>درست است! 5 و 3 می‌شود 8.</translation>
     </message>
     <message>
-        <source>Not yet. Count again: 5 for the upper bead, then 1 for each lower bead.</source>
+        <source>Not yet. Count again: 5 for the upper bead, then 1 for each lower bead at the beam.</source>
         <extracomment>Lessons, lesson 5, step 1: a wrong answer</extracomment>
-        <translation>هنوز نه. دوباره بشمار: 5 برای مهره بالا، بعد 1 برای هر مهره پایین.</translation>
+        <translation>هنوز نه. دوباره بشمار: 5 برای مهره بالا، بعد 1 برای هر مهره پایین کنار تیرک.</translation>
     </message>
     <message>
         <source>Count rod 1 again: first the fives, then the ones. Type what it shows, then press Check.</source>
@@ -320,9 +320,9 @@
         <translation>درست است! 10 و 4 می‌شود 14.</translation>
     </message>
     <message>
-        <source>Not yet. Count the upper beads of rod 3 first, 5 each, then 1 for each lower bead.</source>
+        <source>Not yet. Count the upper beads of rod 3 first, 5 each, then 1 for each lower bead at the beam.</source>
         <extracomment>Lessons, lesson 5, step 3: a wrong answer</extracomment>
-        <translation>هنوز نه. اول مهره‌های بالای میله 3 را بشمار، هر کدام 5، بعد 1 برای هر مهره پایین.</translation>
+        <translation>هنوز نه. اول مهره‌های بالای میله 3 را بشمار، هر کدام 5، بعد 1 برای هر مهره پایین کنار تیرک.</translation>
     </message>
     <message>
         <source>Press View Answers: do the numbers say what you counted?</source>
@@ -455,14 +455,14 @@
         <translation>آفرین! حالا می‌دانی: عددی در خانه بنویس، «مبنای 16» را بزن، و خانه آن را در مبنای 16 می‌نویسد.</translation>
     </message>
     <message>
-        <source>You can type a number into the box. Click the box, type 200, then press the HexaDecimal button.</source>
+        <source>You can type a number into the box. Click the box, type 202, then press the HexaDecimal button.</source>
         <extracomment>Lessons, lesson 8, step 1</extracomment>
-        <translation>می‌توانی عددی در خانه بنویسی. روی خانه کلیک کن، 200 را بنویس، بعد دکمه «مبنای 16» را بزن.</translation>
+        <translation>می‌توانی عددی در خانه بنویسی. روی خانه کلیک کن، 202 را بنویس، بعد دکمه «مبنای 16» را بزن.</translation>
     </message>
     <message>
-        <source>Right! 200 in hexadecimal is C8.</source>
+        <source>Right! 202 in hexadecimal is CA.</source>
         <extracomment>Lessons, lesson 8, step 1 done</extracomment>
-        <translation>درست است! 200 در مبنای 16 می‌شود C8.</translation>
+        <translation>درست است! 202 در مبنای 16 می‌شود CA.</translation>
     </message>
     <message>
         <source>Press the Base 10 button: the box adds up the rods again. They are all 0.</source>
@@ -497,17 +497,17 @@
         </translation>
     </message>
     <message>
-        <source>Rod %1 shows %2 now, and this step wants %3. Keep clicking: once all five lower beads are up, they come back down one by one.</source>
+        <source>Rod %1 shows %2 now, but it should show %3. Keep clicking: once all five lower beads are up, they come back down one by one.</source>
         <extracomment>Lessons: a lower bead took the rod past the step&apos;s number; the lower beads go on round</extracomment>
         <translation>میله %1 حالا %2 را نشان می‌دهد و این گام %3 را می‌خواهد. باز هم بزن: وقتی هر پنج مهره پایین بالا رفتند، یکی‌یکی پایین برمی‌گردند.</translation>
     </message>
     <message>
-        <source>Rod %1 shows %2 now, and this step wants %3. Keep clicking: once both upper beads are down, they go back up one by one.</source>
+        <source>Rod %1 shows %2 now, but it should show %3. Keep clicking: once both upper beads are down, they go back up one by one.</source>
         <extracomment>Lessons: an upper bead took the rod past the step&apos;s number; the upper beads go on round</extracomment>
         <translation>میله %1 حالا %2 را نشان می‌دهد و این گام %3 را می‌خواهد. باز هم بزن: وقتی هر دو مهره بالا پایین آمدند، یکی‌یکی بالا برمی‌گردند.</translation>
     </message>
     <message>
-        <source>Rod %1 shows %2 now, and this step wants %3. Keep clicking: the beads come back one by one.</source>
+        <source>Rod %1 shows %2 now, but it should show %3. Keep clicking: the beads come back one by one.</source>
         <extracomment>Lessons: a bead took the rod past the step&apos;s number, upper and lower beads both in use</extracomment>
         <translation>میله %1 حالا %2 را نشان می‌دهد و این گام %3 را می‌خواهد. باز هم بزن: مهره‌ها یکی‌یکی برمی‌گردند.</translation>
     </message>
@@ -551,7 +551,7 @@
         <translation>این گام مهره لازم ندارد. مهره سر جایش برگشت. عدد را در خانه پاسخ بنویس.</translation>
     </message>
     <message>
-        <source>The box had %1 in it, not %2. Press Again, then type %3 into the box.</source>
+        <source>The box had %1 in it, not %2. Press the Again button, then type %3 into the box.</source>
         <extracomment>Lessons: HexaDecimal was pressed with another number in the box than the step asks for; %1: what the box held</extracomment>
         <translation>در خانه %1 بود، نه %2. «دوباره» را بزن، بعد %3 را در خانه بنویس.</translation>
     </message>

@@ -261,9 +261,9 @@ nombres</translation>
         <translation>Bravo ! Maintenant tu sais lire une tige sans son nombre : d’abord les boules de 5, puis les boules de 1.</translation>
     </message>
     <message>
-        <source>The numbers are hidden. Look at rod 1: each upper bead at the beam is 5, each lower bead is 1. Type what rod 1 shows, then press Check.</source>
+        <source>The numbers are hidden. Look at rod 1: only the beads at the beam count, an upper one 5 and a lower one 1. Type what rod 1 shows, then press Check.</source>
         <extracomment>Lessons, lesson 5, step 1</extracomment>
-        <translation>Les nombres sont cachés. Regarde la tige 1 : chaque boule du haut contre la barre vaut 5, chaque boule du bas vaut 1. Tape ce que montre la tige 1, puis appuie sur Vérifier.</translation>
+        <translation>Les nombres sont cachés. Regarde la tige 1 : chaque boule du haut contre la barre vaut 5, chaque boule du bas contre la barre vaut 1. Tape ce que montre la tige 1, puis appuie sur Vérifier.</translation>
     </message>
     <message>
         <source>Right! 5 and 3 make 8.</source>
@@ -271,9 +271,9 @@ nombres</translation>
         <translation>C’est juste ! 5 et 3 font 8.</translation>
     </message>
     <message>
-        <source>Not yet. Count again: 5 for the upper bead, then 1 for each lower bead.</source>
+        <source>Not yet. Count again: 5 for the upper bead, then 1 for each lower bead at the beam.</source>
         <extracomment>Lessons, lesson 5, step 1: a wrong answer</extracomment>
-        <translation>Pas encore. Recompte : 5 pour la boule du haut, puis 1 pour chaque boule du bas.</translation>
+        <translation>Pas encore. Recompte : 5 pour la boule du haut, puis 1 pour chaque boule du bas contre la barre.</translation>
     </message>
     <message>
         <source>Count rod 1 again: first the fives, then the ones. Type what it shows, then press Check.</source>
@@ -301,9 +301,9 @@ nombres</translation>
         <translation>C’est juste ! 10 et 4 font 14.</translation>
     </message>
     <message>
-        <source>Not yet. Count the upper beads of rod 3 first, 5 each, then 1 for each lower bead.</source>
+        <source>Not yet. Count the upper beads of rod 3 first, 5 each, then 1 for each lower bead at the beam.</source>
         <extracomment>Lessons, lesson 5, step 3: a wrong answer</extracomment>
-        <translation>Pas encore. Compte d’abord les boules du haut de la tige 3, 5 chacune, puis 1 pour chaque boule du bas.</translation>
+        <translation>Pas encore. Compte d’abord les boules du haut de la tige 3, 5 chacune, puis 1 pour chaque boule du bas contre la barre.</translation>
     </message>
     <message>
         <source>Press View Answers: do the numbers say what you counted?</source>
@@ -436,14 +436,14 @@ nombres</translation>
         <translation>Bravo ! Maintenant tu sais : tape un nombre dans la case, appuie sur Hexadécimal, et la case l’écrit en hexadécimal.</translation>
     </message>
     <message>
-        <source>You can type a number into the box. Click the box, type 200, then press the HexaDecimal button.</source>
+        <source>You can type a number into the box. Click the box, type 202, then press the HexaDecimal button.</source>
         <extracomment>Lessons, lesson 8, step 1</extracomment>
-        <translation>Tu peux taper un nombre dans la case. Clique dans la case, tape 200, puis appuie sur le bouton Hexadécimal.</translation>
+        <translation>Tu peux taper un nombre dans la case. Clique dans la case, tape 202, puis appuie sur le bouton Hexadécimal.</translation>
     </message>
     <message>
-        <source>Right! 200 in hexadecimal is C8.</source>
+        <source>Right! 202 in hexadecimal is CA.</source>
         <extracomment>Lessons, lesson 8, step 1 done</extracomment>
-        <translation>C’est juste ! 200 en hexadécimal, c’est C8.</translation>
+        <translation>C’est juste ! 202 en hexadécimal, c’est CA.</translation>
     </message>
     <message>
         <source>Press the Base 10 button: the box adds up the rods again. They are all 0.</source>
@@ -479,17 +479,17 @@ nombres</translation>
         </translation>
     </message>
     <message>
-        <source>Rod %1 shows %2 now, and this step wants %3. Keep clicking: once all five lower beads are up, they come back down one by one.</source>
+        <source>Rod %1 shows %2 now, but it should show %3. Keep clicking: once all five lower beads are up, they come back down one by one.</source>
         <extracomment>Lessons: a lower bead took the rod past the step&apos;s number; the lower beads go on round</extracomment>
         <translation>La tige %1 montre %2 maintenant, mais il faut %3. Continue à cliquer : quand les cinq boules du bas sont en haut, elles redescendent une par une.</translation>
     </message>
     <message>
-        <source>Rod %1 shows %2 now, and this step wants %3. Keep clicking: once both upper beads are down, they go back up one by one.</source>
+        <source>Rod %1 shows %2 now, but it should show %3. Keep clicking: once both upper beads are down, they go back up one by one.</source>
         <extracomment>Lessons: an upper bead took the rod past the step&apos;s number; the upper beads go on round</extracomment>
         <translation>La tige %1 montre %2 maintenant, mais il faut %3. Continue à cliquer : quand les deux boules du haut sont en bas, elles remontent une par une.</translation>
     </message>
     <message>
-        <source>Rod %1 shows %2 now, and this step wants %3. Keep clicking: the beads come back one by one.</source>
+        <source>Rod %1 shows %2 now, but it should show %3. Keep clicking: the beads come back one by one.</source>
         <extracomment>Lessons: a bead took the rod past the step&apos;s number, upper and lower beads both in use</extracomment>
         <translation>La tige %1 montre %2 maintenant, mais il faut %3. Continue à cliquer : les boules reviennent une par une.</translation>
     </message>
@@ -533,7 +533,7 @@ nombres</translation>
         <translation>Cette étape n’a pas besoin des boules. La boule est revenue à sa place. Tape le nombre dans la case de réponse.</translation>
     </message>
     <message>
-        <source>The box had %1 in it, not %2. Press Again, then type %3 into the box.</source>
+        <source>The box had %1 in it, not %2. Press the Again button, then type %3 into the box.</source>
         <extracomment>Lessons: HexaDecimal was pressed with another number in the box than the step asks for; %1: what the box held</extracomment>
         <translation>Il y avait %1 dans la case, pas %2. Appuie sur le bouton «&#xa0;Encore une fois&#xa0;», puis tape %3 dans la case.</translation>
     </message>

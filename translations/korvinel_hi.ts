@@ -280,9 +280,9 @@
         <translation>शाबाश! अब तुम बिना संख्या के भी छड़ पढ़ सकते हो: पहले 5 वाले मनके, फिर 1 वाले मनके।</translation>
     </message>
     <message>
-        <source>The numbers are hidden. Look at rod 1: each upper bead at the beam is 5, each lower bead is 1. Type what rod 1 shows, then press Check.</source>
+        <source>The numbers are hidden. Look at rod 1: only the beads at the beam count, an upper one 5 and a lower one 1. Type what rod 1 shows, then press Check.</source>
         <extracomment>Lessons, lesson 5, step 1</extracomment>
-        <translation>संख्याएँ छिपी हैं। छड़ 1 को देखो: पट्टी पर ऊपर का हर मनका 5 है, नीचे का हर मनका 1 है। छड़ 1 की संख्या लिखो, फिर &apos;जाँचें&apos; बटन दबाओ।</translation>
+        <translation>संख्याएँ छिपी हैं। छड़ 1 को देखो: सिर्फ़ पट्टी पर लगे मनके गिने जाते हैं, ऊपर का हर मनका 5 है, नीचे का हर मनका 1 है। छड़ 1 की संख्या लिखो, फिर &apos;जाँचें&apos; बटन दबाओ।</translation>
     </message>
     <message>
         <source>Right! 5 and 3 make 8.</source>
@@ -290,9 +290,9 @@
         <translation>सही! 5 और 3 मिलकर 8।</translation>
     </message>
     <message>
-        <source>Not yet. Count again: 5 for the upper bead, then 1 for each lower bead.</source>
+        <source>Not yet. Count again: 5 for the upper bead, then 1 for each lower bead at the beam.</source>
         <extracomment>Lessons, lesson 5, step 1: a wrong answer</extracomment>
-        <translation>अभी नहीं। फिर से गिनो: ऊपर के मनके के लिए 5, फिर नीचे के हर मनके के लिए 1।</translation>
+        <translation>अभी नहीं। फिर से गिनो: ऊपर के मनके के लिए 5, फिर पट्टी पर लगे नीचे के हर मनके के लिए 1।</translation>
     </message>
     <message>
         <source>Count rod 1 again: first the fives, then the ones. Type what it shows, then press Check.</source>
@@ -320,9 +320,9 @@
         <translation>सही! 10 और 4 मिलकर 14।</translation>
     </message>
     <message>
-        <source>Not yet. Count the upper beads of rod 3 first, 5 each, then 1 for each lower bead.</source>
+        <source>Not yet. Count the upper beads of rod 3 first, 5 each, then 1 for each lower bead at the beam.</source>
         <extracomment>Lessons, lesson 5, step 3: a wrong answer</extracomment>
-        <translation>अभी नहीं। पहले छड़ 3 के ऊपर के मनके गिनो, हर एक 5, फिर नीचे के हर मनके के लिए 1।</translation>
+        <translation>अभी नहीं। पहले छड़ 3 के ऊपर के मनके गिनो, हर एक 5, फिर पट्टी पर लगे नीचे के हर मनके के लिए 1।</translation>
     </message>
     <message>
         <source>Press View Answers: do the numbers say what you counted?</source>
@@ -455,14 +455,14 @@
         <translation>शाबाश! अब तुम जानते हो: बक्से में कोई संख्या लिखो, आधार 16 दबाओ, और बक्सा उसे आधार 16 में लिख देता है।</translation>
     </message>
     <message>
-        <source>You can type a number into the box. Click the box, type 200, then press the HexaDecimal button.</source>
+        <source>You can type a number into the box. Click the box, type 202, then press the HexaDecimal button.</source>
         <extracomment>Lessons, lesson 8, step 1</extracomment>
-        <translation>तुम बक्से में संख्या लिख सकते हो। बक्से पर क्लिक करो, 200 लिखो, फिर आधार 16 बटन दबाओ।</translation>
+        <translation>तुम बक्से में संख्या लिख सकते हो। बक्से पर क्लिक करो, 202 लिखो, फिर आधार 16 बटन दबाओ।</translation>
     </message>
     <message>
-        <source>Right! 200 in hexadecimal is C8.</source>
+        <source>Right! 202 in hexadecimal is CA.</source>
         <extracomment>Lessons, lesson 8, step 1 done</extracomment>
-        <translation>सही! आधार 16 में 200 है C8।</translation>
+        <translation>सही! आधार 16 में 202 है CA।</translation>
     </message>
     <message>
         <source>Press the Base 10 button: the box adds up the rods again. They are all 0.</source>
@@ -498,17 +498,17 @@
         </translation>
     </message>
     <message>
-        <source>Rod %1 shows %2 now, and this step wants %3. Keep clicking: once all five lower beads are up, they come back down one by one.</source>
+        <source>Rod %1 shows %2 now, but it should show %3. Keep clicking: once all five lower beads are up, they come back down one by one.</source>
         <extracomment>Lessons: a lower bead took the rod past the step&apos;s number; the lower beads go on round</extracomment>
         <translation>छड़ %1 पर अब %2 है, और यह चरण %3 चाहता है। दबाते रहो: जब नीचे के पाँचों मनके ऊपर हो जाते हैं, तो वे एक-एक करके वापस नीचे आते हैं।</translation>
     </message>
     <message>
-        <source>Rod %1 shows %2 now, and this step wants %3. Keep clicking: once both upper beads are down, they go back up one by one.</source>
+        <source>Rod %1 shows %2 now, but it should show %3. Keep clicking: once both upper beads are down, they go back up one by one.</source>
         <extracomment>Lessons: an upper bead took the rod past the step&apos;s number; the upper beads go on round</extracomment>
         <translation>छड़ %1 पर अब %2 है, और यह चरण %3 चाहता है। दबाते रहो: जब ऊपर के दोनों मनके नीचे आ जाते हैं, तो वे एक-एक करके वापस ऊपर जाते हैं।</translation>
     </message>
     <message>
-        <source>Rod %1 shows %2 now, and this step wants %3. Keep clicking: the beads come back one by one.</source>
+        <source>Rod %1 shows %2 now, but it should show %3. Keep clicking: the beads come back one by one.</source>
         <extracomment>Lessons: a bead took the rod past the step&apos;s number, upper and lower beads both in use</extracomment>
         <translation>छड़ %1 पर अब %2 है, और यह चरण %3 चाहता है। दबाते रहो: मनके एक-एक करके वापस आते हैं।</translation>
     </message>
@@ -552,7 +552,7 @@
         <translation>इस चरण में मनकों की ज़रूरत नहीं। मनका वापस अपनी जगह चला गया। उत्तर वाले खाने में संख्या लिखो।</translation>
     </message>
     <message>
-        <source>The box had %1 in it, not %2. Press Again, then type %3 into the box.</source>
+        <source>The box had %1 in it, not %2. Press the Again button, then type %3 into the box.</source>
         <extracomment>Lessons: HexaDecimal was pressed with another number in the box than the step asks for; %1: what the box held</extracomment>
         <translation>बक्से में %1 था, %2 नहीं। &apos;फिर से&apos; बटन दबाओ, फिर बक्से में %3 लिखो।</translation>
     </message>

@@ -281,9 +281,9 @@ desimal</translation>
         <translation>Hebat! Sekarang kamu bisa membaca batang tanpa angkanya: biji atas dulu, lalu biji bawah.</translation>
     </message>
     <message>
-        <source>The numbers are hidden. Look at rod 1: each upper bead at the beam is 5, each lower bead is 1. Type what rod 1 shows, then press Check.</source>
+        <source>The numbers are hidden. Look at rod 1: only the beads at the beam count, an upper one 5 and a lower one 1. Type what rod 1 shows, then press Check.</source>
         <extracomment>Lessons, lesson 5, step 1</extracomment>
-        <translation>Angkanya disembunyikan. Lihat batang 1: setiap biji atas di palang bernilai 5, setiap biji bawah bernilai 1. Ketik nilai batang 1, lalu tekan Periksa.</translation>
+        <translation>Angkanya disembunyikan. Lihat batang 1: setiap biji atas di palang bernilai 5, setiap biji bawah di palang bernilai 1. Ketik nilai batang 1, lalu tekan Periksa.</translation>
     </message>
     <message>
         <source>Right! 5 and 3 make 8.</source>
@@ -291,9 +291,9 @@ desimal</translation>
         <translation>Benar! 5 dan 3 menjadi 8.</translation>
     </message>
     <message>
-        <source>Not yet. Count again: 5 for the upper bead, then 1 for each lower bead.</source>
+        <source>Not yet. Count again: 5 for the upper bead, then 1 for each lower bead at the beam.</source>
         <extracomment>Lessons, lesson 5, step 1: a wrong answer</extracomment>
-        <translation>Belum. Hitung lagi: 5 untuk biji atas, lalu 1 untuk setiap biji bawah.</translation>
+        <translation>Belum. Hitung lagi: 5 untuk biji atas, lalu 1 untuk setiap biji bawah di palang.</translation>
     </message>
     <message>
         <source>Count rod 1 again: first the fives, then the ones. Type what it shows, then press Check.</source>
@@ -321,9 +321,9 @@ desimal</translation>
         <translation>Benar! 10 dan 4 menjadi 14.</translation>
     </message>
     <message>
-        <source>Not yet. Count the upper beads of rod 3 first, 5 each, then 1 for each lower bead.</source>
+        <source>Not yet. Count the upper beads of rod 3 first, 5 each, then 1 for each lower bead at the beam.</source>
         <extracomment>Lessons, lesson 5, step 3: a wrong answer</extracomment>
-        <translation>Belum. Hitung dulu biji atas batang 3, masing-masing 5, lalu 1 untuk setiap biji bawah.</translation>
+        <translation>Belum. Hitung dulu biji atas batang 3, masing-masing 5, lalu 1 untuk setiap biji bawah di palang.</translation>
     </message>
     <message>
         <source>Press View Answers: do the numbers say what you counted?</source>
@@ -456,14 +456,14 @@ desimal</translation>
         <translation>Hebat! Sekarang kamu tahu: ketik bilangan di kotak, tekan Heksadesimal, dan kotak menulisnya dalam heksadesimal.</translation>
     </message>
     <message>
-        <source>You can type a number into the box. Click the box, type 200, then press the HexaDecimal button.</source>
+        <source>You can type a number into the box. Click the box, type 202, then press the HexaDecimal button.</source>
         <extracomment>Lessons, lesson 8, step 1</extracomment>
-        <translation>Kamu bisa mengetik bilangan di kotak. Klik kotaknya, ketik 200, lalu tekan tombol Heksadesimal.</translation>
+        <translation>Kamu bisa mengetik bilangan di kotak. Klik kotaknya, ketik 202, lalu tekan tombol Heksadesimal.</translation>
     </message>
     <message>
-        <source>Right! 200 in hexadecimal is C8.</source>
+        <source>Right! 202 in hexadecimal is CA.</source>
         <extracomment>Lessons, lesson 8, step 1 done</extracomment>
-        <translation>Benar! 200 dalam heksadesimal adalah C8.</translation>
+        <translation>Benar! 202 dalam heksadesimal adalah CA.</translation>
     </message>
     <message>
         <source>Press the Base 10 button: the box adds up the rods again. They are all 0.</source>
@@ -498,17 +498,17 @@ desimal</translation>
         </translation>
     </message>
     <message>
-        <source>Rod %1 shows %2 now, and this step wants %3. Keep clicking: once all five lower beads are up, they come back down one by one.</source>
+        <source>Rod %1 shows %2 now, but it should show %3. Keep clicking: once all five lower beads are up, they come back down one by one.</source>
         <extracomment>Lessons: a lower bead took the rod past the step&apos;s number; the lower beads go on round</extracomment>
         <translation>Batang %1 sekarang menunjukkan %2, dan langkah ini meminta %3. Terus klik: setelah kelima biji bawah naik, biji itu turun lagi satu per satu.</translation>
     </message>
     <message>
-        <source>Rod %1 shows %2 now, and this step wants %3. Keep clicking: once both upper beads are down, they go back up one by one.</source>
+        <source>Rod %1 shows %2 now, but it should show %3. Keep clicking: once both upper beads are down, they go back up one by one.</source>
         <extracomment>Lessons: an upper bead took the rod past the step&apos;s number; the upper beads go on round</extracomment>
         <translation>Batang %1 sekarang menunjukkan %2, dan langkah ini meminta %3. Terus klik: setelah kedua biji atas turun, biji itu naik lagi satu per satu.</translation>
     </message>
     <message>
-        <source>Rod %1 shows %2 now, and this step wants %3. Keep clicking: the beads come back one by one.</source>
+        <source>Rod %1 shows %2 now, but it should show %3. Keep clicking: the beads come back one by one.</source>
         <extracomment>Lessons: a bead took the rod past the step&apos;s number, upper and lower beads both in use</extracomment>
         <translation>Batang %1 sekarang menunjukkan %2, dan langkah ini meminta %3. Terus klik: biji kembali satu per satu.</translation>
     </message>
@@ -552,7 +552,7 @@ desimal</translation>
         <translation>Langkah ini tidak memakai biji. Bijinya sudah kembali. Ketik bilangannya di kotak jawaban.</translation>
     </message>
     <message>
-        <source>The box had %1 in it, not %2. Press Again, then type %3 into the box.</source>
+        <source>The box had %1 in it, not %2. Press the Again button, then type %3 into the box.</source>
         <extracomment>Lessons: HexaDecimal was pressed with another number in the box than the step asks for; %1: what the box held</extracomment>
         <translation>Di kotak tertulis %1, bukan %2. Tekan tombol Ulangi, lalu ketik %3 di kotak.</translation>
     </message>

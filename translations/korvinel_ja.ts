@@ -280,9 +280,9 @@
         <translation>よくできました！数字がなくても、まず 5 の玉、つぎに 1 の玉を数えてぼうを読めるようになりましたね。</translation>
     </message>
     <message>
-        <source>The numbers are hidden. Look at rod 1: each upper bead at the beam is 5, each lower bead is 1. Type what rod 1 shows, then press Check.</source>
+        <source>The numbers are hidden. Look at rod 1: only the beads at the beam count, an upper one 5 and a lower one 1. Type what rod 1 shows, then press Check.</source>
         <extracomment>Lessons, lesson 5, step 1</extracomment>
-        <translation>数字はかくれています。1 ばんのぼうを見てください：はりについた上の玉は 1 こが 5、下の玉は 1 こが 1 です。1 ばんのぼうの数を入力して、「答え合わせ」をおしましょう。</translation>
+        <translation>数字はかくれています。1 ばんのぼうを見てください：はりについている上の玉は 1 こ 5、はりについている下の玉は 1 こ 1 です。1 ばんのぼうの数を入力して、「答え合わせ」をおしましょう。</translation>
     </message>
     <message>
         <source>Right! 5 and 3 make 8.</source>
@@ -290,9 +290,9 @@
         <translation>せいかい！5 と 3 で 8 です。</translation>
     </message>
     <message>
-        <source>Not yet. Count again: 5 for the upper bead, then 1 for each lower bead.</source>
+        <source>Not yet. Count again: 5 for the upper bead, then 1 for each lower bead at the beam.</source>
         <extracomment>Lessons, lesson 5, step 1: a wrong answer</extracomment>
-        <translation>まだです。もういちど数えましょう：上の玉で 5、それから下の玉は 1 こで 1 です。</translation>
+        <translation>まだです。もういちど数えましょう：上の玉で 5、それからはりについている下の玉は 1 こで 1 です。</translation>
     </message>
     <message>
         <source>Count rod 1 again: first the fives, then the ones. Type what it shows, then press Check.</source>
@@ -320,9 +320,9 @@
         <translation>せいかい！10 と 4 で 14 です。</translation>
     </message>
     <message>
-        <source>Not yet. Count the upper beads of rod 3 first, 5 each, then 1 for each lower bead.</source>
+        <source>Not yet. Count the upper beads of rod 3 first, 5 each, then 1 for each lower bead at the beam.</source>
         <extracomment>Lessons, lesson 5, step 3: a wrong answer</extracomment>
-        <translation>まだです。まず 3 ばんのぼうの上の玉を数えましょう。1 こで 5 です。それから下の玉を 1 こで 1 ずつたしましょう。</translation>
+        <translation>まだです。まず 3 ばんのぼうの上の玉を数えましょう。1 こで 5 です。それからはりについている下の玉を 1 こで 1 ずつたしましょう。</translation>
     </message>
     <message>
         <source>Press View Answers: do the numbers say what you counted?</source>
@@ -455,14 +455,14 @@
         <translation>よくできました！ボックスに数を入力して「16進数」をおすと、ボックスがその数を 16進数で書くことがわかりましたね。</translation>
     </message>
     <message>
-        <source>You can type a number into the box. Click the box, type 200, then press the HexaDecimal button.</source>
+        <source>You can type a number into the box. Click the box, type 202, then press the HexaDecimal button.</source>
         <extracomment>Lessons, lesson 8, step 1</extracomment>
-        <translation>ボックスには数を入力できます。ボックスをクリックして 200 と入力し、「16進数」ボタンをおしましょう。</translation>
+        <translation>ボックスには数を入力できます。ボックスをクリックして 202 と入力し、「16進数」ボタンをおしましょう。</translation>
     </message>
     <message>
-        <source>Right! 200 in hexadecimal is C8.</source>
+        <source>Right! 202 in hexadecimal is CA.</source>
         <extracomment>Lessons, lesson 8, step 1 done</extracomment>
-        <translation>せいかい！200 は 16進数で C8 です。</translation>
+        <translation>せいかい！202 は 16進数で CA です。</translation>
     </message>
     <message>
         <source>Press the Base 10 button: the box adds up the rods again. They are all 0.</source>
@@ -497,17 +497,17 @@
         </translation>
     </message>
     <message>
-        <source>Rod %1 shows %2 now, and this step wants %3. Keep clicking: once all five lower beads are up, they come back down one by one.</source>
+        <source>Rod %1 shows %2 now, but it should show %3. Keep clicking: once all five lower beads are up, they come back down one by one.</source>
         <extracomment>Lessons: a lower bead took the rod past the step&apos;s number; the lower beads go on round</extracomment>
         <translation>%1 ばんのぼうは今 %2 です。このステップでは %3 にします。おしつづけましょう：下の玉が 5 こぜんぶ上がると、1 こずつもどってきます。</translation>
     </message>
     <message>
-        <source>Rod %1 shows %2 now, and this step wants %3. Keep clicking: once both upper beads are down, they go back up one by one.</source>
+        <source>Rod %1 shows %2 now, but it should show %3. Keep clicking: once both upper beads are down, they go back up one by one.</source>
         <extracomment>Lessons: an upper bead took the rod past the step&apos;s number; the upper beads go on round</extracomment>
         <translation>%1 ばんのぼうは今 %2 です。このステップでは %3 にします。おしつづけましょう：上の玉が 2 こぜんぶ下がると、1 こずつ上にもどります。</translation>
     </message>
     <message>
-        <source>Rod %1 shows %2 now, and this step wants %3. Keep clicking: the beads come back one by one.</source>
+        <source>Rod %1 shows %2 now, but it should show %3. Keep clicking: the beads come back one by one.</source>
         <extracomment>Lessons: a bead took the rod past the step&apos;s number, upper and lower beads both in use</extracomment>
         <translation>%1 ばんのぼうは今 %2 です。このステップでは %3 にします。おしつづけましょう：玉は 1 こずつもどってきます。</translation>
     </message>
@@ -551,7 +551,7 @@
         <translation>このステップでは玉をつかいません。玉はもとにもどりました。答えのボックスに数を入力しましょう。</translation>
     </message>
     <message>
-        <source>The box had %1 in it, not %2. Press Again, then type %3 into the box.</source>
+        <source>The box had %1 in it, not %2. Press the Again button, then type %3 into the box.</source>
         <extracomment>Lessons: HexaDecimal was pressed with another number in the box than the step asks for; %1: what the box held</extracomment>
         <translation>ボックスには %2 ではなく %1 が入っていました。「もういちど」をおして、ボックスに %3 と入力しましょう。</translation>
     </message>

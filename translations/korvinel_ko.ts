@@ -282,9 +282,9 @@
         <translation>잘했어요! 이제 숫자 없이도 막대를 읽을 수 있어요: 먼저 위 알(5)을, 그다음 아래 알(1)을 세요.</translation>
     </message>
     <message>
-        <source>The numbers are hidden. Look at rod 1: each upper bead at the beam is 5, each lower bead is 1. Type what rod 1 shows, then press Check.</source>
+        <source>The numbers are hidden. Look at rod 1: only the beads at the beam count, an upper one 5 and a lower one 1. Type what rod 1 shows, then press Check.</source>
         <extracomment>Lessons, lesson 5, step 1</extracomment>
-        <translation>숫자가 숨겨져 있어요. 1번 막대를 보세요: 가름대에 붙은 위 알 하나는 5, 아래 알 하나는 1이에요. 1번 막대의 수를 입력하고 「확인하기」를 누르세요.</translation>
+        <translation>숫자가 숨겨져 있어요. 1번 막대를 보세요: 가름대에 붙은 위 알은 하나에 5, 가름대에 붙은 아래 알은 하나에 1이에요. 1번 막대의 수를 입력하고 「확인하기」를 누르세요.</translation>
     </message>
     <message>
         <source>Right! 5 and 3 make 8.</source>
@@ -292,9 +292,9 @@
         <translation>맞았어요! 5와 3은 8이에요.</translation>
     </message>
     <message>
-        <source>Not yet. Count again: 5 for the upper bead, then 1 for each lower bead.</source>
+        <source>Not yet. Count again: 5 for the upper bead, then 1 for each lower bead at the beam.</source>
         <extracomment>Lessons, lesson 5, step 1: a wrong answer</extracomment>
-        <translation>아직 아니에요. 다시 세어 보세요: 위 알은 5, 그다음 아래 알 하나마다 1이에요.</translation>
+        <translation>아직 아니에요. 다시 세어 보세요: 위 알은 5, 그다음 가름대에 붙은 아래 알 하나마다 1이에요.</translation>
     </message>
     <message>
         <source>Count rod 1 again: first the fives, then the ones. Type what it shows, then press Check.</source>
@@ -322,9 +322,9 @@
         <translation>맞았어요! 10과 4는 14예요.</translation>
     </message>
     <message>
-        <source>Not yet. Count the upper beads of rod 3 first, 5 each, then 1 for each lower bead.</source>
+        <source>Not yet. Count the upper beads of rod 3 first, 5 each, then 1 for each lower bead at the beam.</source>
         <extracomment>Lessons, lesson 5, step 3: a wrong answer</extracomment>
-        <translation>아직 아니에요. 먼저 3번 막대의 위 알을 하나에 5씩 세고, 그다음 아래 알 하나마다 1을 더하세요.</translation>
+        <translation>아직 아니에요. 먼저 3번 막대의 위 알을 하나에 5씩 세고, 그다음 가름대에 붙은 아래 알 하나마다 1을 더하세요.</translation>
     </message>
     <message>
         <source>Press View Answers: do the numbers say what you counted?</source>
@@ -457,14 +457,14 @@
         <translation>잘했어요! 이제 알았죠: 상자에 수를 입력하고 「16진법으로 보기」를 누르면, 상자가 그 수를 16진법으로 써요.</translation>
     </message>
     <message>
-        <source>You can type a number into the box. Click the box, type 200, then press the HexaDecimal button.</source>
+        <source>You can type a number into the box. Click the box, type 202, then press the HexaDecimal button.</source>
         <extracomment>Lessons, lesson 8, step 1</extracomment>
-        <translation>상자에 수를 입력할 수 있어요. 상자를 누르고 200을 입력한 다음 「16진법으로 보기」 단추를 누르세요.</translation>
+        <translation>상자에 수를 입력할 수 있어요. 상자를 누르고 202를 입력한 다음 「16진법으로 보기」 단추를 누르세요.</translation>
     </message>
     <message>
-        <source>Right! 200 in hexadecimal is C8.</source>
+        <source>Right! 202 in hexadecimal is CA.</source>
         <extracomment>Lessons, lesson 8, step 1 done</extracomment>
-        <translation>맞았어요! 200은 16진법으로 C8이에요.</translation>
+        <translation>맞았어요! 202는 16진법으로 CA예요.</translation>
     </message>
     <message>
         <source>Press the Base 10 button: the box adds up the rods again. They are all 0.</source>
@@ -499,17 +499,17 @@
         </translation>
     </message>
     <message>
-        <source>Rod %1 shows %2 now, and this step wants %3. Keep clicking: once all five lower beads are up, they come back down one by one.</source>
+        <source>Rod %1 shows %2 now, but it should show %3. Keep clicking: once all five lower beads are up, they come back down one by one.</source>
         <extracomment>Lessons: a lower bead took the rod past the step&apos;s number; the lower beads go on round</extracomment>
         <translation>%1번 막대가 지금 %2까지 왔는데, 이 단계에서는 %3에서 멈춰야 해요. 계속 누르세요: 아래 알 다섯 개가 모두 올라가면 하나씩 다시 내려와요.</translation>
     </message>
     <message>
-        <source>Rod %1 shows %2 now, and this step wants %3. Keep clicking: once both upper beads are down, they go back up one by one.</source>
+        <source>Rod %1 shows %2 now, but it should show %3. Keep clicking: once both upper beads are down, they go back up one by one.</source>
         <extracomment>Lessons: an upper bead took the rod past the step&apos;s number; the upper beads go on round</extracomment>
         <translation>%1번 막대가 지금 %2까지 왔는데, 이 단계에서는 %3에서 멈춰야 해요. 계속 누르세요: 위 알 두 개가 모두 내려오면 하나씩 다시 올라가요.</translation>
     </message>
     <message>
-        <source>Rod %1 shows %2 now, and this step wants %3. Keep clicking: the beads come back one by one.</source>
+        <source>Rod %1 shows %2 now, but it should show %3. Keep clicking: the beads come back one by one.</source>
         <extracomment>Lessons: a bead took the rod past the step&apos;s number, upper and lower beads both in use</extracomment>
         <translation>%1번 막대가 지금 %2까지 왔는데, 이 단계에서는 %3에서 멈춰야 해요. 계속 누르세요: 알이 하나씩 돌아와요.</translation>
     </message>
@@ -553,7 +553,7 @@
         <translation>이 단계는 알이 필요 없어요. 알은 제자리로 돌아갔어요. 답 상자에 수를 입력하세요.</translation>
     </message>
     <message>
-        <source>The box had %1 in it, not %2. Press Again, then type %3 into the box.</source>
+        <source>The box had %1 in it, not %2. Press the Again button, then type %3 into the box.</source>
         <extracomment>Lessons: HexaDecimal was pressed with another number in the box than the step asks for; %1: what the box held</extracomment>
         <translation>상자에 들어 있던 수: %1 (%2 아님). 「다시」를 누르고 상자에 %3 입력하세요.</translation>
     </message>

@@ -261,9 +261,9 @@ números</translation>
         <translation>Muito bem! Agora você sabe ler uma vareta sem o número dela: primeiro os cincos, depois os uns.</translation>
     </message>
     <message>
-        <source>The numbers are hidden. Look at rod 1: each upper bead at the beam is 5, each lower bead is 1. Type what rod 1 shows, then press Check.</source>
+        <source>The numbers are hidden. Look at rod 1: only the beads at the beam count, an upper one 5 and a lower one 1. Type what rod 1 shows, then press Check.</source>
         <extracomment>Lessons, lesson 5, step 1</extracomment>
-        <translation>Os números estão escondidos. Olhe a vareta 1: cada conta de cima junto da barra é 5, cada conta de baixo é 1. Digite o que a vareta 1 mostra e depois aperte Conferir.</translation>
+        <translation>Os números estão escondidos. Olhe a vareta 1: cada conta de cima junto da barra é 5, cada conta de baixo junto da barra é 1. Digite o que a vareta 1 mostra e depois aperte Conferir.</translation>
     </message>
     <message>
         <source>Right! 5 and 3 make 8.</source>
@@ -271,9 +271,9 @@ números</translation>
         <translation>Certo! 5 e 3 fazem 8.</translation>
     </message>
     <message>
-        <source>Not yet. Count again: 5 for the upper bead, then 1 for each lower bead.</source>
+        <source>Not yet. Count again: 5 for the upper bead, then 1 for each lower bead at the beam.</source>
         <extracomment>Lessons, lesson 5, step 1: a wrong answer</extracomment>
-        <translation>Ainda não. Conte de novo: 5 pela conta de cima, depois 1 para cada conta de baixo.</translation>
+        <translation>Ainda não. Conte de novo: 5 pela conta de cima, depois 1 para cada conta de baixo junto da barra.</translation>
     </message>
     <message>
         <source>Count rod 1 again: first the fives, then the ones. Type what it shows, then press Check.</source>
@@ -301,9 +301,9 @@ números</translation>
         <translation>Certo! 10 e 4 fazem 14.</translation>
     </message>
     <message>
-        <source>Not yet. Count the upper beads of rod 3 first, 5 each, then 1 for each lower bead.</source>
+        <source>Not yet. Count the upper beads of rod 3 first, 5 each, then 1 for each lower bead at the beam.</source>
         <extracomment>Lessons, lesson 5, step 3: a wrong answer</extracomment>
-        <translation>Ainda não. Conte primeiro as contas de cima da vareta 3, 5 cada uma, depois 1 para cada conta de baixo.</translation>
+        <translation>Ainda não. Conte primeiro as contas de cima da vareta 3, 5 cada uma, depois 1 para cada conta de baixo junto da barra.</translation>
     </message>
     <message>
         <source>Press View Answers: do the numbers say what you counted?</source>
@@ -436,14 +436,14 @@ números</translation>
         <translation>Muito bem! Agora você sabe: digite um número na caixa, aperte Hexadecimal, e a caixa o escreve em hexadecimal.</translation>
     </message>
     <message>
-        <source>You can type a number into the box. Click the box, type 200, then press the HexaDecimal button.</source>
+        <source>You can type a number into the box. Click the box, type 202, then press the HexaDecimal button.</source>
         <extracomment>Lessons, lesson 8, step 1</extracomment>
-        <translation>Você pode digitar um número na caixa. Clique na caixa, digite 200 e depois aperte o botão Hexadecimal.</translation>
+        <translation>Você pode digitar um número na caixa. Clique na caixa, digite 202 e depois aperte o botão Hexadecimal.</translation>
     </message>
     <message>
-        <source>Right! 200 in hexadecimal is C8.</source>
+        <source>Right! 202 in hexadecimal is CA.</source>
         <extracomment>Lessons, lesson 8, step 1 done</extracomment>
-        <translation>Certo! 200 em hexadecimal é C8.</translation>
+        <translation>Certo! 202 em hexadecimal é CA.</translation>
     </message>
     <message>
         <source>Press the Base 10 button: the box adds up the rods again. They are all 0.</source>
@@ -479,17 +479,17 @@ números</translation>
         </translation>
     </message>
     <message>
-        <source>Rod %1 shows %2 now, and this step wants %3. Keep clicking: once all five lower beads are up, they come back down one by one.</source>
+        <source>Rod %1 shows %2 now, but it should show %3. Keep clicking: once all five lower beads are up, they come back down one by one.</source>
         <extracomment>Lessons: a lower bead took the rod past the step&apos;s number; the lower beads go on round</extracomment>
         <translation>A vareta %1 mostra %2 agora, e este passo pede %3. Continue clicando: quando as cinco contas de baixo estão em cima, elas descem de novo uma de cada vez.</translation>
     </message>
     <message>
-        <source>Rod %1 shows %2 now, and this step wants %3. Keep clicking: once both upper beads are down, they go back up one by one.</source>
+        <source>Rod %1 shows %2 now, but it should show %3. Keep clicking: once both upper beads are down, they go back up one by one.</source>
         <extracomment>Lessons: an upper bead took the rod past the step&apos;s number; the upper beads go on round</extracomment>
         <translation>A vareta %1 mostra %2 agora, e este passo pede %3. Continue clicando: quando as duas contas de cima estão embaixo, elas sobem de novo uma de cada vez.</translation>
     </message>
     <message>
-        <source>Rod %1 shows %2 now, and this step wants %3. Keep clicking: the beads come back one by one.</source>
+        <source>Rod %1 shows %2 now, but it should show %3. Keep clicking: the beads come back one by one.</source>
         <extracomment>Lessons: a bead took the rod past the step&apos;s number, upper and lower beads both in use</extracomment>
         <translation>A vareta %1 mostra %2 agora, e este passo pede %3. Continue clicando: as contas voltam uma de cada vez.</translation>
     </message>
@@ -533,7 +533,7 @@ números</translation>
         <translation>Este passo não precisa de contas. A conta voltou para o lugar. Digite o número na caixa de resposta.</translation>
     </message>
     <message>
-        <source>The box had %1 in it, not %2. Press Again, then type %3 into the box.</source>
+        <source>The box had %1 in it, not %2. Press the Again button, then type %3 into the box.</source>
         <extracomment>Lessons: HexaDecimal was pressed with another number in the box than the step asks for; %1: what the box held</extracomment>
         <translation>A caixa tinha %1, não %2. Aperte o botão De novo e depois digite %3 na caixa.</translation>
     </message>

@@ -282,9 +282,9 @@
         <translation>Молодец! Теперь ты умеешь читать спицу без её числа: сначала пятёрки, потом единицы.</translation>
     </message>
     <message>
-        <source>The numbers are hidden. Look at rod 1: each upper bead at the beam is 5, each lower bead is 1. Type what rod 1 shows, then press Check.</source>
+        <source>The numbers are hidden. Look at rod 1: only the beads at the beam count, an upper one 5 and a lower one 1. Type what rod 1 shows, then press Check.</source>
         <extracomment>Lessons, lesson 5, step 1</extracomment>
-        <translation>Числа спрятаны. Посмотри на спицу 1: каждая верхняя костяшка у перекладины — это 5, каждая нижняя — это 1. Введи, что показывает спица 1, а потом нажми «Проверить».</translation>
+        <translation>Числа спрятаны. Посмотри на спицу 1: каждая верхняя костяшка у перекладины — это 5, каждая нижняя у перекладины — это 1. Введи, что показывает спица 1, а потом нажми «Проверить».</translation>
     </message>
     <message>
         <source>Right! 5 and 3 make 8.</source>
@@ -292,9 +292,9 @@
         <translation>Верно! 5 и 3 — это 8.</translation>
     </message>
     <message>
-        <source>Not yet. Count again: 5 for the upper bead, then 1 for each lower bead.</source>
+        <source>Not yet. Count again: 5 for the upper bead, then 1 for each lower bead at the beam.</source>
         <extracomment>Lessons, lesson 5, step 1: a wrong answer</extracomment>
-        <translation>Пока нет. Посчитай ещё раз: 5 за верхнюю костяшку, потом по 1 за каждую нижнюю.</translation>
+        <translation>Пока нет. Посчитай ещё раз: 5 за верхнюю костяшку, потом по 1 за каждую нижнюю у перекладины.</translation>
     </message>
     <message>
         <source>Count rod 1 again: first the fives, then the ones. Type what it shows, then press Check.</source>
@@ -322,9 +322,9 @@
         <translation>Верно! 10 и 4 — это 14.</translation>
     </message>
     <message>
-        <source>Not yet. Count the upper beads of rod 3 first, 5 each, then 1 for each lower bead.</source>
+        <source>Not yet. Count the upper beads of rod 3 first, 5 each, then 1 for each lower bead at the beam.</source>
         <extracomment>Lessons, lesson 5, step 3: a wrong answer</extracomment>
-        <translation>Пока нет. Сначала посчитай верхние костяшки спицы 3, по 5 каждая, потом по 1 за каждую нижнюю.</translation>
+        <translation>Пока нет. Сначала посчитай верхние костяшки спицы 3, по 5 каждая, потом по 1 за каждую нижнюю у перекладины.</translation>
     </message>
     <message>
         <source>Press View Answers: do the numbers say what you counted?</source>
@@ -457,14 +457,14 @@
         <translation>Молодец! Теперь ты знаешь: введи число в окошко, нажми «Основание 16», и окошко запишет его в шестнадцатеричной системе.</translation>
     </message>
     <message>
-        <source>You can type a number into the box. Click the box, type 200, then press the HexaDecimal button.</source>
+        <source>You can type a number into the box. Click the box, type 202, then press the HexaDecimal button.</source>
         <extracomment>Lessons, lesson 8, step 1</extracomment>
-        <translation>В окошко можно ввести число. Нажми на окошко, введи 200, а потом нажми кнопку «Основание 16».</translation>
+        <translation>В окошко можно ввести число. Нажми на окошко, введи 202, а потом нажми кнопку «Основание 16».</translation>
     </message>
     <message>
-        <source>Right! 200 in hexadecimal is C8.</source>
+        <source>Right! 202 in hexadecimal is CA.</source>
         <extracomment>Lessons, lesson 8, step 1 done</extracomment>
-        <translation>Верно! 200 в шестнадцатеричной системе — это C8.</translation>
+        <translation>Верно! 202 в шестнадцатеричной системе — это CA.</translation>
     </message>
     <message>
         <source>Press the Base 10 button: the box adds up the rods again. They are all 0.</source>
@@ -501,17 +501,17 @@
         </translation>
     </message>
     <message>
-        <source>Rod %1 shows %2 now, and this step wants %3. Keep clicking: once all five lower beads are up, they come back down one by one.</source>
+        <source>Rod %1 shows %2 now, but it should show %3. Keep clicking: once all five lower beads are up, they come back down one by one.</source>
         <extracomment>Lessons: a lower bead took the rod past the step&apos;s number; the lower beads go on round</extracomment>
         <translation>Спица %1 теперь показывает %2, а нужно %3. Нажимай дальше: когда все пять нижних костяшек наверху, они опускаются обратно по одной.</translation>
     </message>
     <message>
-        <source>Rod %1 shows %2 now, and this step wants %3. Keep clicking: once both upper beads are down, they go back up one by one.</source>
+        <source>Rod %1 shows %2 now, but it should show %3. Keep clicking: once both upper beads are down, they go back up one by one.</source>
         <extracomment>Lessons: an upper bead took the rod past the step&apos;s number; the upper beads go on round</extracomment>
         <translation>Спица %1 теперь показывает %2, а нужно %3. Нажимай дальше: когда обе верхние костяшки внизу, они поднимаются обратно по одной.</translation>
     </message>
     <message>
-        <source>Rod %1 shows %2 now, and this step wants %3. Keep clicking: the beads come back one by one.</source>
+        <source>Rod %1 shows %2 now, but it should show %3. Keep clicking: the beads come back one by one.</source>
         <extracomment>Lessons: a bead took the rod past the step&apos;s number, upper and lower beads both in use</extracomment>
         <translation>Спица %1 теперь показывает %2, а нужно %3. Нажимай дальше: костяшки возвращаются по одной.</translation>
     </message>
@@ -555,7 +555,7 @@
         <translation>В этом шаге костяшки не нужны. Костяшка вернулась на место. Введи число в поле ответа.</translation>
     </message>
     <message>
-        <source>The box had %1 in it, not %2. Press Again, then type %3 into the box.</source>
+        <source>The box had %1 in it, not %2. Press the Again button, then type %3 into the box.</source>
         <extracomment>Lessons: HexaDecimal was pressed with another number in the box than the step asks for; %1: what the box held</extracomment>
         <translation>В окошке было %1, а не %2. Нажми «Ещё раз», а потом введи %3 в окошко.</translation>
     </message>

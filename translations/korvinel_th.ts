@@ -280,9 +280,9 @@
         <translation>เก่งมาก! ตอนนี้หนูอ่านแกนได้โดยไม่ต้องดูตัวเลข นับเม็ดบนก่อน เม็ดละ 5 แล้วค่อยนับเม็ดล่าง เม็ดละ 1</translation>
     </message>
     <message>
-        <source>The numbers are hidden. Look at rod 1: each upper bead at the beam is 5, each lower bead is 1. Type what rod 1 shows, then press Check.</source>
+        <source>The numbers are hidden. Look at rod 1: only the beads at the beam count, an upper one 5 and a lower one 1. Type what rod 1 shows, then press Check.</source>
         <extracomment>Lessons, lesson 5, step 1</extracomment>
-        <translation>ตัวเลขถูกซ่อนไว้ ดูแกนที่ 1 เม็ดบนที่ชิดคานแต่ละเม็ดคือ 5 เม็ดล่างแต่ละเม็ดคือ 1 พิมพ์จำนวนที่แกนที่ 1 แสดง แล้วกดปุ่ม &quot;ตรวจ&quot;</translation>
+        <translation>ตัวเลขถูกซ่อนไว้ ดูแกนที่ 1 เม็ดบนที่ชิดคานแต่ละเม็ดคือ 5 เม็ดล่างที่ชิดคานแต่ละเม็ดคือ 1 พิมพ์จำนวนที่แกนที่ 1 แสดง แล้วกดปุ่ม &quot;ตรวจ&quot;</translation>
     </message>
     <message>
         <source>Right! 5 and 3 make 8.</source>
@@ -290,9 +290,9 @@
         <translation>ถูกต้อง! 5 กับ 3 เป็น 8</translation>
     </message>
     <message>
-        <source>Not yet. Count again: 5 for the upper bead, then 1 for each lower bead.</source>
+        <source>Not yet. Count again: 5 for the upper bead, then 1 for each lower bead at the beam.</source>
         <extracomment>Lessons, lesson 5, step 1: a wrong answer</extracomment>
-        <translation>ยังไม่ใช่ นับใหม่นะ 5 สำหรับเม็ดบน แล้ว 1 สำหรับเม็ดล่างแต่ละเม็ด</translation>
+        <translation>ยังไม่ใช่ นับใหม่นะ 5 สำหรับเม็ดบน แล้ว 1 สำหรับเม็ดล่างที่ชิดคานแต่ละเม็ด</translation>
     </message>
     <message>
         <source>Count rod 1 again: first the fives, then the ones. Type what it shows, then press Check.</source>
@@ -320,9 +320,9 @@
         <translation>ถูกต้อง! 10 กับ 4 เป็น 14</translation>
     </message>
     <message>
-        <source>Not yet. Count the upper beads of rod 3 first, 5 each, then 1 for each lower bead.</source>
+        <source>Not yet. Count the upper beads of rod 3 first, 5 each, then 1 for each lower bead at the beam.</source>
         <extracomment>Lessons, lesson 5, step 3: a wrong answer</extracomment>
-        <translation>ยังไม่ใช่ นับเม็ดบนของแกนที่ 3 ก่อน เม็ดละ 5 แล้ว 1 สำหรับเม็ดล่างแต่ละเม็ด</translation>
+        <translation>ยังไม่ใช่ นับเม็ดบนของแกนที่ 3 ก่อน เม็ดละ 5 แล้ว 1 สำหรับเม็ดล่างที่ชิดคานแต่ละเม็ด</translation>
     </message>
     <message>
         <source>Press View Answers: do the numbers say what you counted?</source>
@@ -455,14 +455,14 @@
         <translation>เก่งมาก! ตอนนี้หนูรู้แล้วว่า พิมพ์ตัวเลขลงในช่อง กด ฐาน 16 แล้วช่องจะเขียนตัวเลขนั้นในฐาน 16</translation>
     </message>
     <message>
-        <source>You can type a number into the box. Click the box, type 200, then press the HexaDecimal button.</source>
+        <source>You can type a number into the box. Click the box, type 202, then press the HexaDecimal button.</source>
         <extracomment>Lessons, lesson 8, step 1</extracomment>
-        <translation>หนูพิมพ์ตัวเลขลงในช่องได้ คลิกที่ช่อง พิมพ์ 200 แล้วกดปุ่ม ฐาน 16</translation>
+        <translation>หนูพิมพ์ตัวเลขลงในช่องได้ คลิกที่ช่อง พิมพ์ 202 แล้วกดปุ่ม ฐาน 16</translation>
     </message>
     <message>
-        <source>Right! 200 in hexadecimal is C8.</source>
+        <source>Right! 202 in hexadecimal is CA.</source>
         <extracomment>Lessons, lesson 8, step 1 done</extracomment>
-        <translation>ถูกต้อง! 200 ในฐาน 16 คือ C8</translation>
+        <translation>ถูกต้อง! 202 ในฐาน 16 คือ CA</translation>
     </message>
     <message>
         <source>Press the Base 10 button: the box adds up the rods again. They are all 0.</source>
@@ -497,17 +497,17 @@
         </translation>
     </message>
     <message>
-        <source>Rod %1 shows %2 now, and this step wants %3. Keep clicking: once all five lower beads are up, they come back down one by one.</source>
+        <source>Rod %1 shows %2 now, but it should show %3. Keep clicking: once all five lower beads are up, they come back down one by one.</source>
         <extracomment>Lessons: a lower bead took the rod past the step&apos;s number; the lower beads go on round</extracomment>
         <translation>ตอนนี้แกนที่ %1 แสดง %2 แต่ขั้นนี้ต้องการ %3 กดต่อไปนะ เมื่อเม็ดล่างทั้งห้าเม็ดขึ้นไปแล้ว จะกลับลงมาทีละเม็ด</translation>
     </message>
     <message>
-        <source>Rod %1 shows %2 now, and this step wants %3. Keep clicking: once both upper beads are down, they go back up one by one.</source>
+        <source>Rod %1 shows %2 now, but it should show %3. Keep clicking: once both upper beads are down, they go back up one by one.</source>
         <extracomment>Lessons: an upper bead took the rod past the step&apos;s number; the upper beads go on round</extracomment>
         <translation>ตอนนี้แกนที่ %1 แสดง %2 แต่ขั้นนี้ต้องการ %3 กดต่อไปนะ เมื่อเม็ดบนทั้งสองเม็ดลงมาแล้ว จะกลับขึ้นไปทีละเม็ด</translation>
     </message>
     <message>
-        <source>Rod %1 shows %2 now, and this step wants %3. Keep clicking: the beads come back one by one.</source>
+        <source>Rod %1 shows %2 now, but it should show %3. Keep clicking: the beads come back one by one.</source>
         <extracomment>Lessons: a bead took the rod past the step&apos;s number, upper and lower beads both in use</extracomment>
         <translation>ตอนนี้แกนที่ %1 แสดง %2 แต่ขั้นนี้ต้องการ %3 กดต่อไปนะ เม็ดจะกลับมาทีละเม็ด</translation>
     </message>
@@ -551,7 +551,7 @@
         <translation>ขั้นนี้ไม่ต้องใช้เม็ด เม็ดกลับที่เดิมแล้ว พิมพ์ตัวเลขลงในช่องคำตอบ</translation>
     </message>
     <message>
-        <source>The box had %1 in it, not %2. Press Again, then type %3 into the box.</source>
+        <source>The box had %1 in it, not %2. Press the Again button, then type %3 into the box.</source>
         <extracomment>Lessons: HexaDecimal was pressed with another number in the box than the step asks for; %1: what the box held</extracomment>
         <translation>ในช่องมี %1 ไม่ใช่ %2 กดปุ่ม &quot;อีกครั้ง&quot; แล้วพิมพ์ %3 ลงในช่อง</translation>
     </message>

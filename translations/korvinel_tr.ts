@@ -282,9 +282,9 @@ sistem</translation>
         <translation>Aferin! Artık bir çubuğu sayısı olmadan okuyabilirsin: önce beşler, sonra birler.</translation>
     </message>
     <message>
-        <source>The numbers are hidden. Look at rod 1: each upper bead at the beam is 5, each lower bead is 1. Type what rod 1 shows, then press Check.</source>
+        <source>The numbers are hidden. Look at rod 1: only the beads at the beam count, an upper one 5 and a lower one 1. Type what rod 1 shows, then press Check.</source>
         <extracomment>Lessons, lesson 5, step 1</extracomment>
-        <translation>Rakamlar gizli. 1. çubuğa bak: kirişteki üst boncukların her biri 5, alt boncukların her biri 1&apos;dir. 1. çubuğun gösterdiğini yaz, sonra Kontrol et&apos;e bas.</translation>
+        <translation>Rakamlar gizli. 1. çubuğa bak: kirişe değen her üst boncuk 5, kirişe değen her alt boncuk 1&apos;dir. 1. çubuğun gösterdiğini yaz, sonra Kontrol et&apos;e bas.</translation>
     </message>
     <message>
         <source>Right! 5 and 3 make 8.</source>
@@ -292,9 +292,9 @@ sistem</translation>
         <translation>Doğru! 5 ve 3, 8 eder.</translation>
     </message>
     <message>
-        <source>Not yet. Count again: 5 for the upper bead, then 1 for each lower bead.</source>
+        <source>Not yet. Count again: 5 for the upper bead, then 1 for each lower bead at the beam.</source>
         <extracomment>Lessons, lesson 5, step 1: a wrong answer</extracomment>
-        <translation>Henüz değil. Yeniden say: üstteki boncuk için 5, sonra alttaki her boncuk için 1.</translation>
+        <translation>Henüz değil. Yeniden say: üstteki boncuk için 5, sonra kirişe değen her alt boncuk için 1.</translation>
     </message>
     <message>
         <source>Count rod 1 again: first the fives, then the ones. Type what it shows, then press Check.</source>
@@ -322,9 +322,9 @@ sistem</translation>
         <translation>Doğru! 10 ve 4, 14 eder.</translation>
     </message>
     <message>
-        <source>Not yet. Count the upper beads of rod 3 first, 5 each, then 1 for each lower bead.</source>
+        <source>Not yet. Count the upper beads of rod 3 first, 5 each, then 1 for each lower bead at the beam.</source>
         <extracomment>Lessons, lesson 5, step 3: a wrong answer</extracomment>
-        <translation>Henüz değil. Önce 3. çubuğun üst boncuklarını say, her biri 5&apos;tir; sonra her alt boncuk için 1 ekle.</translation>
+        <translation>Henüz değil. Önce 3. çubuğun üst boncuklarını say, her biri 5&apos;tir; sonra kirişe değen her alt boncuk için 1 ekle.</translation>
     </message>
     <message>
         <source>Press View Answers: do the numbers say what you counted?</source>
@@ -457,14 +457,14 @@ sistem</translation>
         <translation>Aferin! Artık biliyorsun: kutuya bir sayı yazıp Onaltılık sistem düğmesine basınca kutu onu onaltılık sistemde yazar.</translation>
     </message>
     <message>
-        <source>You can type a number into the box. Click the box, type 200, then press the HexaDecimal button.</source>
+        <source>You can type a number into the box. Click the box, type 202, then press the HexaDecimal button.</source>
         <extracomment>Lessons, lesson 8, step 1</extracomment>
-        <translation>Kutuya bir sayı yazabilirsin. Kutuya tıkla, 200 yaz, sonra Onaltılık sistem düğmesine bas.</translation>
+        <translation>Kutuya bir sayı yazabilirsin. Kutuya tıkla, 202 yaz, sonra Onaltılık sistem düğmesine bas.</translation>
     </message>
     <message>
-        <source>Right! 200 in hexadecimal is C8.</source>
+        <source>Right! 202 in hexadecimal is CA.</source>
         <extracomment>Lessons, lesson 8, step 1 done</extracomment>
-        <translation>Doğru! 200, onaltılık sistemde C8&apos;dir.</translation>
+        <translation>Doğru! 202, onaltılık sistemde CA&apos;dır.</translation>
     </message>
     <message>
         <source>Press the Base 10 button: the box adds up the rods again. They are all 0.</source>
@@ -499,17 +499,17 @@ sistem</translation>
         </translation>
     </message>
     <message>
-        <source>Rod %1 shows %2 now, and this step wants %3. Keep clicking: once all five lower beads are up, they come back down one by one.</source>
+        <source>Rod %1 shows %2 now, but it should show %3. Keep clicking: once all five lower beads are up, they come back down one by one.</source>
         <extracomment>Lessons: a lower bead took the rod past the step&apos;s number; the lower beads go on round</extracomment>
         <translation>%1. çubuk şimdi %2 gösteriyor, bu adım ise %3 istiyor. Tıklamaya devam et: alttaki beş boncuğun hepsi yukarı çıkınca tek tek geri inerler.</translation>
     </message>
     <message>
-        <source>Rod %1 shows %2 now, and this step wants %3. Keep clicking: once both upper beads are down, they go back up one by one.</source>
+        <source>Rod %1 shows %2 now, but it should show %3. Keep clicking: once both upper beads are down, they go back up one by one.</source>
         <extracomment>Lessons: an upper bead took the rod past the step&apos;s number; the upper beads go on round</extracomment>
         <translation>%1. çubuk şimdi %2 gösteriyor, bu adım ise %3 istiyor. Tıklamaya devam et: üstteki iki boncuk da inince tek tek geri çıkarlar.</translation>
     </message>
     <message>
-        <source>Rod %1 shows %2 now, and this step wants %3. Keep clicking: the beads come back one by one.</source>
+        <source>Rod %1 shows %2 now, but it should show %3. Keep clicking: the beads come back one by one.</source>
         <extracomment>Lessons: a bead took the rod past the step&apos;s number, upper and lower beads both in use</extracomment>
         <translation>%1. çubuk şimdi %2 gösteriyor, bu adım ise %3 istiyor. Tıklamaya devam et: boncuklar tek tek geri gelir.</translation>
     </message>
@@ -553,7 +553,7 @@ sistem</translation>
         <translation>Bu adımda boncuk gerekmiyor. Boncuk yerine döndü. Sayıyı cevap kutusuna yaz.</translation>
     </message>
     <message>
-        <source>The box had %1 in it, not %2. Press Again, then type %3 into the box.</source>
+        <source>The box had %1 in it, not %2. Press the Again button, then type %3 into the box.</source>
         <extracomment>Lessons: HexaDecimal was pressed with another number in the box than the step asks for; %1: what the box held</extracomment>
         <translation>Kutuda %2 değil, %1 vardı. Yeniden&apos;e bas, sonra kutuya %3 yaz.</translation>
     </message>

@@ -280,9 +280,9 @@
         <translation>شاباش! اب آپ عدد کے بغیر بھی سلاخ پڑھ سکتے ہیں: پہلے پانچ، پھر ایک۔</translation>
     </message>
     <message>
-        <source>The numbers are hidden. Look at rod 1: each upper bead at the beam is 5, each lower bead is 1. Type what rod 1 shows, then press Check.</source>
+        <source>The numbers are hidden. Look at rod 1: only the beads at the beam count, an upper one 5 and a lower one 1. Type what rod 1 shows, then press Check.</source>
         <extracomment>Lessons, lesson 5, step 1</extracomment>
-        <translation>عدد چھپے ہوئے ہیں۔ سلاخ 1 کو دیکھیں: پٹی کے پاس اوپر کا ہر منکا 5 ہے، نیچے کا ہر منکا 1 ہے۔ سلاخ 1 کا عدد لکھیں، پھر «جانچیں» کا بٹن دبائیں۔</translation>
+        <translation>عدد چھپے ہوئے ہیں۔ سلاخ 1 کو دیکھیں: صرف پٹی کے پاس والے منکے گنے جاتے ہیں، اوپر کا ہر منکا 5 ہے، نیچے کا ہر منکا 1 ہے۔ سلاخ 1 کا عدد لکھیں، پھر «جانچیں» کا بٹن دبائیں۔</translation>
     </message>
     <message>
         <source>Right! 5 and 3 make 8.</source>
@@ -290,9 +290,9 @@
         <translation>درست! 5 اور 3 مل کر 8۔</translation>
     </message>
     <message>
-        <source>Not yet. Count again: 5 for the upper bead, then 1 for each lower bead.</source>
+        <source>Not yet. Count again: 5 for the upper bead, then 1 for each lower bead at the beam.</source>
         <extracomment>Lessons, lesson 5, step 1: a wrong answer</extracomment>
-        <translation>ابھی نہیں۔ پھر سے گنیں: اوپر کے منکے کے لیے 5، پھر نیچے کے ہر منکے کے لیے 1۔</translation>
+        <translation>ابھی نہیں۔ پھر سے گنیں: اوپر کے منکے کے لیے 5، پھر پٹی کے پاس نیچے کے ہر منکے کے لیے 1۔</translation>
     </message>
     <message>
         <source>Count rod 1 again: first the fives, then the ones. Type what it shows, then press Check.</source>
@@ -320,9 +320,9 @@
         <translation>درست! 10 اور 4 مل کر 14۔</translation>
     </message>
     <message>
-        <source>Not yet. Count the upper beads of rod 3 first, 5 each, then 1 for each lower bead.</source>
+        <source>Not yet. Count the upper beads of rod 3 first, 5 each, then 1 for each lower bead at the beam.</source>
         <extracomment>Lessons, lesson 5, step 3: a wrong answer</extracomment>
-        <translation>ابھی نہیں۔ پہلے سلاخ 3 کے اوپر کے منکے گنیں، ہر ایک 5، پھر نیچے کے ہر منکے کے لیے 1۔</translation>
+        <translation>ابھی نہیں۔ پہلے سلاخ 3 کے اوپر کے منکے گنیں، ہر ایک 5، پھر پٹی کے پاس نیچے کے ہر منکے کے لیے 1۔</translation>
     </message>
     <message>
         <source>Press View Answers: do the numbers say what you counted?</source>
@@ -455,14 +455,14 @@
         <translation>شاباش! اب آپ جانتے ہیں: خانے میں کوئی عدد لکھیں، اساس 16 دبائیں، اور خانہ اسے اساس 16 میں لکھ دیتا ہے۔</translation>
     </message>
     <message>
-        <source>You can type a number into the box. Click the box, type 200, then press the HexaDecimal button.</source>
+        <source>You can type a number into the box. Click the box, type 202, then press the HexaDecimal button.</source>
         <extracomment>Lessons, lesson 8, step 1</extracomment>
-        <translation>آپ خانے میں عدد لکھ سکتے ہیں۔ خانے پر کلک کریں، 200 لکھیں، پھر اساس 16 کا بٹن دبائیں۔</translation>
+        <translation>آپ خانے میں عدد لکھ سکتے ہیں۔ خانے پر کلک کریں، 202 لکھیں، پھر اساس 16 کا بٹن دبائیں۔</translation>
     </message>
     <message>
-        <source>Right! 200 in hexadecimal is C8.</source>
+        <source>Right! 202 in hexadecimal is CA.</source>
         <extracomment>Lessons, lesson 8, step 1 done</extracomment>
-        <translation>درست! اساس 16 میں 200 کو C8 لکھتے ہیں۔</translation>
+        <translation>درست! اساس 16 میں 202 کو CA لکھتے ہیں۔</translation>
     </message>
     <message>
         <source>Press the Base 10 button: the box adds up the rods again. They are all 0.</source>
@@ -498,17 +498,17 @@
         </translation>
     </message>
     <message>
-        <source>Rod %1 shows %2 now, and this step wants %3. Keep clicking: once all five lower beads are up, they come back down one by one.</source>
+        <source>Rod %1 shows %2 now, but it should show %3. Keep clicking: once all five lower beads are up, they come back down one by one.</source>
         <extracomment>Lessons: a lower bead took the rod past the step&apos;s number; the lower beads go on round</extracomment>
         <translation>سلاخ %1 پر اب %2 ہے، اور یہ قدم %3 چاہتا ہے۔ دباتے رہیں: جب نیچے کے پانچوں منکے اوپر ہو جاتے ہیں تو وہ ایک ایک کر کے واپس نیچے آتے ہیں۔</translation>
     </message>
     <message>
-        <source>Rod %1 shows %2 now, and this step wants %3. Keep clicking: once both upper beads are down, they go back up one by one.</source>
+        <source>Rod %1 shows %2 now, but it should show %3. Keep clicking: once both upper beads are down, they go back up one by one.</source>
         <extracomment>Lessons: an upper bead took the rod past the step&apos;s number; the upper beads go on round</extracomment>
         <translation>سلاخ %1 پر اب %2 ہے، اور یہ قدم %3 چاہتا ہے۔ دباتے رہیں: جب اوپر کے دونوں منکے نیچے آ جاتے ہیں تو وہ ایک ایک کر کے واپس اوپر جاتے ہیں۔</translation>
     </message>
     <message>
-        <source>Rod %1 shows %2 now, and this step wants %3. Keep clicking: the beads come back one by one.</source>
+        <source>Rod %1 shows %2 now, but it should show %3. Keep clicking: the beads come back one by one.</source>
         <extracomment>Lessons: a bead took the rod past the step&apos;s number, upper and lower beads both in use</extracomment>
         <translation>سلاخ %1 پر اب %2 ہے، اور یہ قدم %3 چاہتا ہے۔ دباتے رہیں: منکے ایک ایک کر کے واپس آتے ہیں۔</translation>
     </message>
@@ -552,7 +552,7 @@
         <translation>اس قدم میں منکوں کی ضرورت نہیں۔ منکا واپس اپنی جگہ چلا گیا۔ جواب کے خانے میں عدد لکھیں۔</translation>
     </message>
     <message>
-        <source>The box had %1 in it, not %2. Press Again, then type %3 into the box.</source>
+        <source>The box had %1 in it, not %2. Press the Again button, then type %3 into the box.</source>
         <extracomment>Lessons: HexaDecimal was pressed with another number in the box than the step asks for; %1: what the box held</extracomment>
         <translation>خانے میں %1 تھا، %2 نہیں۔ «پھر سے» کا بٹن دبائیں، پھر خانے میں %3 لکھیں۔</translation>
     </message>

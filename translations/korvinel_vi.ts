@@ -282,9 +282,9 @@ hệ 10</translation>
         <translation>Giỏi lắm! Giờ em đọc được một cột mà không cần số của nó: trước tiên các hạt năm, sau đó các hạt một.</translation>
     </message>
     <message>
-        <source>The numbers are hidden. Look at rod 1: each upper bead at the beam is 5, each lower bead is 1. Type what rod 1 shows, then press Check.</source>
+        <source>The numbers are hidden. Look at rod 1: only the beads at the beam count, an upper one 5 and a lower one 1. Type what rod 1 shows, then press Check.</source>
         <extracomment>Lessons, lesson 5, step 1</extracomment>
-        <translation>Các số đã được ẩn. Nhìn cột 1: mỗi hạt trên sát thanh ngang là 5, mỗi hạt dưới là 1. Gõ giá trị của cột 1, rồi bấm Kiểm tra.</translation>
+        <translation>Các số đã được ẩn. Nhìn cột 1: mỗi hạt trên sát thanh ngang là 5, mỗi hạt dưới sát thanh ngang là 1. Gõ giá trị của cột 1, rồi bấm Kiểm tra.</translation>
     </message>
     <message>
         <source>Right! 5 and 3 make 8.</source>
@@ -292,9 +292,9 @@ hệ 10</translation>
         <translation>Đúng rồi! 5 và 3 là 8.</translation>
     </message>
     <message>
-        <source>Not yet. Count again: 5 for the upper bead, then 1 for each lower bead.</source>
+        <source>Not yet. Count again: 5 for the upper bead, then 1 for each lower bead at the beam.</source>
         <extracomment>Lessons, lesson 5, step 1: a wrong answer</extracomment>
-        <translation>Chưa đúng. Đếm lại nhé: 5 cho hạt trên, rồi 1 cho mỗi hạt dưới.</translation>
+        <translation>Chưa đúng. Đếm lại nhé: 5 cho hạt trên, rồi 1 cho mỗi hạt dưới sát thanh ngang.</translation>
     </message>
     <message>
         <source>Count rod 1 again: first the fives, then the ones. Type what it shows, then press Check.</source>
@@ -322,9 +322,9 @@ hệ 10</translation>
         <translation>Đúng rồi! 10 và 4 là 14.</translation>
     </message>
     <message>
-        <source>Not yet. Count the upper beads of rod 3 first, 5 each, then 1 for each lower bead.</source>
+        <source>Not yet. Count the upper beads of rod 3 first, 5 each, then 1 for each lower bead at the beam.</source>
         <extracomment>Lessons, lesson 5, step 3: a wrong answer</extracomment>
-        <translation>Chưa đúng. Đếm các hạt trên của cột 3 trước, mỗi hạt là 5, rồi 1 cho mỗi hạt dưới.</translation>
+        <translation>Chưa đúng. Đếm các hạt trên của cột 3 trước, mỗi hạt là 5, rồi 1 cho mỗi hạt dưới sát thanh ngang.</translation>
     </message>
     <message>
         <source>Press View Answers: do the numbers say what you counted?</source>
@@ -457,14 +457,14 @@ hệ 10</translation>
         <translation>Giỏi lắm! Giờ em đã biết: gõ một số vào ô tổng, bấm Đổi sang hệ 16, và ô tổng viết số đó trong hệ 16.</translation>
     </message>
     <message>
-        <source>You can type a number into the box. Click the box, type 200, then press the HexaDecimal button.</source>
+        <source>You can type a number into the box. Click the box, type 202, then press the HexaDecimal button.</source>
         <extracomment>Lessons, lesson 8, step 1</extracomment>
-        <translation>Em có thể gõ một số vào ô tổng. Bấm vào ô tổng, gõ 200, rồi bấm nút Đổi sang hệ 16.</translation>
+        <translation>Em có thể gõ một số vào ô tổng. Bấm vào ô tổng, gõ 202, rồi bấm nút Đổi sang hệ 16.</translation>
     </message>
     <message>
-        <source>Right! 200 in hexadecimal is C8.</source>
+        <source>Right! 202 in hexadecimal is CA.</source>
         <extracomment>Lessons, lesson 8, step 1 done</extracomment>
-        <translation>Đúng rồi! 200 trong hệ 16 là C8.</translation>
+        <translation>Đúng rồi! 202 trong hệ 16 là CA.</translation>
     </message>
     <message>
         <source>Press the Base 10 button: the box adds up the rods again. They are all 0.</source>
@@ -499,17 +499,17 @@ hệ 10</translation>
         </translation>
     </message>
     <message>
-        <source>Rod %1 shows %2 now, and this step wants %3. Keep clicking: once all five lower beads are up, they come back down one by one.</source>
+        <source>Rod %1 shows %2 now, but it should show %3. Keep clicking: once all five lower beads are up, they come back down one by one.</source>
         <extracomment>Lessons: a lower bead took the rod past the step&apos;s number; the lower beads go on round</extracomment>
         <translation>Cột %1 bây giờ có giá trị %2, mà bước này cần %3. Bấm tiếp nhé: khi cả năm hạt dưới đã lên, chúng đi xuống lại từng hạt một.</translation>
     </message>
     <message>
-        <source>Rod %1 shows %2 now, and this step wants %3. Keep clicking: once both upper beads are down, they go back up one by one.</source>
+        <source>Rod %1 shows %2 now, but it should show %3. Keep clicking: once both upper beads are down, they go back up one by one.</source>
         <extracomment>Lessons: an upper bead took the rod past the step&apos;s number; the upper beads go on round</extracomment>
         <translation>Cột %1 bây giờ có giá trị %2, mà bước này cần %3. Bấm tiếp nhé: khi cả hai hạt trên đã xuống, chúng đi lên lại từng hạt một.</translation>
     </message>
     <message>
-        <source>Rod %1 shows %2 now, and this step wants %3. Keep clicking: the beads come back one by one.</source>
+        <source>Rod %1 shows %2 now, but it should show %3. Keep clicking: the beads come back one by one.</source>
         <extracomment>Lessons: a bead took the rod past the step&apos;s number, upper and lower beads both in use</extracomment>
         <translation>Cột %1 bây giờ có giá trị %2, mà bước này cần %3. Bấm tiếp nhé: các hạt quay về từng hạt một.</translation>
     </message>
@@ -553,7 +553,7 @@ hệ 10</translation>
         <translation>Bước này không cần hạt nào. Hạt đã trở về chỗ cũ. Gõ số vào ô trả lời.</translation>
     </message>
     <message>
-        <source>The box had %1 in it, not %2. Press Again, then type %3 into the box.</source>
+        <source>The box had %1 in it, not %2. Press the Again button, then type %3 into the box.</source>
         <extracomment>Lessons: HexaDecimal was pressed with another number in the box than the step asks for; %1: what the box held</extracomment>
         <translation>Ô tổng có %1, không phải %2. Bấm Thử lại, rồi gõ %3 vào ô tổng.</translation>
     </message>

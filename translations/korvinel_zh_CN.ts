@@ -278,9 +278,9 @@
         <translation>真棒！现在你不看数字也能读出一档了：先数上珠（每颗 5），再数下珠（每颗 1）。</translation>
     </message>
     <message>
-        <source>The numbers are hidden. Look at rod 1: each upper bead at the beam is 5, each lower bead is 1. Type what rod 1 shows, then press Check.</source>
+        <source>The numbers are hidden. Look at rod 1: only the beads at the beam count, an upper one 5 and a lower one 1. Type what rod 1 shows, then press Check.</source>
         <extracomment>Lessons, lesson 5, step 1</extracomment>
-        <translation>数字藏起来了。看第 1 档：横梁边的每颗上珠是 5，每颗下珠是 1。输入第 1 档显示的数，然后按“检查”。</translation>
+        <translation>数字藏起来了。看第 1 档：靠着横梁的上珠每颗是 5，靠着横梁的下珠每颗是 1。输入第 1 档显示的数，然后按“检查”。</translation>
     </message>
     <message>
         <source>Right! 5 and 3 make 8.</source>
@@ -288,9 +288,9 @@
         <translation>对了！5 加 3 是 8。</translation>
     </message>
     <message>
-        <source>Not yet. Count again: 5 for the upper bead, then 1 for each lower bead.</source>
+        <source>Not yet. Count again: 5 for the upper bead, then 1 for each lower bead at the beam.</source>
         <extracomment>Lessons, lesson 5, step 1: a wrong answer</extracomment>
-        <translation>还不对。再数一遍：上珠算 5，然后每颗下珠算 1。</translation>
+        <translation>还不对。再数一遍：上珠算 5，然后靠着横梁的下珠每颗算 1。</translation>
     </message>
     <message>
         <source>Count rod 1 again: first the fives, then the ones. Type what it shows, then press Check.</source>
@@ -318,9 +318,9 @@
         <translation>对了！10 加 4 是 14。</translation>
     </message>
     <message>
-        <source>Not yet. Count the upper beads of rod 3 first, 5 each, then 1 for each lower bead.</source>
+        <source>Not yet. Count the upper beads of rod 3 first, 5 each, then 1 for each lower bead at the beam.</source>
         <extracomment>Lessons, lesson 5, step 3: a wrong answer</extracomment>
-        <translation>还不对。先数第 3 档的上珠，每颗 5，然后每颗下珠算 1。</translation>
+        <translation>还不对。先数第 3 档的上珠，每颗 5，然后靠着横梁的下珠每颗算 1。</translation>
     </message>
     <message>
         <source>Press View Answers: do the numbers say what you counted?</source>
@@ -453,14 +453,14 @@
         <translation>真棒！现在你知道了：在方框里输入一个数，按“十六进制”，方框就用十六进制写出它。</translation>
     </message>
     <message>
-        <source>You can type a number into the box. Click the box, type 200, then press the HexaDecimal button.</source>
+        <source>You can type a number into the box. Click the box, type 202, then press the HexaDecimal button.</source>
         <extracomment>Lessons, lesson 8, step 1</extracomment>
-        <translation>你可以在方框里输入数。点一下方框，输入 200，然后按“十六进制”按钮。</translation>
+        <translation>你可以在方框里输入数。点一下方框，输入 202，然后按“十六进制”按钮。</translation>
     </message>
     <message>
-        <source>Right! 200 in hexadecimal is C8.</source>
+        <source>Right! 202 in hexadecimal is CA.</source>
         <extracomment>Lessons, lesson 8, step 1 done</extracomment>
-        <translation>对了！200 用十六进制写是 C8。</translation>
+        <translation>对了！202 用十六进制写是 CA。</translation>
     </message>
     <message>
         <source>Press the Base 10 button: the box adds up the rods again. They are all 0.</source>
@@ -495,17 +495,17 @@
         </translation>
     </message>
     <message>
-        <source>Rod %1 shows %2 now, and this step wants %3. Keep clicking: once all five lower beads are up, they come back down one by one.</source>
+        <source>Rod %1 shows %2 now, but it should show %3. Keep clicking: once all five lower beads are up, they come back down one by one.</source>
         <extracomment>Lessons: a lower bead took the rod past the step&apos;s number; the lower beads go on round</extracomment>
         <translation>第 %1 档现在显示 %2，这一步要的是 %3。继续点：五颗下珠都上去以后，它们会一颗一颗地落回来。</translation>
     </message>
     <message>
-        <source>Rod %1 shows %2 now, and this step wants %3. Keep clicking: once both upper beads are down, they go back up one by one.</source>
+        <source>Rod %1 shows %2 now, but it should show %3. Keep clicking: once both upper beads are down, they go back up one by one.</source>
         <extracomment>Lessons: an upper bead took the rod past the step&apos;s number; the upper beads go on round</extracomment>
         <translation>第 %1 档现在显示 %2，这一步要的是 %3。继续点：两颗上珠都下来以后，它们会一颗一颗地回到上面。</translation>
     </message>
     <message>
-        <source>Rod %1 shows %2 now, and this step wants %3. Keep clicking: the beads come back one by one.</source>
+        <source>Rod %1 shows %2 now, but it should show %3. Keep clicking: the beads come back one by one.</source>
         <extracomment>Lessons: a bead took the rod past the step&apos;s number, upper and lower beads both in use</extracomment>
         <translation>第 %1 档现在显示 %2，这一步要的是 %3。继续点：珠子会一颗一颗地回来。</translation>
     </message>
@@ -549,7 +549,7 @@
         <translation>这一步不用珠子。珠子已经回到原处了。请在答案框里输入数。</translation>
     </message>
     <message>
-        <source>The box had %1 in it, not %2. Press Again, then type %3 into the box.</source>
+        <source>The box had %1 in it, not %2. Press the Again button, then type %3 into the box.</source>
         <extracomment>Lessons: HexaDecimal was pressed with another number in the box than the step asks for; %1: what the box held</extracomment>
         <translation>方框里是 %1，不是 %2。按“再来”，然后在方框里输入 %3。</translation>
     </message>

@@ -278,9 +278,9 @@
         <translation>真棒！現在你不看數字也能讀出一檔了：先數上珠（每顆 5），再數下珠（每顆 1）。</translation>
     </message>
     <message>
-        <source>The numbers are hidden. Look at rod 1: each upper bead at the beam is 5, each lower bead is 1. Type what rod 1 shows, then press Check.</source>
+        <source>The numbers are hidden. Look at rod 1: only the beads at the beam count, an upper one 5 and a lower one 1. Type what rod 1 shows, then press Check.</source>
         <extracomment>Lessons, lesson 5, step 1</extracomment>
-        <translation>數字藏起來了。看第 1 檔：橫樑邊的每顆上珠是 5，每顆下珠是 1。輸入第 1 檔顯示的數，然後按「檢查」。</translation>
+        <translation>數字藏起來了。看第 1 檔：橫樑邊的每顆上珠是 5，橫樑邊的每顆下珠是 1。輸入第 1 檔顯示的數，然後按「檢查」。</translation>
     </message>
     <message>
         <source>Right! 5 and 3 make 8.</source>
@@ -288,9 +288,9 @@
         <translation>對了！5 加 3 是 8。</translation>
     </message>
     <message>
-        <source>Not yet. Count again: 5 for the upper bead, then 1 for each lower bead.</source>
+        <source>Not yet. Count again: 5 for the upper bead, then 1 for each lower bead at the beam.</source>
         <extracomment>Lessons, lesson 5, step 1: a wrong answer</extracomment>
-        <translation>還不對。再數一遍：上珠算 5，然後每顆下珠算 1。</translation>
+        <translation>還不對。再數一遍：上珠算 5，然後橫樑邊的每顆下珠算 1。</translation>
     </message>
     <message>
         <source>Count rod 1 again: first the fives, then the ones. Type what it shows, then press Check.</source>
@@ -318,9 +318,9 @@
         <translation>對了！10 加 4 是 14。</translation>
     </message>
     <message>
-        <source>Not yet. Count the upper beads of rod 3 first, 5 each, then 1 for each lower bead.</source>
+        <source>Not yet. Count the upper beads of rod 3 first, 5 each, then 1 for each lower bead at the beam.</source>
         <extracomment>Lessons, lesson 5, step 3: a wrong answer</extracomment>
-        <translation>還不對。先數第 3 檔的上珠，每顆 5，然後每顆下珠算 1。</translation>
+        <translation>還不對。先數第 3 檔的上珠，每顆 5，然後橫樑邊的每顆下珠算 1。</translation>
     </message>
     <message>
         <source>Press View Answers: do the numbers say what you counted?</source>
@@ -453,14 +453,14 @@
         <translation>真棒！現在你知道了：在方框裡輸入一個數，按「十六進位」，方框就用十六進位寫出它。</translation>
     </message>
     <message>
-        <source>You can type a number into the box. Click the box, type 200, then press the HexaDecimal button.</source>
+        <source>You can type a number into the box. Click the box, type 202, then press the HexaDecimal button.</source>
         <extracomment>Lessons, lesson 8, step 1</extracomment>
-        <translation>你可以在方框裡輸入數。點一下方框，輸入 200，然後按「十六進位」按鈕。</translation>
+        <translation>你可以在方框裡輸入數。點一下方框，輸入 202，然後按「十六進位」按鈕。</translation>
     </message>
     <message>
-        <source>Right! 200 in hexadecimal is C8.</source>
+        <source>Right! 202 in hexadecimal is CA.</source>
         <extracomment>Lessons, lesson 8, step 1 done</extracomment>
-        <translation>對了！200 用十六進位寫是 C8。</translation>
+        <translation>對了！202 用十六進位寫是 CA。</translation>
     </message>
     <message>
         <source>Press the Base 10 button: the box adds up the rods again. They are all 0.</source>
@@ -495,17 +495,17 @@
         </translation>
     </message>
     <message>
-        <source>Rod %1 shows %2 now, and this step wants %3. Keep clicking: once all five lower beads are up, they come back down one by one.</source>
+        <source>Rod %1 shows %2 now, but it should show %3. Keep clicking: once all five lower beads are up, they come back down one by one.</source>
         <extracomment>Lessons: a lower bead took the rod past the step&apos;s number; the lower beads go on round</extracomment>
         <translation>第 %1 檔現在顯示 %2，這一步要的是 %3。繼續點：五顆下珠都上去以後，它們會一顆一顆地落回來。</translation>
     </message>
     <message>
-        <source>Rod %1 shows %2 now, and this step wants %3. Keep clicking: once both upper beads are down, they go back up one by one.</source>
+        <source>Rod %1 shows %2 now, but it should show %3. Keep clicking: once both upper beads are down, they go back up one by one.</source>
         <extracomment>Lessons: an upper bead took the rod past the step&apos;s number; the upper beads go on round</extracomment>
         <translation>第 %1 檔現在顯示 %2，這一步要的是 %3。繼續點：兩顆上珠都下來以後，它們會一顆一顆地回到上面。</translation>
     </message>
     <message>
-        <source>Rod %1 shows %2 now, and this step wants %3. Keep clicking: the beads come back one by one.</source>
+        <source>Rod %1 shows %2 now, but it should show %3. Keep clicking: the beads come back one by one.</source>
         <extracomment>Lessons: a bead took the rod past the step&apos;s number, upper and lower beads both in use</extracomment>
         <translation>第 %1 檔現在顯示 %2，這一步要的是 %3。繼續點：珠子會一顆一顆地回來。</translation>
     </message>
@@ -549,7 +549,7 @@
         <translation>這一步不用珠子。珠子已經回到原處了。請在答案框裡輸入數。</translation>
     </message>
     <message>
-        <source>The box had %1 in it, not %2. Press Again, then type %3 into the box.</source>
+        <source>The box had %1 in it, not %2. Press the Again button, then type %3 into the box.</source>
         <extracomment>Lessons: HexaDecimal was pressed with another number in the box than the step asks for; %1: what the box held</extracomment>
         <translation>方框裡是 %1，不是 %2。按「再來」，然後在方框裡輸入 %3。</translation>
     </message>

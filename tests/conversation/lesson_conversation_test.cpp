@@ -35,7 +35,7 @@ Parts shownParts(const StripScene& scene)
 }
 
 // A learner's action, as a face hands it over: "L1" a lower bead of rod 1, "U2" an upper bead
-// of rod 2, "Hex", "Base", "View", "Hide", "Box:200" the total box typed, "Check:8".
+// of rod 2, "Hex", "Base", "View", "Hide", "Box:202" the total box typed, "Check:8".
 struct Learner {
     Learner() : conversation(view) {}
 
@@ -159,7 +159,7 @@ INSTANTIATE_TEST_SUITE_P(Lessons, LessonWalk, testing::Values(
             {F::BeadButton, F::ModeButton, F::BeadButton, F::ModeButton, F::ModeButton}},
     WalkRow{"TheBoxAddsUp", 7, {{"L1", "L1"}, {"U2", "L2", "L2", "L2"}, {"Hex"}, {"Base"}},
             {F::BeadButton, F::BeadButton, F::ModeButton, F::ModeButton}},
-    WalkRow{"TheBoxChangesNumbers", 8, {{"Box:200", "Hex"}, {"Base"}, {"Box:255", "Hex"}},
+    WalkRow{"TheBoxChangesNumbers", 8, {{"Box:202", "Hex"}, {"Base"}, {"Box:255", "Hex"}},
             {F::TotalBox, F::ModeButton, F::TotalBox}}),
     [](const testing::TestParamInfo<WalkRow>& info) { return std::string(info.param.name); });
 
@@ -269,7 +269,7 @@ TEST(LessonConversation, TheEndLeadsOn)
     EXPECT_EQ(english(turn.said).rfind("Lesson 4, step 1 of 3 ", 0), 0U);
     // Back from the end: the last step again, from its start.
     learner.conversation.startLesson(8);
-    for (const auto& moves : std::vector<std::vector<std::string>>{{"Box:200", "Hex"}, {"Base"}, {"Box:255", "Hex"}}) {
+    for (const auto& moves : std::vector<std::vector<std::string>>{{"Box:202", "Hex"}, {"Base"}, {"Box:255", "Hex"}}) {
         for (const std::string& move : moves) {
             learner.act(move);
         }

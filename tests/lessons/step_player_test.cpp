@@ -70,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(LessonOne, LessonMoves, testing::Values(
     MoveRow{"ThreeBeadsOneByOne", 1, 1, {lower(1)}, "Yes! Rod 1 shows 2 now. 1 more to go.", false, 1, 2},
     MoveRow{"ThreeBeads", 1, 1, times(2, lower(1)), "Right! Three lower beads make 3.", true, 1, 3},
     MoveRow{"OneTooMany", 1, 1, times(3, lower(1)),
-            "Rod 1 shows 4 now, and this step wants 3. Keep clicking: once all five lower beads are up, they come back "
+            "Rod 1 shows 4 now, but it should show 3. Keep clicking: once all five lower beads are up, they come back "
             "down one by one.", false, 1, 4},
     MoveRow{"OtherRod", 1, 1, {lower(3)}, kOtherRod1, false, 3, 0},
     MoveRow{"OtherDeck", 1, 1, {upper(1)}, kUpperNotLower, false, 1, 1},
@@ -84,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(LessonTwo, LessonMoves, testing::Values(
     MoveRow{"OtherDeck", 2, 1, {upper(1)}, kUpperNotLower, false, 1, 4},
     MoveRow{"DownToZero", 2, 2, times(2, lower(1)), "Right! All the beads are back down. Rod 1 shows 0 again.", true, 1, 0},
     MoveRow{"PastZero", 2, 2, times(3, lower(1)),
-            "Rod 1 shows 1 now, and this step wants 0. Keep clicking: once all five lower beads are up, they come back "
+            "Rod 1 shows 1 now, but it should show 0. Keep clicking: once all five lower beads are up, they come back "
             "down one by one.", false, 1, 1},
     MoveRow{"OtherRod", 2, 2, {lower(3)}, kOtherRod1, false, 1, 2}), rowName);
 
@@ -95,7 +95,7 @@ INSTANTIATE_TEST_SUITE_P(LessonThree, LessonMoves, testing::Values(
     MoveRow{"OneGoesBack", 3, 2, {upper(1)}, "Yes! Rod 1 shows 5 now. 1 more to go.", false, 1, 5},
     MoveRow{"BothBack", 3, 2, times(2, upper(1)), "Right! Both upper beads are back up. Rod 1 shows 0.", true, 1, 0},
     MoveRow{"PastZero", 3, 2, times(3, upper(1)),
-            "Rod 1 shows 5 now, and this step wants 0. Keep clicking: once both upper beads are down, they go back up "
+            "Rod 1 shows 5 now, but it should show 0. Keep clicking: once both upper beads are down, they go back up "
             "one by one.", false, 1, 5}), rowName);
 
 INSTANTIATE_TEST_SUITE_P(LessonFour, LessonMoves, testing::Values(
@@ -104,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(LessonFour, LessonMoves, testing::Values(
     MoveRow{"SevenOnesFirst", 4, 0, {lower(1), lower(1), upper(1)}, "Right! 5 and 2 make 7.", true, 1, 7},
     MoveRow{"Twelve", 4, 1, {upper(2), upper(2), lower(2), lower(2)}, "Right! 10 and 2 make 12.", true, 2, 12},
     MoveRow{"PastTwelve", 4, 1, {upper(2), upper(2), lower(2), lower(2), lower(2)},
-            "Rod 2 shows 13 now, and this step wants 12. Keep clicking: the beads come back one by one.", false, 2, 13},
+            "Rod 2 shows 13 now, but it should show 12. Keep clicking: the beads come back one by one.", false, 2, 13},
     MoveRow{"OtherRod", 4, 1, {lower(1)},
             "That was rod 1. This step is about rod 2, with the mark under it. The bead went back.", false, 1, 7},
     MoveRow{"Fifteen", 4, 2, {upper(1), lower(1), lower(1), lower(1)},
@@ -113,7 +113,7 @@ INSTANTIATE_TEST_SUITE_P(LessonFour, LessonMoves, testing::Values(
 INSTANTIATE_TEST_SUITE_P(LessonFive, LessonMoves, testing::Values(
     MoveRow{"Eight", 5, 0, {checkAnswer("8")}, "Right! 5 and 3 make 8.", true},
     MoveRow{"NotEight", 5, 0, {checkAnswer("4")},
-            "Not yet. Count again: 5 for the upper bead, then 1 for each lower bead.", false},
+            "Not yet. Count again: 5 for the upper bead, then 1 for each lower bead at the beam.", false},
     MoveRow{"Empty", 5, 0, {checkAnswer(" ")}, "Type your number in the answer box, then press Check.", false},
     MoveRow{"BeadsNotAsked", 5, 0, {lower(1)},
             "This step needs no beads. The bead went back. Type the number in the answer box.", false, 1, 8},
@@ -130,7 +130,7 @@ INSTANTIATE_TEST_SUITE_P(LessonSix, LessonMoves, testing::Values(
     MoveRow{"BeadsNotAsked", 6, 1, {lower(1)}, kNoBeadsHex, false, 1, 10},
     MoveRow{"Fifteen", 6, 2, {upper(1)}, "Right! Rod 1 shows 15.", true, 1, 15},
     MoveRow{"AwayFromFifteen", 6, 2, {lower(1)},
-            "Rod 1 shows 9 now, and this step wants 15. Keep clicking: the beads come back one by one.", false, 1, 9},
+            "Rod 1 shows 9 now, but it should show 15. Keep clicking: the beads come back one by one.", false, 1, 9},
     MoveRow{"DigitF", 6, 3, {hexadecimalButton()}, "Right! 15 is the digit F. After 9 come A, B, C, D, E and F.", true},
     MoveRow{"BackToBase", 6, 4, {baseButton()}, "Right! In Base 10, rod 1 shows 15 again.", true},
     MoveRow{"BeadsNotAskedInHexadecimal", 6, 4, {upper(1)}, kNoBeadsBase, false, 1, 15}), rowName);
@@ -146,13 +146,13 @@ INSTANTIATE_TEST_SUITE_P(LessonSeven, LessonMoves, testing::Values(
     MoveRow{"BoxInBase", 7, 3, {baseButton()}, "Right! The box shows 13 again.", true}), rowName);
 
 INSTANTIATE_TEST_SUITE_P(LessonEight, LessonMoves, testing::Values(
-    MoveRow{"TwoHundred", 8, 0, {typeInBox("200"), hexadecimalButton()}, "Right! 200 in hexadecimal is C8.", true},
+    MoveRow{"TwoHundredTwo", 8, 0, {typeInBox("202"), hexadecimalButton()}, "Right! 202 in hexadecimal is CA.", true},
     MoveRow{"NothingTyped", 8, 0, {hexadecimalButton()},
-            "The box had 0 in it, not 200. Press Again, then type 200 into the box.", false},
+            "The box had 0 in it, not 202. Press the Again button, then type 202 into the box.", false},
     MoveRow{"Mistyped", 8, 0, {typeInBox("20"), hexadecimalButton()},
-            "The box had 20 in it, not 200. Press Again, then type 200 into the box.", false},
+            "The box had 20 in it, not 202. Press the Again button, then type 202 into the box.", false},
     MoveRow{"NoNumber", 8, 0, {typeInBox("abc"), hexadecimalButton()},
-            "The box had abc in it, not 200. Press Again, then type 200 into the box.", false},
+            "The box had abc in it, not 202. Press the Again button, then type 202 into the box.", false},
     MoveRow{"BackToTheRods", 8, 1, {baseButton()}, "Right! The box shows 0, the sum of the rods.", true},
     MoveRow{"TwoFiftyFive", 8, 2, {typeInBox("255"), hexadecimalButton()}, "Right! 255 in hexadecimal is FF.", true}),
     rowName);
@@ -186,7 +186,7 @@ INSTANTIATE_TEST_SUITE_P(Lessons, LessonBox, testing::Values(
     BoxRow{"AddsUpNine", 7, 0, times(2, lower(1)), "9"},
     BoxRow{"AddsUpThirteen", 7, 1, {upper(2), lower(2), lower(2), lower(2)}, "13"},
     BoxRow{"ThirteenIsD", 7, 2, {hexadecimalButton()}, "D"},
-    BoxRow{"TwoHundredIsC8", 8, 0, {typeInBox("200"), hexadecimalButton()}, "C8"},
+    BoxRow{"TwoHundredTwoIsCA", 8, 0, {typeInBox("202"), hexadecimalButton()}, "CA"},
     BoxRow{"TwoFiftyFiveIsFF", 8, 2, {typeInBox("255"), hexadecimalButton()}, "FF"}),
     [](const testing::TestParamInfo<BoxRow>& info) { return std::string(info.param.name); });
 
