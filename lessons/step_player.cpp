@@ -15,6 +15,7 @@
 #include "lesson_book.h"
 #include "lesson_words.h"
 #include "readouts.h"
+#include "silent_view.h"
 
 namespace {
 
@@ -62,22 +63,6 @@ bool deckInUse(StepDecks decks, bool upper)
 {
     return decks == StepDecks::Both || (decks == StepDecks::Upper) == upper;
 }
-
-// The window as it is, but silent: a bead that goes back, or a step's start, is no click.
-class SilentView final : public BoardView {
-public:
-    explicit SilentView(BoardView& view) : m_view(view) {}
-    void setBeadTop(BeadArray array, int index, float top) override { m_view.setBeadTop(array, index, top); }
-    void setLabelCaption(int rod, const std::string& caption) override { m_view.setLabelCaption(rod, caption); }
-    std::string textBinText() const override { return m_view.textBinText(); }
-    void setTextBinText(const std::string& text) override { m_view.setTextBinText(text); }
-    void setModeControlVisible(ModeControl control, bool visible) override { m_view.setModeControlVisible(control, visible); }
-    void setLabelVisible(int rod, bool visible) override { m_view.setLabelVisible(rod, visible); }
-    void beep() override {}
-
-private:
-    BoardView& m_view;
-};
 
 void clickSilentlyTimes(BoardState& state, BoardView& view, int command, int times)
 {

@@ -12,6 +12,7 @@
 
 #include "board.h"
 #include "readouts.h"
+#include "silent_view.h"
 
 namespace {
 
@@ -70,22 +71,6 @@ bool isSetOnFrame(const Task& task)
 {
     return task.way == AnswerWay::OnFrame;
 }
-
-// The window as it is, but silent: the frame set by the task is no click of the learner's.
-class SilentView final : public BoardView {
-public:
-    explicit SilentView(BoardView& view) : m_view(view) {}
-    void setBeadTop(BeadArray array, int index, float top) override { m_view.setBeadTop(array, index, top); }
-    void setLabelCaption(int rod, const std::string& caption) override { m_view.setLabelCaption(rod, caption); }
-    std::string textBinText() const override { return m_view.textBinText(); }
-    void setTextBinText(const std::string& text) override { m_view.setTextBinText(text); }
-    void setModeControlVisible(ModeControl control, bool visible) override { m_view.setModeControlVisible(control, visible); }
-    void setLabelVisible(int rod, bool visible) override { m_view.setLabelVisible(rod, visible); }
-    void beep() override {}
-
-private:
-    BoardView& m_view;
-};
 
 } // namespace
 
